@@ -1,0 +1,92 @@
+#include "WordListUtil.h"
+
+#include <wx/strconv.h>
+
+namespace {
+
+template <typename Generate>
+std::vector<std::string> collect(const std::string& word, Generate generate)
+{
+    std::vector<std::string> candidates;
+    std::string buffer;
+    auto keep = [&candidates](const std::string& candidate) { candidates.push_back(candidate); };
+    generate(word, buffer, keep);
+    return candidates;
+}
+
+// One character through the C library's conversion, or '?' when it has no
+// narrow form in the current locale.
+void appendConverted(wxUniChar c, std::string& out)
+{
+    if (c.IsAscii() && c.GetValue() != 0) {
+        out.push_back(static_cast<char>(c.GetValue()));
+        return;
+    }
+    const wchar_t wide[2] = {static_cast<wchar_t>(c.GetValue()), L'\0'};
+    size_t length = 0;
+    const wxCharBuffer narrow = wxConvLibc.cWC2MB(wide, 1, &length);
+    if (c.GetValue() == 0 || !narrow.data() || length == 0 || length == wxCONV_FAILED) {
+        out.push_back('?');
+        return;
+    }
+    out.append(narrow.data(), length);
+}
+
+} // namespace
+
+std::vector<std::string> WordListUtil::deleteLetter(const std::string& word)
+{
+    return collect(word, [](const std::string& w, std::string& b, auto& v) { forEachDeletion(w, b, v); });
+}
+
+std::vector<std::string> WordListUtil::changeLetter(const std::string& word)
+{
+    return collect(word, [](const std::string& w, std::string& b, auto& v) { forEachChange(w, b, v); });
+}
+
+std::vector<std::string> WordListUtil::addLetter(const std::string& word)
+{
+    return collect(word, [](const std::string& w, std::string& b, auto& v) { forEachAddition(w, b, v); });
+}
+
+std::set<std::string> WordListUtil::nextWords(const std::string& word, const Dictionary& dictionary)
+{
+    std::set<std::string> nextWordsSet;
+    std::string buffer;
+    forEachCandidate(word, buffer, [&](const std::string& candidate) {
+        if (candidate != word && dictionary.find(candidate) != dictionary.end())
+            nextWordsSet.insert(candidate);
+    });
+    return nextWordsSet;
+}
+
+wxString WordListUtil::toWxString(const std::string& s)
+{
+    return wxString(s.data(), wxConvUTF8, s.size());
+}
+
+std::string WordListUtil::toString(const wxString& w)
+{
+    size_t length = 0;
+    const wxCharBuffer whole = wxConvLibc.cWC2MB(w.wc_str(), w.length(), &length);
+    if (whole.data() && length != wxCONV_FAILED)
+        return std::string(whole.data(), length);
+
+    // Convert what can be converted and mark the rest, so that nothing the
+    // player types can crash the program or pass as a word.
+    std::string out;
+    for (wxString::const_iterator it = w.begin(); it != w.end(); ++it)
+        appendConverted(*it, out);
+    return out;
+}
+
+std::string WordListUtil::firstWord(const std::string& s)
+{
+    return s.substr(0, s.find(' '));
+}
+
+std::string WordListUtil::secondWord(const std::string& s)
+{
+    const std::string::size_type pos = s.find(' ');
+    return pos == std::string::npos ? s : s.substr(pos + 1);
+}

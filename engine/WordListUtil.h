@@ -1,0 +1,97 @@
+#ifndef RUNGLE_WORDLISTUTIL_H
+#define RUNGLE_WORDLISTUTIL_H
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "WordTypes.h"
+
+// Stateless word helpers: the one-edit candidates of a word, and the
+// conversions between the engine's narrow strings and the toolkit's strings.
+class WordListUtil
+{
+public:
+    // Every dictionary word one edit away from word, without word itself.
+    static std::set<std::string> nextWords(const std::string& word, const Dictionary& dictionary);
+
+    static wxString toWxString(const std::string& s);
+    // Characters the C library cannot encode come out as '?', which the
+    // input validation refuses as a non-letter.
+    static std::string toString(const wxString& w);
+
+    static std::string firstWord(const std::string& s);
+    static std::string secondWord(const std::string& s);
+
+    // Calls visit(candidate) for every one-edit candidate of word, in the
+    // fixed order: deletions, then changes, then additions. The candidate is
+    // a buffer reused from one call to the next.
+    template <typename Visit>
+    static void forEachCandidate(const std::string& word, std::string& buffer, Visit&& visit);
+
+private:
+    WordListUtil() = delete;
+
+    static std::vector<std::string> deleteLetter(const std::string& word);
+    static std::vector<std::string> changeLetter(const std::string& word);
+    static std::vector<std::string> addLetter(const std::string& word);
+
+    template <typename Visit>
+    static void forEachDeletion(const std::string& word, std::string& buffer, Visit& visit);
+    template <typename Visit>
+    static void forEachChange(const std::string& word, std::string& buffer, Visit& visit);
+    template <typename Visit>
+    static void forEachAddition(const std::string& word, std::string& buffer, Visit& visit);
+
+    friend class WordSearch;
+    friend struct WordListUtilTestPeer;
+};
+
+template <typename Visit>
+void WordListUtil::forEachDeletion(const std::string& word, std::string& buffer, Visit& visit)
+{
+    for (std::string::size_type i = 0; i < word.size(); ++i) {
+        buffer.assign(word, 0, i);
+        buffer.append(word, i + 1, std::string::npos);
+        visit(buffer);
+    }
+}
+
+template <typename Visit>
+void WordListUtil::forEachChange(const std::string& word, std::string& buffer, Visit& visit)
+{
+    buffer = word;
+    for (std::string::size_type i = 0; i < word.size(); ++i) {
+        for (char letter = 'a'; letter <= 'z'; ++letter) {
+            buffer[i] = letter;
+            visit(buffer);
+        }
+        buffer[i] = word[i];
+    }
+}
+
+template <typename Visit>
+void WordListUtil::forEachAddition(const std::string& word, std::string& buffer, Visit& visit)
+{
+    for (std::string::size_type i = 0; i <= word.size(); ++i) {
+        buffer.assign(word, 0, i);
+        buffer.push_back('a');
+        buffer.append(word, i, std::string::npos);
+        for (char letter = 'a'; letter <= 'z'; ++letter) {
+            buffer[i] = letter;
+            visit(buffer);
+        }
+    }
+}
+
+template <typename Visit>
+void WordListUtil::forEachCandidate(const std::string& word, std::string& buffer, Visit&& visit)
+{
+    forEachDeletion(word, buffer, visit);
+    forEachChange(word, buffer, visit);
+    forEachAddition(word, buffer, visit);
+}
+
+#endif

@@ -1,0 +1,19 @@
+#ifndef RUNGLE_WORDTYPES_H
+#define RUNGLE_WORDTYPES_H
+
+#include <string>
+#include <vector>
+
+#include <boost/functional/hash.hpp>
+#include <boost/unordered_map.hpp>
+#include <boost/unordered_set.hpp>
+
+// Every word the game accepts, compared exactly.
+typedef boost::unordered_set<std::string, boost::hash<std::string>> Dictionary;
+
+// One side's frontier: each word found at the latest level, with the path
+// that first reached it (that side's starting word first, the key last).
+typedef boost::unordered_map<std::string, std::vector<std::string>, boost::hash<std::string>>
+    WordGraph;
+
+#endif
