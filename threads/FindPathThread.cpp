@@ -1,0 +1,46 @@
+#include "FindPathThread.h"
+
+#include <string>
+#include <vector>
+
+#include "Match.h"
+#include "WordListUtil.h"
+
+FindPathThread::FindPathThread(Queue* jobQueue)
+    : wxThread(wxTHREAD_JOINABLE), jobQueue(jobQueue), matchObject(Match::instance()), stopRequested(false)
+{
+    wxASSERT(jobQueue);
+    Create(0);
+}
+
+void FindPathThread::RequestStop()
+{
+    stopRequested = true;
+    jobQueue->Close();
+}
+
+wxThread::ExitCode FindPathThread::Entry()
+{
+    for (;;) {
+        const ThreadJob job = jobQueue->Pop();
+        if (stopRequested)
+            break;
+        const std::string messageString = WordListUtil::toString(job.arg);
+        const std::string startWord = WordListUtil::firstWord(messageString);
+        const std::string endWord = WordListUtil::secondWord(messageString);
+        const std::vector<std::string> v =
+            matchObject->shortestPathFromStartWordToEndWord(startWord, endWord, &stopRequested);
+        if (stopRequested)
+            break;
+
+        std::string result;
+        for (std::vector<std::string>::size_type i = 0; i < v.size(); ++i) {
+            if (i > 0)
+                result += ' ';
+            result += v[i];
+        }
+        jobQueue->Report(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, WordListUtil::toWxString(result),
+                         static_cast<int>(v.size()));
+    }
+    return 0;
+}

@@ -1,0 +1,27 @@
+#ifndef RUNGLE_THREADJOB_H
+#define RUNGLE_THREADJOB_H
+
+#include <wx/string.h>
+
+// One piece of work handed to a background thread, and the command values
+// that also name the threads' reports.
+class ThreadJob
+{
+public:
+    enum ThreadCommand
+    {
+        ID_THREAD_NULL = 0,
+        ID_THREAD_PAIR_COMPLETE = 1,
+        ID_THREAD_REQUEST_MORE = 2,
+        ID_THREAD_HAVE_ENOUGH = 3,
+        ID_THREAD_PATH_FROM_START_END_WORDS = 4
+    };
+
+    ThreadJob() : command(ID_THREAD_NULL) {}
+    ThreadJob(ThreadCommand command, const wxString& arg) : command(command), arg(arg) {}
+
+    ThreadCommand command;
+    wxString arg;
+};
+
+#endif

@@ -1,0 +1,26 @@
+#ifndef RUNGLE_HTMLWINDOW_H
+#define RUNGLE_HTMLWINDOW_H
+
+#include <functional>
+
+#include <wx/html/htmlwin.h>
+
+// The page view of the About and Help dialogs: web links open in the
+// player's browser, every other link is followed inside the view.
+class HtmlWindow : public wxHtmlWindow
+{
+public:
+    HtmlWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+               const wxString& name);
+
+    void OnLinkClicked(const wxHtmlLinkInfo& link) override;
+
+    // Whether a link target belongs in the browser rather than in the view.
+    static bool isWebLink(const wxString& href);
+
+    // Opens a web address; the default launches the system's browser.
+    // Replaceable so that tests can watch it without opening a browser.
+    static std::function<bool(const wxString&)> openInBrowser;
+};
+
+#endif

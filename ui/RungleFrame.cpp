@@ -1,0 +1,549 @@
+#include "RungleFrame.h"
+
+#include <iostream>
+#include <set>
+
+#include <wx/image.h>
+#include <wx/imaggif.h>
+#include <wx/imagpng.h>
+
+#include "FindPathThread.h"
+#include "HtmlWindow.h"
+#include "Match.h"
+#include "WordListUtil.h"
+#include "WordManager.h"
+#include "WorkerThread.h"
+
+wxBEGIN_EVENT_TABLE(RungleFrame, wxFrame)
+    EVT_MENU(ID_NEW_GAME, RungleFrame::OnNewGame)
+    EVT_MENU(ID_PATH_CALCULATOR, RungleFrame::OnPathCalculator)
+    EVT_MENU(ID_ABOUT, RungleFrame::OnAbout)
+    EVT_MENU(ID_HELP, RungleFrame::OnSimpleHelp)
+    EVT_MENU(ID_EXIT, RungleFrame::OnQuit)
+    EVT_BUTTON(ID_BUTTON_FIND_PATH, RungleFrame::OnButton)
+    EVT_BUTTON(ID_BUTTON_UNDO, RungleFrame::OnButtonUndo)
+    EVT_BUTTON(ID_BUTTON_REDO, RungleFrame::OnButtonRedo)
+    EVT_COMBOBOX(ID_COMBO_BOX, RungleFrame::OnComboBox)
+    EVT_TEXT_ENTER(wxID_ANY, RungleFrame::OnTextEnter)
+    EVT_THREAD(wxID_ANY, RungleFrame::OnThread)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+const int BORDER = 2;
+const int EXPAND_ALL = wxEXPAND | wxALL;
+const int CENTER_ALL = wxALL | wxCENTER;
+
+} // namespace
+
+RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
+    : wxFrame(NULL, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, wxFrameNameStr),
+      shortestPath(0),
+      waitingForPair(false),
+      wordManager(new WordManager()),
+      matchObject(Match::instance()),
+      workerQueue(NULL),
+      findPathQueue(NULL),
+      workerThread(NULL),
+      findPathThread(NULL)
+{
+    const bool noWords = matchObject->getDictionary().empty();
+    if (noWords) {
+        wxMessageBox(_("There was a problem loading the dictionary file. The program will close."),
+                     _("Word Rungle"), wxICON_ERROR);
+        Close(true);
+    }
+
+    buildMenus();
+    buildToolBar();
+    buildControls();
+    buildSizers();
+    CreateStatusBar();
+    SetStatusText(wxEmptyString, 0);
+    panelTop->Show(false);
+    line->Show(false);
+    textBoxStartWord->SetFocus();
+    sizerAll->Fit(this);
+    SetSize(400, -1);
+
+    workerQueue = new Queue(this);
+    findPathQueue = new Queue(this);
+    // Without words there is nothing to generate or search, and the window
+    // is already closing.
+    if (!noWords)
+        startBackgroundWork();
+}
+
+RungleFrame::~RungleFrame()
+{
+    // The threads use the queues, the dictionary and this window: end them first.
+    stopBackgroundWork();
+    delete matchObject;
+    delete wordManager;
+    delete workerQueue;
+    delete findPathQueue;
+}
+
+void RungleFrame::startBackgroundWork()
+{
+    workerThread = new WorkerThread(workerQueue, 1);
+    workerThread->Run();
+    findPathThread = new FindPathThread(findPathQueue);
+    findPathThread->Run();
+}
+
+void RungleFrame::stopBackgroundWork()
+{
+    if (workerThread)
+        workerThread->RequestStop();
+    if (findPathThread)
+        findPathThread->RequestStop();
+    if (workerThread)
+        workerThread->Wait();
+    if (findPathThread)
+        findPathThread->Wait();
+    delete workerThread;
+    delete findPathThread;
+    workerThread = NULL;
+    findPathThread = NULL;
+}
+
+void RungleFrame::buildMenus()
+{
+    menuFile = new wxMenu();
+    menuFile->Append(ID_NEW_GAME, _("&New Game"));
+    menuFile->Append(ID_PATH_CALCULATOR, _("Show &Path Calculator"));
+    menuFile->AppendSeparator();
+    menuFile->Append(ID_EXIT, _("E&xit"));
+
+    menuHelp = new wxMenu();
+    menuHelp->Append(ID_ABOUT, _("&About..."));
+    menuHelp->AppendSeparator();
+    menuHelp->Append(ID_HELP, _("&Help"));
+
+    menuBar = new wxMenuBar();
+    menuBar->Append(menuFile, _("&File"));
+    menuBar->Append(menuHelp, _("&Help"));
+    SetMenuBar(menuBar);
+}
+
+void RungleFrame::buildToolBar()
+{
+    wxToolBar* toolBar = CreateToolBar();
+    wxImage::AddHandler(new wxGIFHandler);
+    wxImage::AddHandler(new wxPNGHandler);
+    wxBitmap playBitmap(wxT("13555.actionengine_play.gif"), wxBITMAP_TYPE_GIF);
+    wxBitmap pathBitmap(wxT("16060.twowaycompare_co.gif"), wxBITMAP_TYPE_GIF);
+    wxBitmap helpBitmap(wxT("10799.question.gif"), wxBITMAP_TYPE_GIF);
+    SetIcon(wxIcon(wxT("10073.wn_nav.png"), wxBITMAP_TYPE_PNG, -1, -1));
+
+    toolBar->AddTool(ID_NEW_GAME, _("New Game"), playBitmap, _("New Game"), wxITEM_NORMAL);
+    toolBar->AddTool(ID_PATH_CALCULATOR, _("Path Calculator"), pathBitmap, _("Path Calculator"), wxITEM_CHECK);
+    toolBar->AddSeparator();
+    toolBar->AddTool(ID_HELP, _("Help"), helpBitmap, _("Help"), wxITEM_NORMAL);
+    toolBar->Realize();
+}
+
+void RungleFrame::buildControls()
+{
+    wxFont defaultFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    defaultFont.SetWeight(wxFONTWEIGHT_BOLD);
+    auto caption = [&defaultFont](wxWindow* parent, const wxString& text) {
+        wxStaticText* label = new wxStaticText(parent, wxID_ANY, text);
+        label->SetFont(defaultFont);
+        return label;
+    };
+    auto plain = [](wxWindow* parent) { return new wxStaticText(parent, wxID_ANY, wxEmptyString); };
+
+    panel = new wxPanel(this, wxID_ANY);
+    panelTop = new wxPanel(panel, wxID_ANY);
+    panelBottom = new wxPanel(panel, wxID_ANY);
+
+    labelStartWordDescriptionTop = caption(panelTop, _("Starting Word"));
+    // Return in a text box is handled here rather than left to the default
+    // button, so that one key press makes exactly one request.
+    textBoxStartWord = new wxTextCtrl(panelTop, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                      wxTE_PROCESS_ENTER);
+    labelEndWordDescriptionTop = caption(panelTop, _("Ending Word"));
+    textBoxEndWord = new wxTextCtrl(panelTop, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                    wxTE_PROCESS_ENTER);
+    buttonFindPath = new wxButton(panelTop, ID_BUTTON_FIND_PATH, _("Find Path"));
+    buttonFindPath->SetToolTip(_("Find Shortest Possible Path"));
+    buttonFindPath->SetDefault();
+    labelFindPathResultDescription = caption(panelTop, _("Shortest Path"));
+    labelFindPathResult = plain(panelTop);
+
+    line = new wxStaticLine(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL);
+
+    labelStartWordDescriptionBottom = caption(panelBottom, _("Starting Word"));
+    labelStartWord = plain(panelBottom);
+    labelEndWordDescriptionBottom = caption(panelBottom, _("Ending Word"));
+    labelEndWord = plain(panelBottom);
+    labelWordListDescription = caption(panelBottom, _("Path"));
+    labelWordList = plain(panelBottom);
+    labelWordListStatus = new wxStaticText(panelBottom, wxID_ANY, _("Select Next Word"));
+    combo = new wxComboBox(panelBottom, ID_COMBO_BOX, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, NULL, 0);
+    combo->SetEditable(false);
+    buttonUndo = new wxButton(panelBottom, ID_BUTTON_UNDO, _("Undo"));
+    buttonRedo = new wxButton(panelBottom, ID_BUTTON_REDO, _("Redo"));
+
+    buttonUndo->Disable();
+    buttonRedo->Disable();
+}
+
+void RungleFrame::buildSizers()
+{
+    sizerAll = new wxBoxSizer(wxVERTICAL);
+    sizerTop = new wxBoxSizer(wxVERTICAL);
+    sizerBottom = new wxBoxSizer(wxVERTICAL);
+    panel->SetSizer(sizerAll, false);
+    panelTop->SetSizer(sizerTop, false);
+    panelBottom->SetSizer(sizerBottom, false);
+
+    sizerAll->Add(panelTop, 0, EXPAND_ALL, BORDER);
+    sizerAll->Add(line, 0, EXPAND_ALL, BORDER);
+    sizerAll->Add(panelBottom, 0, EXPAND_ALL, BORDER);
+
+    sizerTop->Add(labelStartWordDescriptionTop, 0, EXPAND_ALL, BORDER);
+    sizerTop->Add(textBoxStartWord, 0, EXPAND_ALL, BORDER);
+    sizerTop->Add(labelEndWordDescriptionTop, 0, EXPAND_ALL, BORDER);
+    sizerTop->Add(textBoxEndWord, 0, EXPAND_ALL, BORDER);
+    sizerTop->Add(buttonFindPath, 0, CENTER_ALL, BORDER);
+    sizerTop->Add(labelFindPathResultDescription, 0, EXPAND_ALL, BORDER);
+    sizerTop->Add(labelFindPathResult, 0, EXPAND_ALL, BORDER);
+    sizerTop->AddSpacer(50);
+
+    sizerWordsHorizontal = new wxBoxSizer(wxHORIZONTAL);
+    sizerStartVertical = new wxBoxSizer(wxVERTICAL);
+    sizerEndVertical = new wxBoxSizer(wxVERTICAL);
+    sizerStartVertical->Add(labelStartWordDescriptionBottom, 0, EXPAND_ALL, BORDER);
+    sizerStartVertical->Add(labelStartWord, 0, EXPAND_ALL, BORDER);
+    sizerEndVertical->Add(labelEndWordDescriptionBottom, 0, EXPAND_ALL, BORDER);
+    sizerEndVertical->Add(labelEndWord, 0, EXPAND_ALL, BORDER);
+    sizerWordsHorizontal->Add(sizerStartVertical, 0, CENTER_ALL, BORDER);
+    sizerWordsHorizontal->AddSpacer(30);
+    sizerWordsHorizontal->Add(sizerEndVertical, 0, CENTER_ALL, BORDER);
+
+    sizerBottom->Add(sizerWordsHorizontal, 0, CENTER_ALL, BORDER);
+    sizerBottom->AddSpacer(10);
+    sizerBottom->Add(labelWordListDescription, 0, EXPAND_ALL, BORDER);
+    sizerBottom->Add(labelWordList, 0, EXPAND_ALL, BORDER);
+    sizerBottom->AddSpacer(50);
+    sizerBottom->Add(labelWordListStatus, 0, EXPAND_ALL, BORDER);
+    sizerBottom->Add(combo, 0, EXPAND_ALL, BORDER);
+    sizerButtonsHorizontal = new wxBoxSizer(wxHORIZONTAL);
+    sizerBottom->Add(sizerButtonsHorizontal, 0, CENTER_ALL, BORDER);
+    sizerButtonsHorizontal->Add(buttonUndo, 0, CENTER_ALL, BORDER);
+    sizerButtonsHorizontal->Add(buttonRedo, 0, CENTER_ALL, BORDER);
+}
+
+// Labels that wrap onto more lines need more room: the window keeps its
+// width and takes the height its contents need.
+void RungleFrame::fitHeight()
+{
+    const int width = GetSize().GetWidth();
+    sizerAll->Fit(this);
+    SetSize(width, -1);
+}
+
+void RungleFrame::OnQuit(wxCommandEvent& WXUNUSED(event))
+{
+    Close(true);
+}
+
+// ---------------------------------------------------------------- pair cache
+
+boost::shared_ptr<StartEndPair> RungleFrame::getNextStartEndPair()
+{
+    if (startEndPairQueue.empty())
+        return boost::shared_ptr<StartEndPair>();
+    boost::shared_ptr<StartEndPair> sep = startEndPairQueue.front();
+    startEndPairQueue.pop();
+    if (startEndPairQueue.size() < START_END_PAIR_CACHE_SIZE)
+        workerQueue->AddJobW(ThreadJob(ThreadJob::ID_THREAD_REQUEST_MORE, wxEmptyString), Queue::NORMAL);
+    return sep;
+}
+
+void RungleFrame::OnThread(wxThreadEvent& event)
+{
+    if (event.GetId() == ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS)
+        showPathResult(event.GetString(), event.GetInt());
+    else
+        storePair(event.GetString(), event.GetInt());
+}
+
+void RungleFrame::storePair(const wxString& text, int wordCount)
+{
+    const int shortestPathFromThread = wordCount - 1;
+    const std::string message = WordListUtil::toString(text);
+    const std::string startWordFromThread = WordListUtil::firstWord(message);
+    const std::string endWordFromThread = WordListUtil::secondWord(message);
+    startEndPairQueue.push(boost::shared_ptr<StartEndPair>(
+        new StartEndPair(startWordFromThread, endWordFromThread, shortestPathFromThread)));
+
+    std::cout << "(Items in queue: " << startEndPairQueue.size() << ") " << startWordFromThread << " to "
+              << endWordFromThread << " in " << shortestPathFromThread << " steps" << std::endl;
+
+    if (startEndPairQueue.size() > START_END_PAIR_CACHE_SIZE)
+        workerQueue->AddJobW(ThreadJob(ThreadJob::ID_THREAD_HAVE_ENOUGH, wxEmptyString), Queue::NORMAL);
+    if (waitingForPair)
+        initializeGame();
+}
+
+// ---------------------------------------------------------------- game flow
+
+void RungleFrame::OnNewGame(wxCommandEvent& WXUNUSED(event))
+{
+    initializeGame();
+}
+
+void RungleFrame::initializeGame()
+{
+    labelStartWord->SetLabel(wxEmptyString);
+    labelEndWord->SetLabel(wxEmptyString);
+    labelWordList->SetLabel(wxEmptyString);
+    labelWordListStatus->SetLabel(wxEmptyString);
+    disableBottomWidgets();
+    SetStatusText(wxGetTranslation("generating words..."), 0);
+    wordManager->reset();
+
+    boost::shared_ptr<StartEndPair> sep = getNextStartEndPair();
+    if (!sep) {
+        waitingForPair = true;
+        return;
+    }
+    waitingForPair = false;
+    startWord = sep->getStartWord();
+    endWord = sep->getEndWord();
+    shortestPath = sep->getShortestPath();
+
+    const wxString wxStartWord = WordListUtil::toWxString(startWord);
+    labelStartWord->SetLabel(wxStartWord);
+    labelEndWord->SetLabel(WordListUtil::toWxString(endWord));
+    wordManager->addWord(wxStartWord);
+    combo->Clear();
+    combo->Append(wxStartWord);
+    combo->SetValue(wxStartWord);
+    updateWordListLabel(wordManager->getWordList(), wordManager->getCurrentIndex());
+    setComboBox(wxStartWord);
+    enableBottomWidgets();
+}
+
+void RungleFrame::setComboBox(const wxString& word)
+{
+    const int numWords = static_cast<int>(wordManager->getCurrentIndex()) - 1;
+    const wxString wxStringNumWords = wxString::Format(wxGetTranslation("%d"), numWords);
+    updateStatusBar(numWords);
+
+    if (combo->GetValue() == labelEndWord->GetLabel()) {
+        labelWordListStatus->SetLabel(wxGetTranslation("Congratulations!"));
+        const wxString wxStringShortestPath = wxString::Format(wxGetTranslation("%d"), shortestPath);
+        const wxString message = wxGetTranslation("Congratulations! You found a match in ") + wxStringNumWords +
+                                 wxGetTranslation(" steps.\n") +
+                                 wxGetTranslation("The shortest possible path has ") + wxStringShortestPath +
+                                 wxGetTranslation(" steps.");
+        wxMessageBox(wxGetTranslation(message), wxGetTranslation("Winner!"), wxOK | wxCENTRE, NULL);
+        combo->Disable();
+        buttonUndo->Disable();
+        buttonRedo->Disable();
+    } else {
+        labelWordListStatus->SetLabel(wxGetTranslation("Select Next Word"));
+    }
+
+    const std::set<std::string> nextWordSet =
+        WordListUtil::nextWords(WordListUtil::toString(word), matchObject->getDictionary());
+    combo->Clear();
+    // One call for the whole list keeps a long refill quick.
+    wxArrayString items;
+    items.reserve(nextWordSet.size());
+    for (const std::string& next : nextWordSet)
+        items.Add(WordListUtil::toWxString(next));
+    combo->Append(items);
+}
+
+void RungleFrame::updateWordListLabel(const std::vector<wxString>& v, unsigned int currentIndex)
+{
+    wxString wordList;
+    for (unsigned int i = 0; i < currentIndex; ++i)
+        wordList += v[i] + wxT(" ");
+    labelWordList->SetLabel(wordList);
+    labelWordList->Wrap(labelWordList->GetParent()->GetRect().GetWidth() - 5);
+    fitHeight();
+}
+
+void RungleFrame::updateStatusBar(int numWords)
+{
+    wxString text;
+    if (numWords == 1)
+        text = wxString::Format(wxGetTranslation("%d"), numWords) + wxGetTranslation(" Word Used");
+    else if (numWords >= 0)
+        text = wxString::Format(wxGetTranslation("%d"), numWords) + wxGetTranslation(" Words Used");
+    SetStatusText(text, 0);
+}
+
+void RungleFrame::OnComboBox(wxCommandEvent& WXUNUSED(event))
+{
+    const wxString word = combo->GetValue();
+    wordManager->addWord(word);
+    updateWordListLabel(wordManager->getWordList(), wordManager->getCurrentIndex());
+    setComboBox(word);
+}
+
+void RungleFrame::OnButtonUndo(wxCommandEvent& WXUNUSED(event))
+{
+    wordManager->undo();
+    combo->SetValue(wordManager->getCurrentWord());
+    updateWordListLabel(wordManager->getWordList(), wordManager->getCurrentIndex());
+    setComboBox(wordManager->getCurrentWord());
+}
+
+void RungleFrame::OnButtonRedo(wxCommandEvent& WXUNUSED(event))
+{
+    wordManager->redo();
+    combo->SetValue(wordManager->getCurrentWord());
+    updateWordListLabel(wordManager->getWordList(), wordManager->getCurrentIndex());
+    setComboBox(wordManager->getCurrentWord());
+}
+
+void RungleFrame::disableBottomWidgets()
+{
+    GetToolBar()->EnableTool(ID_NEW_GAME, false);
+    combo->Disable();
+    buttonUndo->Disable();
+    buttonRedo->Disable();
+    menuBar->Enable(ID_NEW_GAME, false);
+}
+
+void RungleFrame::enableBottomWidgets()
+{
+    GetToolBar()->EnableTool(ID_NEW_GAME, true);
+    combo->Enable(true);
+    buttonUndo->Enable(true);
+    buttonRedo->Enable(true);
+    menuBar->Enable(ID_NEW_GAME, true);
+}
+
+void RungleFrame::disableTopWidgets()
+{
+    buttonFindPath->Disable();
+    textBoxStartWord->Disable();
+    textBoxEndWord->Disable();
+}
+
+void RungleFrame::enableTopWidgets()
+{
+    buttonFindPath->Enable(true);
+    buttonFindPath->SetFocus();
+    textBoxStartWord->Enable(true);
+    textBoxEndWord->Enable(true);
+}
+
+// ---------------------------------------------------------- path calculator
+
+void RungleFrame::OnPathCalculator(wxCommandEvent& WXUNUSED(event))
+{
+    wxMenuItem* item = menuFile->FindChildItem(ID_PATH_CALCULATOR);
+    if (panelTop->IsShown()) {
+        GetToolBar()->ToggleTool(ID_PATH_CALCULATOR, false);
+        item->SetItemLabel(wxGetTranslation("Show &Path Calculator"));
+    } else {
+        GetToolBar()->ToggleTool(ID_PATH_CALCULATOR, true);
+        item->SetItemLabel(wxGetTranslation("Hide &Path Calculator"));
+        textBoxStartWord->SetFocus();
+    }
+    const bool show = !panelTop->IsShown();
+    panelTop->Show(show);
+    line->Show(show);
+    fitHeight();
+}
+
+void RungleFrame::OnButton(wxCommandEvent& WXUNUSED(event))
+{
+    findPath();
+}
+
+void RungleFrame::OnTextEnter(wxCommandEvent& WXUNUSED(event))
+{
+    // Not skipped: the default button must not see the same key press.
+    if (!panelTop->IsShown() || !buttonFindPath->IsEnabled())
+        return;
+    buttonFindPath->SetFocus();
+    findPath();
+}
+
+void RungleFrame::findPath()
+{
+    labelFindPathResult->SetLabel(wxEmptyString);
+    labelFindPathResultDescription->SetLabel(wxGetTranslation("Shortest Path"));
+    disableTopWidgets();
+    SetStatusText(wxGetTranslation("calculating shortest path..."), 0);
+
+    const wxString wxStartWord = textBoxStartWord->GetValue();
+    const wxString wxEndWord = textBoxEndWord->GetValue();
+    const std::string startWord = WordListUtil::toString(wxStartWord);
+    const std::string endWord = WordListUtil::toString(wxEndWord);
+    const std::string validateResult = matchObject->validateInput(startWord, endWord);
+    if (validateResult.empty()) {
+        const wxString messageString =
+            WordListUtil::toWxString(Match::trimWord(startWord) + " " + Match::trimWord(endWord));
+        findPathQueue->AddJobW(ThreadJob(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, messageString),
+                               Queue::NORMAL);
+        return;
+    }
+    wxMessageBox(WordListUtil::toWxString(validateResult), wxGetTranslation("Problem"), wxOK | wxCENTRE, NULL);
+    enableTopWidgets();
+    updateStatusBar(static_cast<int>(wordManager->getCurrentIndex()) - 1);
+}
+
+void RungleFrame::showPathResult(const wxString& ladder, int wordCount)
+{
+    const wxString steps = wxString::Format(wxGetTranslation("%d"), wordCount - 1);
+    labelFindPathResult->SetLabel(ladder);
+    labelFindPathResult->Wrap(panelTop->GetSize().GetWidth() - 5);
+    if (wordCount == 0) {
+        wxMessageBox(wxGetTranslation("There is no possible path between these words."), wxGetTranslation("Result"),
+                     wxOK | wxCENTRE, NULL);
+        labelFindPathResultDescription->SetLabel(wxGetTranslation("Shortest Path"));
+    } else {
+        labelFindPathResultDescription->SetLabel(
+            wxGetTranslation(wxString("Shortest Path (") + steps + wxGetTranslation(" steps)")));
+    }
+    enableTopWidgets();
+    updateStatusBar(static_cast<int>(wordManager->getCurrentIndex()) - 1);
+    if (panelTop->IsShown())
+        fitHeight();
+}
+
+// ---------------------------------------------------------- About and Help
+
+void RungleFrame::OnAbout(wxCommandEvent& WXUNUSED(event))
+{
+    showDialog(_("About"), wxSize(380, 120), _("about.htm"));
+}
+
+void RungleFrame::OnSimpleHelp(wxCommandEvent& WXUNUSED(event))
+{
+    showDialog(_("Help"), wxSize(380, 200), _("help.htm"));
+}
+
+void RungleFrame::showDialog(const wxString& title, const wxSize& initialSize, const wxString& page)
+{
+    wxDialog dialog(this, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    HtmlWindow* html = new HtmlWindow(&dialog, wxID_ANY, wxDefaultPosition, initialSize, wxHW_SCROLLBAR_NEVER,
+                                      _("htmlWindow"));
+    html->SetBorders(0);
+    html->LoadPage(page);
+    html->SetSize(html->GetInternalRepresentation()->GetWidth(), html->GetInternalRepresentation()->GetHeight());
+
+    wxButton* button = new wxButton(&dialog, wxID_OK, _("OK"));
+    button->SetDefault();
+    wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+    dialog.SetSizer(sizer);
+    sizer->Add(html, 1, wxALL, 10);
+    sizer->Add(new wxStaticLine(&dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
+                                wxT("staticLine")),
+               0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    sizer->Add(button, 0, wxALL | wxALIGN_RIGHT, 15);
+    dialog.Fit();
+    dialog.ShowModal();
+}

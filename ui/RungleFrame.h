@@ -1,0 +1,130 @@
+#ifndef RUNGLE_RUNGLEFRAME_H
+#define RUNGLE_RUNGLEFRAME_H
+
+#include <queue>
+#include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+#include <wx/wx.h>
+#include <wx/statline.h>
+
+#include "Queue.h"
+#include "StartEndPair.h"
+
+class FindPathThread;
+class Match;
+class WordManager;
+class WorkerThread;
+
+enum
+{
+    ID_NEW_GAME = 1,
+    ID_PATH_CALCULATOR = 2,
+    ID_ABOUT = 3,
+    ID_HELP = 4,
+    ID_EXIT = 5,
+    ID_BUTTON_FIND_PATH = 6,
+    ID_BUTTON_UNDO = 7,
+    ID_BUTTON_REDO = 8,
+    ID_COMBO_BOX = 9
+};
+
+// The game's single window: the game panel, the path calculator above it,
+// the stock of ready start/end pairs, and the two background threads.
+class RungleFrame : public wxFrame
+{
+public:
+    RungleFrame(const wxString& title, const wxPoint& pos, const wxSize& size);
+    ~RungleFrame() override;
+
+    void findPath();
+    void setComboBox(const wxString& word);
+    void initializeGame();
+    void updateWordListLabel(const std::vector<wxString>& v, unsigned int currentIndex);
+    boost::shared_ptr<StartEndPair> getNextStartEndPair();
+    void disableTopWidgets();
+    void disableBottomWidgets();
+    void enableTopWidgets();
+    void enableBottomWidgets();
+    void updateStatusBar(int numWords);
+
+    void OnNewGame(wxCommandEvent& event);
+    void OnPathCalculator(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnSimpleHelp(wxCommandEvent& event);
+    void OnQuit(wxCommandEvent& event);
+    void OnButton(wxCommandEvent& event);
+    void OnButtonUndo(wxCommandEvent& event);
+    void OnButtonRedo(wxCommandEvent& event);
+    void OnComboBox(wxCommandEvent& event);
+    // Return in either text box of the path calculator.
+    void OnTextEnter(wxCommandEvent& event);
+    void OnThread(wxThreadEvent& event);
+
+    // Ends both background threads and waits for them; returns within a
+    // bounded time whatever they are doing. Safe to call more than once.
+    void stopBackgroundWork();
+
+    static const unsigned int START_END_PAIR_CACHE_SIZE = 30;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void buildControls();
+    void buildSizers();
+    void startBackgroundWork();
+    void fitHeight();
+    void showPathResult(const wxString& ladder, int wordCount);
+    void storePair(const wxString& text, int wordCount);
+    void showDialog(const wxString& title, const wxSize& initialSize, const wxString& page);
+
+    int shortestPath;
+    bool waitingForPair;
+    std::string startWord;
+    std::string endWord;
+    WordManager* wordManager;
+    wxMenu* menuFile;
+    wxMenu* menuHelp;
+    wxMenuBar* menuBar;
+    wxPanel* panel;
+    wxPanel* panelTop;
+    wxPanel* panelBottom;
+    wxStaticText* labelStartWordDescriptionTop;
+    wxStaticText* labelEndWordDescriptionTop;
+    wxStaticText* labelFindPathResultDescription;
+    wxStaticText* labelFindPathResult;
+    wxStaticText* labelWordList;
+    wxStaticText* labelWordListDescription;
+    wxStaticText* labelWordListStatus;
+    wxStaticText* labelStartWordDescriptionBottom;
+    wxStaticText* labelEndWordDescriptionBottom;
+    wxStaticText* labelStartWord;
+    wxStaticText* labelEndWord;
+    wxStaticLine* line;
+    wxTextCtrl* textBoxStartWord;
+    wxTextCtrl* textBoxEndWord;
+    wxComboBox* combo;
+    wxButton* buttonFindPath;
+    wxButton* buttonUndo;
+    wxButton* buttonRedo;
+    Match* matchObject;
+    wxBoxSizer* sizerAll;
+    wxBoxSizer* sizerTop;
+    wxBoxSizer* sizerBottom;
+    wxBoxSizer* sizerWordsHorizontal;
+    wxBoxSizer* sizerStartVertical;
+    wxBoxSizer* sizerEndVertical;
+    wxBoxSizer* sizerButtonsHorizontal;
+    std::queue<boost::shared_ptr<StartEndPair>> startEndPairQueue;
+    Queue* workerQueue;
+    Queue* findPathQueue;
+    WorkerThread* workerThread;
+    FindPathThread* findPathThread;
+
+    friend struct RungleFrameTestPeer;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif
