@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the whole suite in a normal build, the
+# engine tests under AddressSanitizer with UndefinedBehaviorSanitizer, and the
+# thread tests under ThreadSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/setup.sh"
+
+echo "== normal build: every test"
+bash "$root/scripts/build.sh" build
+(cd "$root/build" && ctest --output-on-failure)
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer: engine tests"
+bash "$root/scripts/build.sh" build-asan -DRUNGLE_ASAN=ON -DRUNGLE_BUILD_GUI=OFF -DRUNGLE_BUILD_BENCH=OFF \
+  -- engine_tests rungle_data
+(cd "$root/build-asan" && ctest --output-on-failure -L engine)
+
+echo "== ThreadSanitizer: thread tests"
+bash "$root/scripts/build.sh" build-tsan -DRUNGLE_TSAN=ON -DRUNGLE_BUILD_GUI=OFF -DRUNGLE_BUILD_BENCH=OFF \
+  -- thread_tests rungle_data
+# ThreadSanitizer cannot map its shadow memory under this kernel's address
+# randomisation, so the run goes without it.
+(cd "$root/build-tsan" && TSAN_OPTIONS="halt_on_error=1 ${TSAN_OPTIONS:-}" \
+  setarch "$(uname -m)" -R ctest --output-on-failure -L threads)
+echo "== all tests passed"
