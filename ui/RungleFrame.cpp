@@ -533,7 +533,10 @@ void RungleFrame::showDialog(const wxString& title, const wxSize& initialSize, c
                                       _("htmlWindow"));
     html->SetBorders(0);
     html->LoadPage(page);
-    html->SetSize(html->GetInternalRepresentation()->GetWidth(), html->GetInternalRepresentation()->GetHeight());
+    // The laid-out page's size becomes the view's minimum size, which the
+    // sizer gives it.
+    const wxHtmlContainerCell* cell = html->GetInternalRepresentation();
+    html->SetInitialSize(wxSize(cell->GetWidth(), cell->GetHeight()));
 
     wxButton* button = new wxButton(&dialog, wxID_OK, _("OK"));
     button->SetDefault();
