@@ -22,9 +22,21 @@ Match* Match::instance()
     return matchInstance;
 }
 
+Match* Match::instanceFromFile(const std::string& path)
+{
+    if (!matchInstance)
+        matchInstance = new Match(path);
+    return matchInstance;
+}
+
 Match::Match()
 {
     setupDictionary(dictionary);
+}
+
+Match::Match(const std::string& path)
+{
+    loadDictionaryFile(path, dictionary);
 }
 
 Match::~Match()

@@ -15,6 +15,9 @@ class Match
 public:
     // The first call loads "word_list.txt" from the working directory.
     static Match* instance();
+    // Like instance(), but a first call loads the given word list instead;
+    // the dictionary is empty when that file cannot be read.
+    static Match* instanceFromFile(const std::string& path);
     // Deleting the instance ends the singleton: the next instance() call
     // builds and loads a new one.
     ~Match();
@@ -44,6 +47,7 @@ public:
 
 private:
     Match();
+    explicit Match(const std::string& path);
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 
