@@ -4,6 +4,10 @@
 
 namespace {
 
+// Where the lenient UTF-8 conversion puts a byte that is not UTF-8: the
+// private-use plane, at this base plus the byte's value.
+const wxUint32 INVALID_BYTE_BASE = 0x100000;
+
 template <typename Generate>
 std::vector<std::string> collect(const std::string& word, Generate generate)
 {
@@ -62,7 +66,21 @@ std::set<std::string> WordListUtil::nextWords(const std::string& word, const Dic
 
 wxString WordListUtil::toWxString(const std::string& s)
 {
-    return wxString(s.data(), wxConvUTF8, s.size());
+    const wxString strict(s.data(), wxConvUTF8, s.size());
+    if (!strict.empty() || s.empty())
+        return strict;
+
+    // The strict conversion gives nothing at all for bytes that are not
+    // UTF-8, which would show a word from an odd word list as blank (and two
+    // such words as equal). Show each bad byte as the replacement character.
+    static const wxMBConvUTF8 lenient(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
+    wxString shown(s.data(), lenient, s.size());
+    for (wxString::iterator it = shown.begin(); it != shown.end(); ++it) {
+        const wxUint32 value = (*it).GetValue();
+        if (value >= INVALID_BYTE_BASE && value < INVALID_BYTE_BASE + 0x100)
+            *it = wxUniChar(0xFFFD);
+    }
+    return shown;
 }
 
 std::string WordListUtil::toString(const wxString& w)

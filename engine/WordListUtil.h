@@ -17,6 +17,7 @@ public:
     // Every dictionary word one edit away from word, without word itself.
     static std::set<std::string> nextWords(const std::string& word, const Dictionary& dictionary);
 
+    // Decoded as UTF-8; bytes that are not UTF-8 become U+FFFD.
     static wxString toWxString(const std::string& s);
     // Characters the C library cannot encode come out as '?', which the
     // input validation refuses as a non-letter.

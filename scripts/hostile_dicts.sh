@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Starts the real game under Xvfb on hostile and large word lists and checks
+# that it starts, answers New Game, and exits cleanly:
+#   token    one 5 MB word
+#   binary   2 MB of random bytes
+#   million  a million random lower-case words of 3 to 9 letters
+# For each it prints the time until the window is mapped, the resident memory
+# a few seconds later, and the exit status.
+#   scripts/hostile_dicts.sh [bin-dir]   (default build/bin)
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bin=$(cd "${1:-$root/build/bin}" && pwd)
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+python3 - "$work" <<'PY'
+import random, sys
+out = sys.argv[1]
+random.seed(7)
+open(out + '/token.txt', 'w').write('a' * 5 * 1024 * 1024 + '\n')
+open(out + '/binary.txt', 'wb').write(bytes(random.getrandbits(8) for _ in range(2 * 1024 * 1024)))
+letters = 'abcdefghijklmnopqrstuvwxyz'
+words = set()
+while len(words) < 1000000:
+    words.add(''.join(random.choice(letters) for _ in range(random.randint(3, 9))))
+open(out + '/million.txt', 'w').write('\n'.join(sorted(words)) + '\n')
+PY
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+sleep 1
+
+status=0
+for name in token binary million; do
+  dir=$work/$name
+  mkdir -p "$dir"
+  cp "$bin"/*.gif "$bin"/*.png "$bin"/*.htm "$dir"/
+  cp "$work/$name.txt" "$dir/word_list.txt"
+  cd "$dir" || exit 1
+  start=$(date +%s.%N)
+  "$bin/rungle" > game.out 2> game.err &
+  game_pid=$!
+  window=
+  for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --name '^Word Rungle$' 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    sleep 0.05
+  done
+  mapped=$(date +%s.%N)
+  if [ -z "$window" ]; then echo "$name: no window"; status=1; continue; fi
+  sleep 3
+  rss=$(ps -o rss= -p "$game_pid")
+  xdotool mousemove 22 46 click 1      # the New Game tool
+  sleep 2
+  xdotool mousemove 19 12 click 1      # File
+  sleep 0.5
+  xdotool mousemove 43 88 click 1      # Exit
+  closed=$(date +%s.%N)
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    echo "$name: still running 5 s after Exit"; status=1; kill "$game_pid"
+  fi
+  wait "$game_pid"; rc=$?
+  ended=$(date +%s.%N)
+  game_pid=
+  [ "$rc" = 0 ] || status=1
+  printf '%-8s window after %.2f s, %d MiB resident, exit status %d %.2f s after Exit, %d pairs\n' \
+    "$name" "$(echo "$mapped - $start" | bc)" $((rss / 1024)) "$rc" "$(echo "$ended - $closed" | bc)" \
+    "$(grep -c '^(Items in queue' game.out)"
+done
+exit $status
