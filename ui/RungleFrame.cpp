@@ -459,6 +459,10 @@ void RungleFrame::OnPathCalculator(wxCommandEvent& WXUNUSED(event))
 
 void RungleFrame::OnButton(wxCommandEvent& WXUNUSED(event))
 {
+    // Return elsewhere in the window can press the default button even while
+    // the calculator is hidden; the player cannot see those boxes then.
+    if (!panelTop->IsShown())
+        return;
     findPath();
 }
 
