@@ -62,7 +62,9 @@ RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize
     SetStatusText(wxEmptyString, 0);
     panelTop->Show(false);
     line->Show(false);
-    textBoxStartWord->SetFocus();
+    // No focus goes to the hidden calculator's text box: under GTK a hidden
+    // focused box swallows every key, menu shortcuts included, until the
+    // player clicks somewhere. Showing the calculator focuses it.
     sizerAll->Fit(this);
     SetSize(400, -1);
 
