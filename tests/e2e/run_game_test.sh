@@ -1,0 +1,651 @@
+#!/usr/bin/env bash
+# End-to-end test of the real game: starts `rungle` on its own Xvfb server
+# and plays it with real mouse and keyboard events (xdotool), judging the
+# result by what the program prints, the windows it opens and the pixels it
+# draws (ImageMagick).
+#
+# Usage: run_game_test.sh RUNGLE_BINARY DATA_DIR
+#
+# Cases:
+#   game        a small dictionary: New Game from the tool bar, a ladder
+#               played to the "Winner!" box through the drop-down, the path
+#               calculator (refused words, unconnected words, a ladder), then
+#               File > Exit.
+#   keyboard-at-start
+#               the keyboard alone, before any click: Alt+F opens the File
+#               menu, New Game starts a game, Exit ends the program.
+#   empty       an empty dictionary: one error box, then the program ends.
+#   close-*     the full word list: a long path search is requested and the
+#               window closed at once, by the close box or by File > Exit.
+# Every case must end the program by itself with exit status 0.
+#
+# On failure, screenshots and the program's output are left in
+# ./e2e-artifacts (the ctest working directory); with RUNGLE_E2E_KEEP=1 the
+# screenshots of passing cases are kept there too. RUNGLE_E2E_CASES="game
+# empty" runs only the cases named.
+set -u
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 RUNGLE_BINARY DATA_DIR" >&2
+  exit 2
+fi
+GAME=$(readlink -f "$1")
+DATA=$(readlink -f "$2")
+HERE=$(cd "$(dirname "$0")" && pwd)
+ARTIFACTS=$PWD/e2e-artifacts
+
+for tool in Xvfb xdotool import compare convert python3 timeout; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "FAIL: $tool is not installed (scripts/setup.sh installs it)" >&2
+    exit 1
+  fi
+done
+[ -x "$GAME" ] || { echo "FAIL: no program at $GAME" >&2; exit 1; }
+[ -f "$DATA/word_list.txt" ] || { echo "FAIL: no word_list.txt in $DATA" >&2; exit 1; }
+
+# Generous bounds, only there so that a broken program cannot hang the test.
+WAIT_START=30     # window shown, first pairs printed
+WAIT_STEP=15      # a dialog, a drop-down, a result
+WAIT_EXIT=5       # a closed window's process has ended
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/rungle-e2e.XXXXXX")
+XVFB_PID=""
+cleanup() {
+  if [ -n "$XVFB_PID" ]; then
+    kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
+  fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+rm -rf "$ARTIFACTS"
+
+# ------------------------------------------------------------------ display
+
+# -displayfd lets the server pick a free display number itself, so parallel
+# runs never collide.
+start_xvfb() {
+  local fifo=$WORK/displayfd
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local number=""
+  read -r -t "$WAIT_START" number <"$fifo" || true
+  if [ -z "$number" ]; then
+    echo "FAIL: Xvfb did not start:" >&2
+    cat "$WORK/xvfb.log" >&2
+    exit 1
+  fi
+  export DISPLAY=":$number"
+  # The game must talk to this server whatever the calling session uses.
+  export GDK_BACKEND=x11
+  unset WAYLAND_DISPLAY
+  # No accessibility bus here; without this GTK waits for one at start-up.
+  export NO_AT_BRIDGE=1
+  # A still caret and no fading make the screenshots repeatable.
+  export XDG_CONFIG_HOME=$WORK/config
+  mkdir -p "$XDG_CONFIG_HOME/gtk-3.0"
+  printf '[Settings]\ngtk-cursor-blink=false\ngtk-enable-animations=false\n' \
+    >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
+  echo "Xvfb on $DISPLAY"
+}
+
+xdo() { timeout 10 xdotool "$@"; }
+
+# --------------------------------------------------------- one case's state
+
+CASE=""          # name of the running case
+DIR=""           # its working directory (the program's data files)
+PID=""           # the program
+WIN=""           # the main window
+
+log() { echo "[$CASE] $*"; }
+
+# Ends the case with diagnostics. Cases run in subshells, so exit only ends
+# the case.
+fail() {
+  echo "[$CASE] FAIL: $*" >&2
+  mkdir -p "$ARTIFACTS"
+  import -window root "$ARTIFACTS/$CASE-failure.png" 2>/dev/null &&
+    echo "[$CASE]   screen saved as $ARTIFACTS/$CASE-failure.png" >&2
+  local f
+  for f in "$DIR"/shot-*.png; do
+    [ -e "$f" ] && cp "$f" "$ARTIFACTS/$CASE-$(basename "$f")"
+  done
+  echo "[$CASE]   windows of the program:" >&2
+  list_windows >&2
+  if [ -f "$DIR/stdout" ]; then
+    cp "$DIR/stdout" "$ARTIFACTS/$CASE-stdout.txt"
+    echo "[$CASE]   standard output: $(wc -l <"$DIR/stdout") lines, the last ones:" >&2
+    tail -n 5 "$DIR/stdout" | sed 's/^/      /' >&2
+  fi
+  if [ -s "$DIR/stderr" ]; then
+    cp "$DIR/stderr" "$ARTIFACTS/$CASE-stderr.txt"
+    echo "[$CASE]   standard error:" >&2
+    tail -n 20 "$DIR/stderr" | sed 's/^/      /' >&2
+  fi
+  exit 1
+}
+
+list_windows() {
+  [ -n "$PID" ] || return 0
+  local w
+  for w in $(find_windows ''); do
+    echo "      $w '$(xdo getwindowname "$w")' $(xdo getwindowgeometry "$w" | tail -n +2 | tr -s ' \n' ' ')"
+  done
+}
+
+# Working directory with the program's pictures and pages, and the given
+# dictionary file.
+prepare_dir() {
+  DIR=$WORK/$CASE
+  mkdir -p "$DIR"
+  cp "$DATA"/*.gif "$DATA"/*.png "$DATA"/*.htm "$DIR"/
+  cp "$1" "$DIR/word_list.txt"
+}
+
+start_game() {
+  (cd "$DIR" && exec "$GAME" >"$DIR/stdout" 2>"$DIR/stderr") &
+  PID=$!
+  trap stop_game EXIT
+  log "started rungle, pid $PID"
+}
+
+stop_game() {
+  if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then
+    kill -9 "$PID" 2>/dev/null
+    wait "$PID" 2>/dev/null
+  fi
+}
+
+# A finished child stays a zombie until waited for, so ask /proc.
+running() {
+  local state
+  state=$(awk '{print $3}' "/proc/$PID/stat" 2>/dev/null) || return 1
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# Waits for the program to end by itself; fails unless it ends in time with
+# status 0.
+expect_exit() {
+  local why=$1 deadline=$((SECONDS + WAIT_EXIT)) start=$EPOCHREALTIME
+  while running; do
+    if [ $SECONDS -ge $deadline ]; then
+      fail "still running $WAIT_EXIT s after $why"
+    fi
+    sleep 0.1
+  done
+  local status=0
+  wait "$PID" || status=$?
+  local pid=$PID
+  PID=""
+  [ "$status" -eq 0 ] || fail "exit status $status after $why (pid $pid)"
+  if grep -qiE 'assert|segmentation|terminate called|double free|corrupted' "$DIR/stderr"; then
+    fail "the program reported an error on standard error"
+  fi
+  log "ended with status 0, $(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }') s after $why"
+}
+
+# Prints the ids of the program's visible windows whose title matches the
+# extended regular expression.
+find_windows() {
+  xdo search --all --onlyvisible --pid "$PID" --name "$1" 2>/dev/null
+}
+
+# Waits for one visible window of the program titled by the regex and of the
+# given _NET_WM_WINDOW_TYPE (NORMAL, DIALOG); prints its id.
+wait_window() {
+  local title=$1 type=$2 what=$3 deadline=$((SECONDS + ${4:-$WAIT_STEP})) w
+  while [ $SECONDS -lt $deadline ]; do
+    running || fail "the program ended while waiting for $what"
+    for w in $(find_windows "$title"); do
+      if [ "$(python3 "$HERE/xwindow.py" type "$w" 2>/dev/null)" = "$type" ]; then
+        echo "$w"
+        return 0
+      fi
+    done
+    sleep 0.2
+  done
+  fail "no $what within ${4:-$WAIT_STEP} s"
+}
+
+wait_window_gone() {
+  local w=$1 what=$2 deadline=$((SECONDS + WAIT_STEP))
+  while find_windows '' | grep -qx "$w"; do
+    [ $SECONDS -lt $deadline ] || fail "$what still shown after $WAIT_STEP s"
+    sleep 0.1
+  done
+}
+
+# A transient window (drop-down list, menu) of the program: visible, not
+# one of its titled windows, and not a 1-pixel or off-screen helper window.
+popup_window() {
+  local w x width height
+  for w in $(find_windows ''); do
+    [ "$w" = "$WIN" ] && continue
+    xdo getwindowname "$w" 2>/dev/null | grep -qxE 'Word Rungle|Winner!|Problem|Result' && continue
+    read -r x width height < <(xdo getwindowgeometry --shell "$w" 2>/dev/null |
+      awk -F= '{ v[$1] = $2 } END { print v["X"] + 0, v["WIDTH"] + 0, v["HEIGHT"] + 0 }')
+    if [ "$width" -ge 40 ] && [ "$height" -ge 20 ] && [ "$x" -ge 0 ]; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# $2: seconds to let it finish drawing and take the keyboard.
+wait_popup() {
+  local what=$1 deadline=$((SECONDS + WAIT_STEP))
+  until popup_window >/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "$what did not open"
+    sleep 0.05
+  done
+  sleep "${2:-0.3}"
+}
+
+wait_popup_gone() {
+  local what=$1 deadline=$((SECONDS + WAIT_STEP))
+  while popup_window >/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "$what did not close"
+    sleep 0.1
+  done
+}
+
+# Screenshot of the main window (or of the window given); prints the file.
+# Called in command substitutions, so the count lives in a file.
+shot() {
+  local count
+  count=$(($(cat "$DIR/shot-count" 2>/dev/null || echo 0) + 1))
+  echo "$count" >"$DIR/shot-count"
+  local file
+  file=$DIR/shot-$(printf '%02d' "$count")-$1.png
+  import -window "${2:-$WIN}" "$file" || fail "could not take a screenshot"
+  echo "$file"
+}
+
+# Number of differing pixels between two images, optionally both cropped.
+pixels_changed() {
+  local a=$1 b=$2 crop=${3:-}
+  if [ -n "$crop" ]; then
+    convert "$a" -crop "$crop" +repage "$DIR/crop-a.png"
+    convert "$b" -crop "$crop" +repage "$DIR/crop-b.png"
+    a=$DIR/crop-a.png
+    b=$DIR/crop-b.png
+  fi
+  local n
+  n=$(compare -metric AE "$a" "$b" null: 2>&1)
+  case "$n" in
+    '' | *[!0-9]*) echo 999999 ;; # different sizes count as a change
+    *) echo "$n" ;;
+  esac
+}
+
+window_size() {
+  xdo getwindowgeometry --shell "$WIN" | awk -F= '/WIDTH/ { w = $2 } /HEIGHT/ { h = $2 } END { print w, h }'
+}
+
+# Parks the pointer outside the window: hovering a tool shows its help in
+# the status bar and highlights it, which would spoil the comparisons.
+park_pointer() { xdo mousemove 1000 760; }
+
+click() {
+  xdo mousemove --window "$WIN" "$1" "$2" click 1
+  park_pointer
+}
+
+keys() {
+  xdo windowfocus --sync "$WIN"
+  xdo key --delay 60 "$@"
+}
+
+type_text() {
+  xdo windowfocus --sync "$WIN"
+  xdo type --delay 40 "$1"
+}
+
+# Centre of a tool bar tool, found by looking for its picture in the top
+# left corner of the window. Prints "x y" in window coordinates.
+locate_tool() {
+  local picture=$1 screen=$2 region=$DIR/toolbar.png template=$DIR/tool.png
+  convert "$screen" -crop 240x160+0+0 +repage "$region"
+  # Transparent parts of the picture show the tool bar's own background.
+  local background
+  background=$(convert "$region" -format '%[pixel:p{235,3}]' info:)
+  convert "$DATA/$picture" -background "$background" -flatten "$template"
+  local found
+  found=$(compare -subimage-search -metric RMSE "$region" "$template" null: 2>&1)
+  # e.g. "0 (0) @ 10,34"
+  local error x y size
+  error=$(sed -n 's/.*(\([0-9.e-]*\)).*/\1/p' <<<"$found")
+  x=$(sed -n 's/.*@ \([0-9]*\),\([0-9]*\).*/\1/p' <<<"$found")
+  y=$(sed -n 's/.*@ \([0-9]*\),\([0-9]*\).*/\2/p' <<<"$found")
+  size=$(identify -format '%w %h' "$template")
+  if [ -z "$x" ] || ! awk -v e="$error" 'BEGIN { exit !(e < 0.15) }'; then
+    fail "tool picture $picture not found on the tool bar (compare said: $found)"
+  fi
+  echo "$((x + ${size% *} / 2)) $((y + ${size#* } / 2))"
+}
+
+# Rows of the white boxes (text boxes, the drop-down's field) crossing the
+# window's middle column, top to bottom: "top bottom" per line.
+white_boxes() {
+  local screen=$1 width height
+  read -r width height < <(identify -format '%w %h' "$screen")
+  convert "$screen" -crop "1x$height+$((width / 2))+0" +repage -depth 8 txt:- |
+    awk 'BEGIN { start = -1 }
+         NR > 1 { split($1, p, /[,:]/); y = p[2]; white = ($3 == "#FFFFFF")
+                  if (white && start < 0) start = y
+                  if (!white && start >= 0) { if (y - start >= 8) print start, y - 1; start = -1 } }'
+}
+
+# Waits for the main window and a few pair lines on standard output.
+wait_for_start() {
+  WIN=$(wait_window '^Word Rungle$' NORMAL "main window" "$WAIT_START") || exit 1
+  log "main window $WIN: $(window_size)"
+  local deadline=$((SECONDS + WAIT_START))
+  until [ "$(grep -c '^(Items in queue' "$DIR/stdout")" -ge 3 ]; do
+    running || fail "the program ended before printing pairs"
+    [ $SECONDS -lt $deadline ] || fail "fewer than 3 pair lines on standard output after $WAIT_START s"
+    sleep 0.2
+  done
+  park_pointer
+  sleep 0.5 # let the window settle
+}
+
+# ------------------------------------------------------------------- cases
+
+# Three-letter words, all joined by ladders, and "zoo", joined to nothing.
+small_dictionary() {
+  printf '%s\n' bag ban bat big bud bug bun can cap cat cog cot cup dog dot \
+    fan fat fin hat hot mad man mud pat pig pin pit pot pun pup rag rat rot \
+    rug tan tin zoo >"$1"
+}
+
+case_game() {
+  small_dictionary "$WORK/small.txt"
+  prepare_dir "$WORK/small.txt"
+  start_game
+  wait_for_start
+
+  local before after
+  before=$(shot start) || exit 1
+  local new_game calculator
+  new_game=$(locate_tool 13555.actionengine_play.gif "$before") || exit 1
+  calculator=$(locate_tool 16060.twowaycompare_co.gif "$before") || exit 1
+  log "tools: New Game at $new_game, Path Calculator at $calculator"
+
+  # The first game takes the oldest pair, the first one printed; the win at
+  # the end of its ladder shows that it did.
+  local pairs=$DIR/pairs-before-game.txt
+  cp "$DIR/stdout" "$pairs"
+  local first
+  first=$(python3 "$HERE/word_ladder.py" check "$DIR/word_list.txt" <"$pairs") ||
+    fail "wrong pair lines on standard output (see above)"
+  local start_word end_word steps
+  read -r start_word end_word steps <<<"$first"
+  log "first pair: $start_word to $end_word in $steps steps"
+
+  # New Game from the tool bar.
+  click "${new_game% *}" "${new_game#* }"
+  sleep 1
+  after=$(shot new-game) || exit 1
+  [ "$(pixels_changed "$before" "$after")" -gt 100 ] || fail "New Game did not change the window"
+
+  # Play a shortest ladder: each pick opens the drop-down with its arrow,
+  # moves down to the word and takes it with Return.
+  local moves
+  moves=$(python3 "$HERE/word_ladder.py" picks "$DIR/word_list.txt" "$start_word" "$end_word") ||
+    fail "no ladder for the first pair"
+  local -a picks
+  read -r -a picks <<<"$moves"
+  [ "${#picks[@]}" -eq "$steps" ] || fail "ladder of ${#picks[@]} steps, the program said $steps"
+  log "playing the ladder with drop-down positions: $moves"
+  local i
+  for i in "${!picks[@]}"; do
+    local boxes combo_y width
+    boxes=$(white_boxes "$after")
+    [ -n "$boxes" ] || fail "drop-down field not found in the window"
+    combo_y=$(tail -n 1 <<<"$boxes" | awk '{ print int(($1 + $2) / 2) }')
+    width=$(identify -format '%w' "$after")
+    click $((width - 20)) "$combo_y"
+    wait_popup "the drop-down list (pick $((i + 1)))"
+    local down
+    # The list holds the keyboard: no refocusing of the main window here.
+    for ((down = 0; down < picks[i]; down++)); do xdo key Down; done
+    xdo key Return
+    wait_popup_gone "the drop-down list (pick $((i + 1)))"
+    if [ "$i" -lt $((${#picks[@]} - 1)) ]; then
+      sleep 0.5
+      before=$after
+      after=$(shot "pick-$((i + 1))") || exit 1
+      [ "$(pixels_changed "$before" "$after")" -gt 100 ] ||
+        fail "pick $((i + 1)) did not change the window"
+    fi
+  done
+
+  # The last pick is the ending word: the game is won.
+  local winner
+  winner=$(wait_window '^Winner!$' DIALOG '"Winner!" box after the last pick') || exit 1
+  shot winner "$winner" >/dev/null
+  log "won: \"Winner!\" box shown"
+  xdo windowfocus --sync "$winner"
+  xdo key Return
+  wait_window_gone "$winner" '"Winner!" box'
+  sleep 0.5
+  before=$after
+  after=$(shot won) || exit 1
+  [ "$(pixels_changed "$before" "$after")" -gt 100 ] || fail "winning did not change the window"
+
+  # The path calculator, from its tool bar toggle: the window grows.
+  local size_before size_after
+  size_before=$(window_size)
+  click "${calculator% *}" "${calculator#* }"
+  local deadline=$((SECONDS + WAIT_STEP))
+  until size_after=$(window_size) && [ "${size_after#* }" -gt "${size_before#* }" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the path calculator did not open (window $size_before, now $size_after)"
+    sleep 0.2
+  done
+  [ "${size_after% *}" = "${size_before% *}" ] || fail "the window width changed: $size_before -> $size_after"
+  log "path calculator shown: window $size_before -> $size_after"
+  sleep 0.5
+  after=$(shot calculator) || exit 1
+  local -a rows
+  mapfile -t rows < <(white_boxes "$after")
+  # The won game's drop-down is disabled and grey: the two white boxes are
+  # the calculator's text boxes.
+  [ "${#rows[@]}" -ge 2 ] || fail "expected the two text boxes, found ${#rows[@]} white boxes"
+  local end_box_y
+  end_box_y=$(awk '{ print int(($1 + $2) / 2) }' <<<"${rows[1]}")
+
+  # Showing the calculator puts the keyboard in the first box; Tab goes on
+  # to the second. One Return must make exactly one request: refused or
+  # unconnected words answer with one box each, and no second box follows.
+  type_text cat
+  keys Tab
+  type_text zzz
+  keys Return
+  expect_one_box '^Problem$' '"Problem" box for a word not in the dictionary'
+
+  click $((${size_after% *} / 2)) "$end_box_y"
+  keys ctrl+a
+  type_text zoo
+  keys Return
+  expect_one_box '^Result$' '"Result" box for unconnected words'
+
+  # A ladder: the result appears below the text boxes, and they are usable
+  # again. Nothing else below the boxes changes but the focus of the Find
+  # Path button, so the window must differ there from both empty results:
+  # the one just after the unconnected answer, with the focus on the button
+  # as after a result, and the one just before Return, with the focus in the
+  # text box.
+  sleep 0.5
+  local empty_result typed
+  empty_result=$(shot no-result) || exit 1
+  click $((${size_after% *} / 2)) "$end_box_y"
+  keys ctrl+a
+  type_text dog
+  sleep 0.3
+  typed=$(shot typed) || exit 1
+  keys Return
+  local result_band start_box_band
+  result_band=$(awk -v e="${rows[1]}" -v w="${size_after% *}" -v h="${size_after#* }" \
+    'BEGIN { split(e, a, " "); top = a[2] + 3; printf "%dx%d+0+%d", w, h - top, top }')
+  start_box_band=$(awk -v s="${rows[0]}" -v w="${size_after% *}" \
+    'BEGIN { split(s, a, " "); printf "%dx%d+0+%d", w, a[2] - a[1] + 7, a[1] - 3 }')
+  deadline=$((SECONDS + WAIT_STEP))
+  while :; do
+    sleep 0.3
+    [ -z "$(find_windows '^(Problem|Result)$')" ] || fail "a message box instead of the ladder from cat to dog"
+    after=$(shot ladder) || exit 1
+    if [ "$(pixels_changed "$empty_result" "$after" "$result_band")" -gt 50 ] &&
+      [ "$(pixels_changed "$typed" "$after" "$result_band")" -gt 50 ] &&
+      [ "$(pixels_changed "$empty_result" "$after" "$start_box_band")" -eq 0 ]; then
+      break
+    fi
+    [ $SECONDS -lt $deadline ] || fail "no ladder shown for cat to dog within $WAIT_STEP s"
+  done
+  log "ladder from cat to dog shown"
+
+  # Everything still printed on standard output is a well-formed pair line.
+  python3 "$HERE/word_ladder.py" check "$DIR/word_list.txt" <"$DIR/stdout" >/dev/null ||
+    fail "wrong pair lines on standard output (see above)"
+
+  # File > Exit.
+  keys alt+f
+  wait_popup "the File menu"
+  xdo key x
+  expect_exit "File > Exit"
+}
+
+# A player who starts with the keyboard: nothing clicked before.
+case_keyboard_at_start() {
+  small_dictionary "$WORK/small.txt"
+  prepare_dir "$WORK/small.txt"
+  start_game
+  wait_for_start
+  local before after
+  before=$(shot start) || exit 1
+  keys alt+f
+  wait_popup "the File menu (Alt+F before any click)"
+  xdo key n
+  wait_popup_gone "the File menu"
+  sleep 1
+  after=$(shot new-game) || exit 1
+  [ "$(pixels_changed "$before" "$after")" -gt 100 ] || fail "New Game from the keyboard did not start a game"
+  log "New Game from the keyboard"
+  keys alt+f
+  wait_popup "the File menu"
+  xdo key x
+  expect_exit "File > Exit from the keyboard"
+}
+
+# After one Return: exactly one message box with the title, dismissed with
+# Return, and no second one after it.
+expect_one_box() {
+  local title=$1 what=$2 box
+  box=$(wait_window "$title" DIALOG "$what") || exit 1
+  shot box "$box" >/dev/null
+  xdo windowfocus --sync "$box"
+  xdo key Return
+  wait_window_gone "$box" "$what"
+  sleep 1.5
+  [ -z "$(find_windows "$title")" ] || fail "a second $what after one Return"
+  log "one $what"
+  park_pointer
+}
+
+case_empty() {
+  : >"$WORK/empty.txt"
+  prepare_dir "$WORK/empty.txt"
+  start_game
+  local box
+  box=$(wait_window '^Word Rungle$' DIALOG "error box for the empty dictionary" "$WAIT_START") || exit 1
+  shot error-box "$box" >/dev/null
+  ! find_windows '^Word Rungle$' | grep -qvx "$box" || fail "another window besides the error box"
+  log "error box shown"
+  xdo windowfocus --sync "$box"
+  xdo key Return
+  # Exactly one box: a second one would keep the program running.
+  expect_exit "the error box was dismissed"
+  if grep -q . "$DIR/stdout"; then
+    fail "pairs were generated without a dictionary"
+  fi
+}
+
+# $1: how the window is closed: close-box or menu-exit.
+case_close_mid_search() {
+  prepare_dir "$DATA/word_list.txt"
+  start_game
+  wait_for_start
+  local screen calculator size_before
+  screen=$(shot start) || exit 1
+  calculator=$(locate_tool 16060.twowaycompare_co.gif "$screen") || exit 1
+  size_before=$(window_size)
+  click "${calculator% *}" "${calculator#* }"
+  local deadline=$((SECONDS + WAIT_STEP))
+  until [ "$(window_size)" != "$size_before" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the path calculator did not open"
+    sleep 0.2
+  done
+  sleep 0.5
+  type_text yammering
+  keys Tab
+  type_text yammered
+  # The search takes about a tenth of a second: the close follows Return
+  # within a few hundredths so that it arrives while the search runs.
+  xdo windowfocus --sync "$WIN"
+  case "$1" in
+    close-box)
+      python3 "$HERE/xwindow.py" close --after-return 30 "$WIN" || fail "could not send the close request"
+      expect_exit "the close request during a search"
+      ;;
+    menu-exit)
+      xdo key --delay 30 Return alt+f
+      wait_popup "the File menu" 0.02
+      xdo key x
+      expect_exit "File > Exit during a search"
+      ;;
+  esac
+}
+
+# ------------------------------------------------------------------- main
+
+start_xvfb
+
+failed=()
+run_case() {
+  CASE=$1
+  shift
+  if [ -n "${RUNGLE_E2E_CASES:-}" ] && [[ " $RUNGLE_E2E_CASES " != *" $CASE "* ]]; then
+    return 0
+  fi
+  echo "=== $CASE"
+  if ("$@"); then
+    echo "=== $CASE: PASS"
+    if [ "${RUNGLE_E2E_KEEP:-0}" = 1 ]; then
+      mkdir -p "$ARTIFACTS"
+      for shot in "$WORK/$CASE"/shot-*.png; do
+        [ -e "$shot" ] && cp "$shot" "$ARTIFACTS/$CASE-$(basename "$shot")"
+      done
+    fi
+  else
+    echo "=== $CASE: FAIL"
+    failed+=("$CASE")
+  fi
+}
+
+run_case game case_game
+run_case keyboard-at-start case_keyboard_at_start
+run_case empty case_empty
+for how in close-box menu-exit; do
+  run_case "close-$how" case_close_mid_search "$how"
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "FAILED: ${failed[*]} (screenshots and output in $ARTIFACTS)"
+  exit 1
+fi
+echo "All end-to-end cases passed."

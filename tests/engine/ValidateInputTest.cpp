@@ -1,0 +1,74 @@
+// The checks of the two words typed into the path calculator, and the order
+// in which their problems are reported.
+
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Match.h"
+#include "TestSupport.h"
+
+namespace {
+
+const char* const enterStart = "Please enter starting word.";
+const char* const enterEnd = "Please enter ending word.";
+const char* const manyStart = "More than one word entered for starting word.";
+const char* const manyEnd = "More than one word entered for ending word.";
+const char* const lettersStart = "Your starting word contains non-letter characters.";
+const char* const lettersEnd = "Your ending word contains non-letter characters.";
+
+struct ValidationCase {
+    const char* name;
+    std::string start;
+    std::string end;
+    std::string expected;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ValidationCase& c, std::ostream* os) { *os << c.name; }
+
+const ValidationCase validationCases[] = {
+    {"BothEmpty", "", "", enterStart},
+    {"StartOnlyBlanksAndTabs", " \t \t", "dog", enterStart},
+    {"StartEmptyBeforeAnyOtherProblem", "", "d0g", enterStart},
+    {"EndEmpty", "cat dog", "", enterEnd},
+    {"EndOnlyBlanks", "cat", "   ", enterEnd},
+    {"TwoWordsInEach", "cat dog", "cot dog", manyStart},
+    {"TabInsideStart", "cat\tdog", "dog", manyStart},
+    {"TabInsideEnd", "cat", "cot\tdog", manyEnd},
+    // Both words are checked for blanks before either is checked for letters.
+    {"BlanksBeforeLetters", "c4t", "cot dog", manyEnd},
+    {"DigitInStart", "c4t", "dog", lettersStart},
+    {"ApostropheInStart", "don't", "dog", lettersStart},
+    {"LineFeedIsNotTrimmed", "cat\n", "dog", lettersStart},
+    {"Utf8AccentInStart", "caf\xc3\xa9", "dog", lettersStart},
+    {"ByteAbove127InStart", "caf\xe9", "dog", lettersStart},
+    // Letter checks of both words come before the dictionary checks.
+    {"HyphenInEndBeforeUnknownStart", "qzx", "do-g", lettersEnd},
+    {"UnknownStartQuotedInLowerCase", "Qzx", "dog", "Your starting word, \"qzx\", is not in the dictionary."},
+    {"UnknownStartTrimmed", "\t Qzx ", "dog", "Your starting word, \"qzx\", is not in the dictionary."},
+    {"UnknownEnd", "cat", "dgo", "Your ending word, \"dgo\", is not in the dictionary."},
+    {"BothUnknown", "qzx", "dgo", "Your starting word, \"qzx\", is not in the dictionary."},
+    // The dictionary is case-sensitive and typed words are lower-cased, so a
+    // capitalised entry can never be typed.
+    {"CapitalisedEntryUnreachable", "Zed", "dog", "Your starting word, \"zed\", is not in the dictionary."},
+    {"TrimmedAndCapitalised", " Cat ", "DOG", ""},
+    {"SameWordTwice", "cat", "cat", ""},
+    {"TabsAroundBoth", "\tcat", "dog\t", ""},
+};
+
+class ValidateInputTest : public rungle_test::WordListTest,
+                          public ::testing::WithParamInterface<ValidationCase> {};
+
+TEST_P(ValidateInputTest, AnswersWithTheFirstProblem)
+{
+    writeWords({"cat", "cot", "dog", "Zed"});
+    const ValidationCase& c = GetParam();
+    EXPECT_EQ(engine().validateInput(c.start, c.end), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ValidateInputTest, ::testing::ValuesIn(validationCases),
+                         [](const ::testing::TestParamInfo<ValidationCase>& info) { return info.param.name; });
+
+} // namespace
