@@ -15,7 +15,10 @@ FindPathThread::FindPathThread(Queue* jobQueue)
 
 void FindPathThread::RequestStop()
 {
-    stopRequested = true;
+    {
+        wxMutexLocker lock(reportLock);
+        stopRequested = true;
+    }
     jobQueue->Close();
 }
 
@@ -30,8 +33,6 @@ wxThread::ExitCode FindPathThread::Entry()
         const std::string endWord = WordListUtil::secondWord(messageString);
         const std::vector<std::string> v =
             matchObject->shortestPathFromStartWordToEndWord(startWord, endWord, &stopRequested);
-        if (stopRequested)
-            break;
 
         std::string result;
         for (std::vector<std::string>::size_type i = 0; i < v.size(); ++i) {
@@ -39,6 +40,9 @@ wxThread::ExitCode FindPathThread::Entry()
                 result += ' ';
             result += v[i];
         }
+        wxMutexLocker lock(reportLock);
+        if (stopRequested)
+            break;
         jobQueue->Report(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, WordListUtil::toWxString(result),
                          static_cast<int>(v.size()));
     }

@@ -29,6 +29,9 @@ private:
     Queue* jobQueue;
     Match* matchObject;
     std::atomic<bool> stopRequested;
+    // Held from the last look at stopRequested to the end of the report, and
+    // while RequestStop sets it, so that no report can follow RequestStop.
+    wxMutex reportLock;
 };
 
 #endif

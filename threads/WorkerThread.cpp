@@ -19,7 +19,10 @@ WorkerThread::WorkerThread(Queue* jobQueue, int id)
 
 void WorkerThread::RequestStop()
 {
-    stopRequested = true;
+    {
+        wxMutexLocker lock(reportLock);
+        stopRequested = true;
+    }
     wakeUp.Post();
 }
 
@@ -49,6 +52,9 @@ void WorkerThread::OnJob()
         return;
     const std::string startEndString = startWord + " " + endWord;
     const wxString wxStartEndString = WordListUtil::toWxString(startEndString);
+    wxMutexLocker lock(reportLock);
+    if (stopRequested)
+        return;
     jobQueue->Report(ThreadJob::ID_THREAD_PAIR_COMPLETE, wxStartEndString, shortestPath);
 }
 
@@ -94,7 +100,9 @@ bool WorkerThread::dictionaryHasPairs()
     return false;
 }
 
-// False when the thread was asked to stop before a pair was found.
+// False when the thread was asked to stop before a pair was found. Two
+// spellings of one word, such as cat and Cat, are searched as the same word
+// and give a ladder of one word: they are drawn again like an unconnected pair.
 bool WorkerThread::findConnectedPair(std::string& startWord, std::string& endWord, int& shortestPath)
 {
     do {
@@ -106,6 +114,6 @@ bool WorkerThread::findConnectedPair(std::string& startWord, std::string& endWor
             endWord = matchObject->getRandomWordFromDictionary();
         shortestPath = static_cast<int>(
             matchObject->shortestPathFromStartWordToEndWord(startWord, endWord, &stopRequested).size());
-    } while (shortestPath == 0);
+    } while (shortestPath < 2);
     return !stopRequested;
 }

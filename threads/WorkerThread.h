@@ -43,6 +43,9 @@ private:
     bool requestMore;
 
     std::atomic<bool> stopRequested;
+    // Held from the last look at stopRequested to the end of the report, and
+    // while RequestStop sets it, so that no report can follow RequestStop.
+    wxMutex reportLock;
     wxSemaphore wakeUp;
     enum PairSupply { SUPPLY_UNKNOWN, SUPPLY_SOME, SUPPLY_NONE } pairSupply;
 };

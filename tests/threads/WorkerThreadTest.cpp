@@ -1,0 +1,200 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ThreadTestSupport.h"
+
+namespace rungle_test {
+namespace {
+
+// cat, cot, cog, dog, dig and bat hang together; zebra reaches nothing, so
+// every draw with it is thrown away. Pairs come out many times a second.
+const char* const SMALL_WORDS = "cat cot cog dog dig bat zebra";
+
+typedef BackgroundTest GeneratorTest;
+
+// Reports wanted before a test looks at them.
+const std::size_t ENOUGH_REPORTS = 30;
+
+struct DictionaryCase
+{
+    const char* name;
+    const char* words;
+};
+
+class GeneratorPairTest : public GeneratorTest, public ::testing::WithParamInterface<DictionaryCase>
+{
+};
+
+TEST_P(GeneratorPairTest, ReportsConnectedPairsWithTheirLadderSizeUnasked)
+{
+    Match& match = useDictionary(GetParam().words);
+    WorkerThread& generator = startGenerator(newQueue());
+
+    ASSERT_TRUE(pumpUntil([this] { return receiver.posted() >= ENOUGH_REPORTS; }))
+        << "no job was sent and the generator still has to report";
+    stop(generator);
+    pumpFor(20ms);
+
+    ASSERT_GE(receiver.received().size(), ENOUGH_REPORTS);
+    for (const ReportReceiver::Received& report : receiver.received()) {
+        const std::string text = narrow(report.text);
+        SCOPED_TRACE("report \"" + text + "\" " + std::to_string(report.number));
+        EXPECT_EQ(report.id, ThreadJob::ID_THREAD_PAIR_COMPLETE);
+        ASSERT_EQ(std::count(text.begin(), text.end(), ' '), 1);
+        const std::string startWord = text.substr(0, text.find(' '));
+        const std::string endWord = text.substr(text.find(' ') + 1);
+        EXPECT_NE(startWord, endWord);
+        EXPECT_EQ(match.getDictionary().count(startWord), 1u);
+        EXPECT_EQ(match.getDictionary().count(endWord), 1u);
+        EXPECT_GE(report.number, 2);
+        EXPECT_EQ(report.number,
+                  static_cast<int>(match.shortestPathFromStartWordToEndWord(startWord, endWord).size()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dictionaries, GeneratorPairTest,
+    ::testing::Values(DictionaryCase{"OneGroupAndAStrayWord", SMALL_WORDS},
+                      DictionaryCase{"WordsOfDifferentLengths", "a at it bit bat bait"},
+                      // cat and Cat differ as strings but are one word to the search.
+                      DictionaryCase{"AWordInTwoCases", "cat Cat cot cog"}),
+    [](const ::testing::TestParamInfo<DictionaryCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GeneratorTest, HaveEnoughSilencesItUntilRequestMore)
+{
+    useDictionary(SMALL_WORDS);
+    Queue& queue = newQueue();
+    startGenerator(queue);
+    ASSERT_TRUE(pumpUntil([this] { return receiver.posted() > 0; }));
+
+    const std::size_t beforeEnough = receiver.postedBefore(
+        [&queue] { queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_HAVE_ENOUGH, ""), Queue::NORMAL); });
+    ASSERT_TRUE(waitUntilTaken(queue));
+    const std::size_t whenTaken = receiver.posted();
+    EXPECT_LE(whenTaken - beforeEnough, 1u) << "only the pair already being searched for may follow";
+
+    // Longer than one idle pause, so that a cycle after the pause is seen too.
+    pumpFor(1200ms);
+    EXPECT_EQ(receiver.posted(), whenTaken) << "reported while it had enough";
+
+    queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_REQUEST_MORE, ""), Queue::NORMAL);
+    EXPECT_TRUE(pumpUntil([&] { return receiver.posted() >= whenTaken + 3; }))
+        << "reports did not resume after ID_THREAD_REQUEST_MORE";
+}
+
+TEST_F(GeneratorTest, HaveEnoughAndRequestMoreWaitingTogetherCostOnePause)
+{
+    useDictionary(SMALL_WORDS);
+    Queue& queue = newQueue();
+    startGenerator(queue);
+    ASSERT_TRUE(pumpUntil([this] { return receiver.posted() > 0; }));
+
+    Clock::time_point sent;
+    const std::size_t before = receiver.postedBefore([&] {
+        queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_HAVE_ENOUGH, ""), Queue::NORMAL);
+        queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_REQUEST_MORE, ""), Queue::NORMAL);
+        sent = Clock::now();
+    });
+    ASSERT_TRUE(pumpUntil([&] { return receiver.posted() >= before + 3; }))
+        << "reports did not resume after ID_THREAD_REQUEST_MORE";
+
+    // The pair in progress may still come; then one idle pause, during which
+    // nothing is reported; then pairs again.
+    const std::vector<Clock::time_point> times = receiver.postTimes();
+    const Clock::duration first = times[before] - sent;
+    const Clock::duration second = times[before + 1] - times[before];
+    EXPECT_TRUE(first >= 900ms || second >= 900ms)
+        << "no idle pause between the jobs: "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(first).count() << " ms, then "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(second).count() << " ms";
+}
+
+TEST_F(GeneratorTest, NullAndPathJobsAreDroppedWhileProducing)
+{
+    useDictionary(SMALL_WORDS);
+    Queue& queue = newQueue();
+    startGenerator(queue);
+    ASSERT_TRUE(pumpUntil([this] { return receiver.posted() > 0; }));
+
+    queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_NULL, ""), Queue::NORMAL);
+    queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, "cat dog"), Queue::NORMAL);
+    ASSERT_TRUE(waitUntilTaken(queue));
+    const std::size_t whenTaken = receiver.posted();
+
+    EXPECT_TRUE(pumpUntil([&] { return receiver.posted() >= whenTaken + 3; })) << "production stopped";
+    for (const ReportReceiver::Received& report : receiver.received())
+        EXPECT_EQ(report.id, ThreadJob::ID_THREAD_PAIR_COMPLETE) << "a dropped job was answered";
+}
+
+TEST_F(GeneratorTest, NullAndPathJobsAreDroppedWhileIdle)
+{
+    useDictionary(SMALL_WORDS);
+    Queue& queue = newQueue();
+    startGenerator(queue);
+    ASSERT_TRUE(pumpUntil([this] { return receiver.posted() > 0; }));
+
+    // While idle it reads one job a pause, so these three are taken in turn
+    // over two pauses.
+    const std::size_t before = receiver.postedBefore([&queue] {
+        queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_HAVE_ENOUGH, ""), Queue::NORMAL);
+        queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_NULL, ""), Queue::NORMAL);
+        queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, "cat dog"), Queue::NORMAL);
+    });
+    ASSERT_TRUE(waitUntilTaken(queue));
+    pumpFor(300ms);
+    EXPECT_LE(receiver.posted() - before, 1u) << "a dropped job woke the generator";
+
+    const std::size_t idle = receiver.posted();
+    queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_REQUEST_MORE, ""), Queue::NORMAL);
+    EXPECT_TRUE(pumpUntil([&] { return receiver.posted() >= idle + 3; }));
+}
+
+// Dictionaries in which no pair can ever be found: the generator must neither
+// draw forever nor spin, and must still read its queue and stop.
+class GeneratorWithoutPairsTest : public GeneratorTest, public ::testing::WithParamInterface<DictionaryCase>
+{
+};
+
+TEST_P(GeneratorWithoutPairsTest, IdlesQuietlyAndStillStops)
+{
+    useDictionary(GetParam().words);
+    Queue& queue = newQueue();
+    WorkerThread& generator = startGenerator(queue);
+
+    // Over more than one idle pause, the process, whose main thread mostly
+    // sleeps here, uses a small part of one core.
+    pumpFor(100ms);
+    const Clock::time_point wallStart = Clock::now();
+    const std::chrono::nanoseconds cpuStart = processCpuTime();
+    pumpFor(1200ms);
+    const std::chrono::nanoseconds cpu = processCpuTime() - cpuStart;
+    const Clock::duration wall = Clock::now() - wallStart;
+    EXPECT_LT(cpu * 4, wall) << "the idle generator keeps a core busy: "
+                             << std::chrono::duration_cast<std::chrono::milliseconds>(cpu).count()
+                             << " ms of CPU in "
+                             << std::chrono::duration_cast<std::chrono::milliseconds>(wall).count() << " ms";
+
+    // It still reads its queue, and asking for pairs changes nothing.
+    queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_REQUEST_MORE, ""), Queue::NORMAL);
+    ASSERT_TRUE(waitUntilTaken(queue)) << "the idle generator does not read its queue";
+    const Clock::time_point pauseBegan = Clock::now();
+    pumpFor(100ms);
+
+    const Stopped stopped = stop(generator);
+    EXPECT_LT(stopped.ended - pauseBegan, 900ms) << "the stop waited for the idle pause to end";
+    EXPECT_FALSE(stopped.aliveAfterWait);
+    pumpFor(50ms);
+    EXPECT_EQ(receiver.posted(), 0u);
+    EXPECT_TRUE(receiver.received().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dictionaries, GeneratorWithoutPairsTest,
+    ::testing::Values(DictionaryCase{"Empty", ""}, DictionaryCase{"OneWord", "cat"},
+                      DictionaryCase{"TwoWordsNoEditApart", "cat dog"},
+                      DictionaryCase{"OnlyCapitalisedNeighbours", "Cat Cot"}),
+    [](const ::testing::TestParamInfo<DictionaryCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace rungle_test
