@@ -202,7 +202,7 @@ void SoakApp::newGame()
 
 void SoakApp::pick()
 {
-    wxComboBox* combo = wxDynamicCast(frame->FindWindow(ID_COMBO_BOX), wxComboBox);
+    wxComboBox* combo = dynamic_cast<wxComboBox*>(frame->FindWindow(ID_COMBO_BOX));
     if (!combo || !combo->IsEnabled() || combo->GetCount() == 0)
         return;
     combo->SetSelection(std::uniform_int_distribution<int>(0, static_cast<int>(combo->GetCount()) - 1)(random));
@@ -230,7 +230,7 @@ void SoakApp::askForPath()
         send(frame, wxEVT_MENU, ID_PATH_CALCULATOR);
     std::vector<wxTextCtrl*> boxes;
     for (wxWindow* child : button->GetParent()->GetChildren()) {
-        if (wxTextCtrl* box = wxDynamicCast(child, wxTextCtrl))
+        if (wxTextCtrl* box = dynamic_cast<wxTextCtrl*>(child))
             boxes.push_back(box);
     }
     if (boxes.size() != 2)

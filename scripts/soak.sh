@@ -16,5 +16,7 @@ seconds=${1:-600}
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh" "$dir" "${options[@]}" -- rungle_soak rungle_data
 cd "$root/$dir/bin"
+# The accessibility bridge keeps a few strings for the life of the process.
+export NO_AT_BRIDGE=1
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0 ${LSAN_OPTIONS:-}"
 xvfb-run -a -s "-screen 0 1024x768x24" ./rungle_soak --seconds "$seconds" > /dev/null
