@@ -132,8 +132,11 @@ void RungleFrame::buildMenus()
 void RungleFrame::buildToolBar()
 {
     wxToolBar* toolBar = CreateToolBar();
-    wxImage::AddHandler(new wxGIFHandler);
-    wxImage::AddHandler(new wxPNGHandler);
+    // Registered once per process, whichever frame gets there first.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_GIF))
+        wxImage::AddHandler(new wxGIFHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
     wxBitmap playBitmap(wxT("13555.actionengine_play.gif"), wxBITMAP_TYPE_GIF);
     wxBitmap pathBitmap(wxT("16060.twowaycompare_co.gif"), wxBITMAP_TYPE_GIF);
     wxBitmap helpBitmap(wxT("10799.question.gif"), wxBITMAP_TYPE_GIF);

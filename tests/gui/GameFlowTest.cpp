@@ -1,0 +1,294 @@
+// Games on the fixture dictionary, whose neighbours are:
+//   cold: bold colt cord    cord: card cold cords    card: cord ward
+//   ward: card warm         warm: ward               bold, colt: cold
+//   cords: cord
+
+#include <wx/toolbar.h>
+
+#include "GuiTestSupport.h"
+#include "WordManager.h"
+
+namespace {
+
+using Words = std::vector<wxString>;
+
+class GameFlowTest : public FrameTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        quiet();
+        pumpFor(std::chrono::milliseconds(50));
+    }
+
+    void stockPair(const wxString& words, int wordCount)
+    {
+        SilenceCout silence;
+        reportPair(words, wordCount);
+    }
+
+    void click(wxButton* button)
+    {
+        ASSERT_TRUE(button->IsEnabled()) << button->GetLabel() << " cannot be clicked";
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->ProcessWindowEvent(event);
+    }
+
+    bool newGameEnabled()
+    {
+        const bool tool = frame->GetToolBar()->GetToolEnabled(ID_NEW_GAME);
+        const bool item = Peer::menuBar(*frame)->IsEnabled(ID_NEW_GAME);
+        EXPECT_EQ(tool, item) << "the New Game tool and menu item disagree";
+        return tool && item;
+    }
+
+    void expectPlaying()
+    {
+        EXPECT_EQ(Peer::labelWordListStatus(*frame)->GetLabel(), "Select Next Word");
+        EXPECT_TRUE(Peer::combo(*frame)->IsEnabled());
+        EXPECT_TRUE(Peer::buttonUndo(*frame)->IsEnabled());
+        EXPECT_TRUE(Peer::buttonRedo(*frame)->IsEnabled());
+        EXPECT_TRUE(newGameEnabled());
+        EXPECT_FALSE(Peer::waitingForPair(*frame));
+    }
+
+    void expectWaiting()
+    {
+        EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "");
+        EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), "");
+        EXPECT_EQ(Peer::labelWordList(*frame)->GetLabel(), "");
+        EXPECT_EQ(Peer::labelWordListStatus(*frame)->GetLabel(), "");
+        EXPECT_FALSE(Peer::combo(*frame)->IsEnabled());
+        EXPECT_FALSE(Peer::buttonUndo(*frame)->IsEnabled());
+        EXPECT_FALSE(Peer::buttonRedo(*frame)->IsEnabled());
+        EXPECT_FALSE(newGameEnabled());
+        EXPECT_EQ(statusText(), "generating words...");
+        EXPECT_TRUE(Peer::waitingForPair(*frame));
+    }
+};
+
+enum Action { NEW_GAME, PICK, UNDO, REDO };
+
+struct Step
+{
+    Action action;
+    const char* word;  // for PICK
+    const char* start;
+    const char* end;
+    const char* status;
+    const char* chain;
+    Words offered;
+};
+
+TEST_F(GameFlowTest, PicksUndoRedoAndNewGameUpdateTheDisplay)
+{
+    stockPair(wxT("cold warm"), 5);
+    stockPair(wxT("ward card"), 3);
+    const Step steps[] = {
+        {NEW_GAME, "", "cold", "warm", "0 Words Used", "cold ", {"bold", "colt", "cord"}},
+        // Undo with only the starting word: nothing moves, the display is refreshed.
+        {UNDO, "", "cold", "warm", "0 Words Used", "cold ", {"bold", "colt", "cord"}},
+        {REDO, "", "cold", "warm", "0 Words Used", "cold ", {"bold", "colt", "cord"}},
+        {PICK, "cord", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}},
+        {PICK, "card", "cold", "warm", "2 Words Used", "cold cord card ", {"cord", "ward"}},
+        {UNDO, "", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}},
+        {REDO, "", "cold", "warm", "2 Words Used", "cold cord card ", {"cord", "ward"}},
+        {REDO, "", "cold", "warm", "2 Words Used", "cold cord card ", {"cord", "ward"}},
+        {UNDO, "", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}},
+        // A pick instead of redo drops the word stepped over.
+        {PICK, "cords", "cold", "warm", "2 Words Used", "cold cord cords ", {"cord"}},
+        {REDO, "", "cold", "warm", "2 Words Used", "cold cord cords ", {"cord"}},
+        {UNDO, "", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}},
+        {UNDO, "", "cold", "warm", "0 Words Used", "cold ", {"bold", "colt", "cord"}},
+        {REDO, "", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}},
+        {REDO, "", "cold", "warm", "2 Words Used", "cold cord cords ", {"cord"}},
+        // New Game abandons the game in progress without a question.
+        {NEW_GAME, "", "ward", "card", "0 Words Used", "ward ", {"card", "warm"}},
+        {PICK, "warm", "ward", "card", "1 Word Used", "ward warm ", {"ward"}},
+    };
+    int stepNumber = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "step " << ++stepNumber << " " << step.chain);
+        switch (step.action) {
+        case NEW_GAME: menuCommand(ID_NEW_GAME); break;
+        case PICK: pick(step.word); break;
+        case UNDO: click(Peer::buttonUndo(*frame)); break;
+        case REDO: click(Peer::buttonRedo(*frame)); break;
+        }
+        EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), step.start);
+        EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), step.end);
+        EXPECT_EQ(statusText(), step.status);
+        EXPECT_EQ(Peer::labelWordList(*frame)->GetLabel(), step.chain);
+        EXPECT_EQ(comboItems(Peer::combo(*frame)), step.offered);
+        expectPlaying();
+    }
+    EXPECT_TRUE(ModalInterceptor::instance().dialogs().empty());
+}
+
+TEST_F(GameFlowTest, NewGameToolAndMenuItemBothStartAGame)
+{
+    struct Way
+    {
+        const char* name;
+        bool tool;
+    };
+    for (const Way& way : {Way{"menu item", false}, Way{"tool", true}}) {
+        SCOPED_TRACE(way.name);
+        stockPair(wxT("cold warm"), 5);
+        if (way.tool)
+            toolClick(ID_NEW_GAME);
+        else
+            menuCommand(ID_NEW_GAME);
+        EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "cold");
+        EXPECT_EQ(statusText(), "0 Words Used");
+        EXPECT_EQ(Peer::startEndPairQueue(*frame).size(), 0u);
+        expectPlaying();
+    }
+}
+
+struct WinCase
+{
+    const char* pair;
+    int wordCount;
+    std::vector<const char*> picks;
+    const char* message;
+    const char* status;
+    const char* chain;
+    Words offered;
+};
+
+TEST_F(GameFlowTest, ReachingTheEndingWordWins)
+{
+    const WinCase cases[] = {
+        {"cold warm", 5, {"cord", "card", "ward", "warm"},
+         "Congratulations! You found a match in 4 steps.\nThe shortest possible path has 4 steps.", "4 Words Used",
+         "cold cord card ward warm ", {"ward"}},
+        {"cold bold", 2, {"bold"},
+         "Congratulations! You found a match in 1 steps.\nThe shortest possible path has 1 steps.", "1 Word Used",
+         "cold bold ", {"cold"}},
+        {"cold warm", 5, {"colt", "cold", "cord", "card", "ward", "warm"},
+         "Congratulations! You found a match in 6 steps.\nThe shortest possible path has 4 steps.", "6 Words Used",
+         "cold colt cold cord card ward warm ", {"ward"}},
+        // Coming back to the starting word is no win.
+        {"cold card", 3, {"cord", "cold", "cord", "card"},
+         "Congratulations! You found a match in 4 steps.\nThe shortest possible path has 2 steps.", "4 Words Used",
+         "cold cord cold cord card ", {"cord", "ward"}},
+    };
+    ModalInterceptor& boxes = ModalInterceptor::instance();
+    for (const WinCase& c : cases) {
+        SCOPED_TRACE(c.message);
+        boxes.reset();
+        wxString statusWhenShown;
+        wxString promptWhenShown;
+        boxes.onMessageBox = [&](const InterceptedDialog&) {
+            statusWhenShown = statusText();
+            promptWhenShown = Peer::labelWordListStatus(*frame)->GetLabel();
+        };
+        stockPair(c.pair, c.wordCount);
+        menuCommand(ID_NEW_GAME);
+        for (const char* word : c.picks)
+            pick(word);
+
+        const std::vector<InterceptedDialog> shown = boxes.messageBoxes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].message, c.message);
+        EXPECT_EQ(shown[0].caption, "Winner!");
+        EXPECT_EQ(shown[0].style & (wxOK | wxCANCEL | wxYES_NO), wxOK);
+        EXPECT_TRUE(shown[0].style & wxCENTRE);
+        EXPECT_EQ(statusWhenShown, c.status);
+        EXPECT_EQ(promptWhenShown, "Congratulations!");
+
+        EXPECT_EQ(Peer::labelWordListStatus(*frame)->GetLabel(), "Congratulations!");
+        EXPECT_EQ(statusText(), c.status);
+        EXPECT_EQ(Peer::labelWordList(*frame)->GetLabel(), c.chain);
+        EXPECT_EQ(comboItems(Peer::combo(*frame)), c.offered);
+        EXPECT_FALSE(Peer::combo(*frame)->IsEnabled());
+        EXPECT_FALSE(Peer::buttonUndo(*frame)->IsEnabled());
+        EXPECT_FALSE(Peer::buttonRedo(*frame)->IsEnabled());
+        EXPECT_TRUE(newGameEnabled());
+
+        // Only New Game leads on.
+        stockPair(wxT("ward card"), 3);
+        menuCommand(ID_NEW_GAME);
+        EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "ward");
+        EXPECT_EQ(statusText(), "0 Words Used");
+        expectPlaying();
+        EXPECT_EQ(boxes.messageBoxes().size(), 1u);
+    }
+}
+
+TEST_F(GameFlowTest, NewGameWithAnEmptyStockWaitsForTheNextPair)
+{
+    stockPair(wxT("cold warm"), 5);
+    menuCommand(ID_NEW_GAME);
+    pick(wxT("cord"));
+    ASSERT_EQ(statusText(), "1 Word Used");
+    drainWorkerJobs();
+
+    toolClick(ID_NEW_GAME);
+    expectWaiting();
+    EXPECT_EQ(Peer::wordManager(*frame)->getCurrentIndex(), 0u);
+
+    // The disabled New Game command does nothing while the game waits.
+    menuCommand(ID_NEW_GAME);
+    expectWaiting();
+    EXPECT_TRUE(drainWorkerJobs().empty());
+
+    stockPair(wxT("bold cord"), 3);
+    EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "bold");
+    EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), "cord");
+    EXPECT_EQ(Peer::labelWordList(*frame)->GetLabel(), "bold ");
+    EXPECT_EQ(comboItems(Peer::combo(*frame)), Words{"cold"});
+    EXPECT_EQ(statusText(), "0 Words Used");
+    expectPlaying();
+    EXPECT_EQ(drainWorkerJobs(), std::vector<ThreadJob::ThreadCommand>{ThreadJob::ID_THREAD_REQUEST_MORE});
+}
+
+TEST_F(GameFlowTest, StatusBarCountsWordsUsed)
+{
+    const std::pair<int, const char*> cases[] = {
+        {-1, ""}, {0, "0 Words Used"}, {1, "1 Word Used"}, {2, "2 Words Used"}, {11, "11 Words Used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        frame->SetStatusText(wxT("something else"), 0);
+        frame->updateStatusBar(c.first);
+        EXPECT_EQ(statusText(), c.second);
+    }
+}
+
+// A chain longer than the window is wide wraps inside the game panel, and the
+// window grows taller, never wider.
+TEST_F(GameFlowTest, LongChainWrapsAndTheWindowGrowsInHeightOnly)
+{
+    stockPair(wxT("cold warm"), 5);
+    menuCommand(ID_NEW_GAME);
+    pumpFor(std::chrono::milliseconds(50));
+    const wxSize before = frame->GetSize();
+    wxString expected = wxT("cold ");
+    for (int i = 0; i < 30; ++i) {
+        const wxString word = i % 2 ? wxT("cold") : wxT("colt");
+        pick(word);
+        expected += word + wxT(" ");
+    }
+    pumpFor(std::chrono::milliseconds(100));
+
+    wxStaticText* label = Peer::labelWordList(*frame);
+    wxString joined = label->GetLabel();
+    joined.Replace(wxT("\n"), wxT(" "));
+    EXPECT_EQ(joined.Trim(), wxString(expected).Trim());
+    const std::vector<std::string> shown = lines(label->GetLabel());
+    EXPECT_GT(shown.size(), 1u);
+    const int limit = Peer::panelBottom(*frame)->GetSize().GetWidth() - 5;
+    for (const std::string& line : shown)
+        EXPECT_LE(label->GetTextExtent(wxString::FromUTF8(line)).GetWidth(), limit) << line;
+
+    EXPECT_EQ(frame->GetSize().GetWidth(), before.GetWidth());
+    EXPECT_GT(frame->GetSize().GetHeight(), before.GetHeight());
+    EXPECT_GE(frame->GetClientSize().GetHeight(), Peer::panel(*frame)->GetSizer()->GetMinSize().GetHeight());
+    EXPECT_EQ(statusText(), "30 Words Used");
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#ifndef RUNGLE_GUI_TEST_SUPPORT_H
+#define RUNGLE_GUI_TEST_SUPPORT_H
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+#include <gtest/gtest.h>
+#include <wx/modalhook.h>
+#include <wx/wx.h>
+
+#include "Queue.h"
+#include "RungleFrame.h"
+#include "StartEndPair.h"
+#include "ThreadJob.h"
+
+class WordManager;
+
+// The frame's private parts that the tests look at.
+struct RungleFrameTestPeer
+{
+    static wxMenu* menuFile(RungleFrame& f) { return f.menuFile; }
+    static wxMenu* menuHelp(RungleFrame& f) { return f.menuHelp; }
+    static wxMenuBar* menuBar(RungleFrame& f) { return f.menuBar; }
+    static wxPanel* panel(RungleFrame& f) { return f.panel; }
+    static wxPanel* panelTop(RungleFrame& f) { return f.panelTop; }
+    static wxPanel* panelBottom(RungleFrame& f) { return f.panelBottom; }
+    static wxStaticText* labelStartWordDescriptionTop(RungleFrame& f) { return f.labelStartWordDescriptionTop; }
+    static wxStaticText* labelEndWordDescriptionTop(RungleFrame& f) { return f.labelEndWordDescriptionTop; }
+    static wxStaticText* labelFindPathResultDescription(RungleFrame& f) { return f.labelFindPathResultDescription; }
+    static wxStaticText* labelFindPathResult(RungleFrame& f) { return f.labelFindPathResult; }
+    static wxStaticText* labelWordList(RungleFrame& f) { return f.labelWordList; }
+    static wxStaticText* labelWordListDescription(RungleFrame& f) { return f.labelWordListDescription; }
+    static wxStaticText* labelWordListStatus(RungleFrame& f) { return f.labelWordListStatus; }
+    static wxStaticText* labelStartWordDescriptionBottom(RungleFrame& f)
+    {
+        return f.labelStartWordDescriptionBottom;
+    }
+    static wxStaticText* labelEndWordDescriptionBottom(RungleFrame& f) { return f.labelEndWordDescriptionBottom; }
+    static wxStaticText* labelStartWord(RungleFrame& f) { return f.labelStartWord; }
+    static wxStaticText* labelEndWord(RungleFrame& f) { return f.labelEndWord; }
+    static wxStaticLine* line(RungleFrame& f) { return f.line; }
+    static wxTextCtrl* textBoxStartWord(RungleFrame& f) { return f.textBoxStartWord; }
+    static wxTextCtrl* textBoxEndWord(RungleFrame& f) { return f.textBoxEndWord; }
+    static wxComboBox* combo(RungleFrame& f) { return f.combo; }
+    static wxButton* buttonFindPath(RungleFrame& f) { return f.buttonFindPath; }
+    static wxButton* buttonUndo(RungleFrame& f) { return f.buttonUndo; }
+    static wxButton* buttonRedo(RungleFrame& f) { return f.buttonRedo; }
+    static Queue* workerQueue(RungleFrame& f) { return f.workerQueue; }
+    static Queue* findPathQueue(RungleFrame& f) { return f.findPathQueue; }
+    static bool threadsStarted(RungleFrame& f) { return f.workerThread != NULL || f.findPathThread != NULL; }
+    static std::queue<boost::shared_ptr<StartEndPair>>& startEndPairQueue(RungleFrame& f)
+    {
+        return f.startEndPairQueue;
+    }
+    static bool waitingForPair(RungleFrame& f) { return f.waitingForPair; }
+    static WordManager* wordManager(RungleFrame& f) { return f.wordManager; }
+    static int shortestPath(RungleFrame& f) { return f.shortestPath; }
+};
+using Peer = RungleFrameTestPeer;
+
+// What a modal box would have shown.
+struct InterceptedDialog
+{
+    bool messageBox = false;
+    wxString message;
+    wxString caption;
+    long style = 0;
+};
+
+// Answers every modal dialog with OK without showing it, and keeps what each
+// one would have shown. A dialog that is not a message box can be examined
+// by onDialog while it is complete but not yet on screen.
+class ModalInterceptor : public wxModalDialogHook
+{
+public:
+    static ModalInterceptor& instance();
+    // Unregisters and frees the interceptor: before the toolkit shuts down.
+    static void release();
+
+    void reset();
+    const std::vector<InterceptedDialog>& dialogs() const { return seen; }
+    std::vector<InterceptedDialog> messageBoxes() const;
+
+    std::function<void(wxDialog*)> onDialog;
+    std::function<void(const InterceptedDialog&)> onMessageBox;
+
+protected:
+    int Enter(wxDialog* dialog) override;
+
+private:
+    std::vector<InterceptedDialog> seen;
+};
+
+// A temporary working folder with the program's images and pages and a
+// word list of our choosing; the process works in it while it exists.
+class WorkDir
+{
+public:
+    explicit WorkDir(const std::vector<std::string>& words);
+    ~WorkDir();
+
+    void writeFile(const std::string& name, const std::string& content) const;
+    void removeFile(const std::string& name) const;
+    std::string path() const { return folder; }
+
+private:
+    WorkDir(const WorkDir&) = delete;
+    WorkDir& operator=(const WorkDir&) = delete;
+
+    std::string folder;
+    std::string previous;
+};
+
+// A small dictionary whose neighbours are known by heart:
+//   bold - cold - colt, cold - cord - card - ward - warm, cord - cords;
+//   a ladder of thirteen 12-letter words from aaaaaaaaaaaa to bbbbbbbbbbbb,
+//   changing one more a into b at each step; zebra alone.
+const std::vector<std::string>& fixtureWords();
+// The long ladder of the fixture, words joined by single blanks.
+std::string longLadder();
+
+// Lets the toolkit deliver what is waiting: window-system events, posted
+// events, idle work (which also deletes windows that were closed).
+void pumpOnce();
+void pumpFor(std::chrono::milliseconds duration);
+// Pumps until the condition holds; the deadline only keeps a broken build
+// from hanging.
+bool pumpUntil(const std::function<bool()>& condition,
+               std::chrono::milliseconds deadline = std::chrono::seconds(60));
+
+RungleFrame* makeFrame(const wxSize& size = wxSize(450, 500));
+// Forgets the reports posted to the window and not yet handled.
+void dropPendingReports(RungleFrame& frame);
+// Stops the frame's threads, closes it and lets the toolkit delete it.
+void destroyFrame(RungleFrame*& frame);
+
+std::vector<wxString> comboItems(wxComboBox* combo);
+std::vector<std::string> lines(const wxString& text);
+
+// Puts std::cout aside while it lives: the pair generator's diagnostics
+// would otherwise fill the test log.
+class SilenceCout
+{
+public:
+    SilenceCout();
+    ~SilenceCout();
+
+private:
+    std::streambuf* saved;
+};
+
+// The window on the fixture dictionary, shown, with both threads running.
+class FrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Ends both threads, drops the reports already posted and empties the
+    // stock, so that the test alone decides which pairs the window holds and
+    // which jobs wait in the queues.
+    void quiet();
+    void emptyStock();
+    void report(int id, const wxString& text, int number);
+    void reportPair(const wxString& words, int wordCount);
+    // Takes every job waiting for the pair generator, oldest first.
+    std::vector<ThreadJob::ThreadCommand> drainWorkerJobs();
+    std::vector<ThreadJob> drainFindPathJobs();
+    wxString statusText();
+    // The menu command as the menu bar sends it; does nothing for a disabled item.
+    void menuCommand(int id);
+    // A click on a tool as the tool bar sends it.
+    void toolClick(int id);
+    // As the drop-down does when the player picks an entry.
+    void pick(const wxString& word);
+
+    RungleFrame* frame = nullptr;
+    std::unique_ptr<WorkDir> dir;
+};
+
+#endif

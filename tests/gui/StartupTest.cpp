@@ -1,0 +1,101 @@
+// Start-up with a dictionary that yields no word.
+
+#include "GuiTestSupport.h"
+#include "Match.h"
+
+namespace {
+
+struct EmptyDictionaryCase
+{
+    const char* name;
+    bool fileExists;
+    const char* content;
+};
+
+const EmptyDictionaryCase emptyDictionaries[] = {
+    {"an empty file", true, ""},
+    {"only white space", true, " \n\t\n  \n"},
+    {"no file at all", false, ""},
+};
+
+TEST(EmptyDictionary, OneErrorBoxNoThreadAndTheWindowCloses)
+{
+    for (const EmptyDictionaryCase& c : emptyDictionaries) {
+        SCOPED_TRACE(c.name);
+        ModalInterceptor& boxes = ModalInterceptor::instance();
+        boxes.reset();
+        WorkDir dir({});
+        if (c.fileExists)
+            dir.writeFile("word_list.txt", c.content);
+        else
+            dir.removeFile("word_list.txt");
+
+        RungleFrame* frame = makeFrame();
+
+        ASSERT_EQ(boxes.dialogs().size(), 1u);
+        const InterceptedDialog& box = boxes.dialogs()[0];
+        EXPECT_TRUE(box.messageBox);
+        EXPECT_EQ(box.message, "There was a problem loading the dictionary file. The program will close.");
+        EXPECT_EQ(box.caption, "Word Rungle");
+        EXPECT_EQ(box.style & wxICON_MASK, wxICON_ERROR);
+        EXPECT_FALSE(box.style & (wxCANCEL | wxYES_NO));
+
+        EXPECT_FALSE(Peer::threadsStarted(*frame));
+        EXPECT_TRUE(wxPendingDelete.Member(frame) || frame->IsBeingDeleted())
+            << "the window did not ask to be closed";
+        // The window is still complete until the toolkit deletes it.
+        EXPECT_EQ(frame->GetSize().GetWidth(), 400);
+
+        // As the application would: shown, then deleted when the toolkit is idle.
+        frame->Show(true);
+        pumpFor(std::chrono::milliseconds(50));
+        EXPECT_TRUE(wxTopLevelWindows.IsEmpty());
+        EXPECT_EQ(boxes.dialogs().size(), 1u);
+        // The window's destructor ended the dictionary's owner: a new one loads afresh.
+        dir.writeFile("word_list.txt", "cold\ncord\n");
+        Match* fresh = Match::instance();
+        EXPECT_EQ(fresh->getDictionary().size(), 2u);
+        delete fresh;
+    }
+}
+
+TEST(NormalStart, NoBoxAndBothThreadsRun)
+{
+    ModalInterceptor::instance().reset();
+    WorkDir dir(fixtureWords());
+    RungleFrame* frame = makeFrame();
+    EXPECT_TRUE(ModalInterceptor::instance().dialogs().empty());
+    EXPECT_TRUE(Peer::threadsStarted(*frame));
+    EXPECT_FALSE(wxPendingDelete.Member(frame));
+    // No game is started on its own: the stock fills while the window waits.
+    {
+        SilenceCout silence;
+        frame->Show(true);
+        EXPECT_TRUE(pumpUntil([&] { return !Peer::startEndPairQueue(*frame).empty(); }));
+    }
+    EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "");
+    EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), "");
+    EXPECT_EQ(Peer::combo(*frame)->GetCount(), 0u);
+    EXPECT_FALSE(Peer::waitingForPair(*frame));
+    // Stopping twice, the second time from the destructor, is harmless.
+    frame->stopBackgroundWork();
+    EXPECT_FALSE(Peer::threadsStarted(*frame));
+    destroyFrame(frame);
+    EXPECT_TRUE(wxTopLevelWindows.IsEmpty());
+}
+
+TEST(Exit, MenuItemClosesTheWindow)
+{
+    ModalInterceptor::instance().reset();
+    WorkDir dir(fixtureWords());
+    RungleFrame* frame = makeFrame();
+    frame->stopBackgroundWork();
+    dropPendingReports(*frame);
+    frame->Show(true);
+    frame->ProcessCommand(ID_EXIT);
+    EXPECT_TRUE(wxPendingDelete.Member(frame) || frame->IsBeingDeleted());
+    pumpFor(std::chrono::milliseconds(50));
+    EXPECT_TRUE(wxTopLevelWindows.IsEmpty());
+}
+
+} // namespace

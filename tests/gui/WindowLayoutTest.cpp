@@ -1,0 +1,273 @@
+// The window as the constructor leaves it, before the first game.
+
+#include <wx/statusbr.h>
+#include <wx/tooltip.h>
+#include <wx/toolbar.h>
+
+#include "GuiTestSupport.h"
+
+namespace {
+
+using Getter = wxWindow* (*)(RungleFrame&);
+#define WINDOW(member) [](RungleFrame& f) -> wxWindow* { return Peer::member(f); }
+
+struct MenuItemCase
+{
+    bool helpMenu;
+    size_t position;
+    int id;              // wxID_SEPARATOR for a separator
+    const char* label;
+};
+
+const MenuItemCase menuItems[] = {
+    {false, 0, ID_NEW_GAME, "&New Game"},
+    {false, 1, ID_PATH_CALCULATOR, "Show &Path Calculator"},
+    {false, 2, wxID_SEPARATOR, ""},
+    {false, 3, ID_EXIT, "E&xit"},
+    {true, 0, ID_ABOUT, "&About..."},
+    {true, 1, wxID_SEPARATOR, ""},
+    {true, 2, ID_HELP, "&Help"},
+};
+
+TEST_F(FrameTest, MenusHoldTheirItemsInOrderAllEnabled)
+{
+    quiet();
+    wxMenuBar* bar = Peer::menuBar(*frame);
+    ASSERT_EQ(bar, frame->GetMenuBar());
+    ASSERT_EQ(bar->GetMenuCount(), 2u);
+    EXPECT_EQ(bar->GetMenuLabel(0), "&File");
+    EXPECT_EQ(bar->GetMenuLabel(1), "&Help");
+    EXPECT_EQ(bar->GetMenu(0), Peer::menuFile(*frame));
+    EXPECT_EQ(bar->GetMenu(1), Peer::menuHelp(*frame));
+    EXPECT_EQ(Peer::menuFile(*frame)->GetMenuItemCount(), 4u);
+    EXPECT_EQ(Peer::menuHelp(*frame)->GetMenuItemCount(), 3u);
+
+    for (const MenuItemCase& c : menuItems) {
+        SCOPED_TRACE(testing::Message() << (c.helpMenu ? "Help" : "File") << " menu, position " << c.position);
+        wxMenu* menu = c.helpMenu ? Peer::menuHelp(*frame) : Peer::menuFile(*frame);
+        wxMenuItem* item = menu->FindItemByPosition(c.position);
+        ASSERT_NE(item, nullptr);
+        if (c.id == wxID_SEPARATOR) {
+            EXPECT_TRUE(item->IsSeparator());
+            continue;
+        }
+        EXPECT_EQ(item->GetId(), c.id);
+        EXPECT_EQ(item->GetItemLabel(), c.label);
+        EXPECT_EQ(item->GetKind(), wxITEM_NORMAL);
+        EXPECT_TRUE(item->IsEnabled());
+    }
+}
+
+struct ToolCase
+{
+    int position;
+    int id;   // wxID_SEPARATOR for a separator
+    const char* text;
+    wxItemKind kind;
+};
+
+const ToolCase tools[] = {
+    {0, ID_NEW_GAME, "New Game", wxITEM_NORMAL},
+    {1, ID_PATH_CALCULATOR, "Path Calculator", wxITEM_CHECK},
+    {2, wxID_SEPARATOR, "", wxITEM_SEPARATOR},
+    {3, ID_HELP, "Help", wxITEM_NORMAL},
+};
+
+TEST_F(FrameTest, ToolBarHoldsItsToolsWithTheirTipsAndTheToggleOff)
+{
+    quiet();
+    wxToolBar* toolBar = frame->GetToolBar();
+    ASSERT_NE(toolBar, nullptr);
+    ASSERT_EQ(toolBar->GetToolsCount(), 4u);
+    for (const ToolCase& c : tools) {
+        SCOPED_TRACE(testing::Message() << "tool at " << c.position);
+        const wxToolBarToolBase* tool = toolBar->GetToolByPos(c.position);
+        ASSERT_NE(tool, nullptr);
+        if (c.id == wxID_SEPARATOR) {
+            EXPECT_TRUE(tool->IsSeparator());
+            continue;
+        }
+        EXPECT_EQ(tool->GetKind(), c.kind);
+        EXPECT_EQ(tool->GetId(), c.id);
+        EXPECT_EQ(tool->GetLabel(), c.text);
+        // The short help is the tool tip shown on hovering.
+        EXPECT_EQ(toolBar->GetToolShortHelp(c.id), c.text);
+        EXPECT_TRUE(toolBar->GetToolEnabled(c.id));
+        EXPECT_FALSE(toolBar->GetToolState(c.id));
+        EXPECT_TRUE(tool->GetNormalBitmap().IsOk()) << "its image did not load";
+    }
+    EXPECT_EQ(toolBar->FindById(ID_ABOUT), nullptr);
+    EXPECT_EQ(toolBar->FindById(ID_EXIT), nullptr);
+}
+
+struct ControlCase
+{
+    const char* name;
+    Getter get;
+    Getter parent;
+    int id;  // wxID_ANY: any identifier the toolkit chose
+    const char* label;
+    bool bold;
+    bool enabled;
+};
+
+const ControlCase controls[] = {
+    {"labelStartWordDescriptionTop", WINDOW(labelStartWordDescriptionTop), WINDOW(panelTop), wxID_ANY,
+     "Starting Word", true, true},
+    {"textBoxStartWord", WINDOW(textBoxStartWord), WINDOW(panelTop), wxID_ANY, "", false, true},
+    {"labelEndWordDescriptionTop", WINDOW(labelEndWordDescriptionTop), WINDOW(panelTop), wxID_ANY, "Ending Word",
+     true, true},
+    {"textBoxEndWord", WINDOW(textBoxEndWord), WINDOW(panelTop), wxID_ANY, "", false, true},
+    {"buttonFindPath", WINDOW(buttonFindPath), WINDOW(panelTop), ID_BUTTON_FIND_PATH, "Find Path", false, true},
+    {"labelFindPathResultDescription", WINDOW(labelFindPathResultDescription), WINDOW(panelTop), wxID_ANY,
+     "Shortest Path", true, true},
+    {"labelFindPathResult", WINDOW(labelFindPathResult), WINDOW(panelTop), wxID_ANY, "", false, true},
+    {"labelStartWordDescriptionBottom", WINDOW(labelStartWordDescriptionBottom), WINDOW(panelBottom), wxID_ANY,
+     "Starting Word", true, true},
+    {"labelStartWord", WINDOW(labelStartWord), WINDOW(panelBottom), wxID_ANY, "", false, true},
+    {"labelEndWordDescriptionBottom", WINDOW(labelEndWordDescriptionBottom), WINDOW(panelBottom), wxID_ANY,
+     "Ending Word", true, true},
+    {"labelEndWord", WINDOW(labelEndWord), WINDOW(panelBottom), wxID_ANY, "", false, true},
+    {"labelWordListDescription", WINDOW(labelWordListDescription), WINDOW(panelBottom), wxID_ANY, "Path", true,
+     true},
+    {"labelWordList", WINDOW(labelWordList), WINDOW(panelBottom), wxID_ANY, "", false, true},
+    {"labelWordListStatus", WINDOW(labelWordListStatus), WINDOW(panelBottom), wxID_ANY, "Select Next Word", false,
+     true},
+    {"combo", WINDOW(combo), WINDOW(panelBottom), ID_COMBO_BOX, "", false, true},
+    {"buttonUndo", WINDOW(buttonUndo), WINDOW(panelBottom), ID_BUTTON_UNDO, "Undo", false, false},
+    {"buttonRedo", WINDOW(buttonRedo), WINDOW(panelBottom), ID_BUTTON_REDO, "Redo", false, false},
+    {"line", WINDOW(line), WINDOW(panel), wxID_ANY, "", false, true},
+    {"panelTop", WINDOW(panelTop), WINDOW(panel), wxID_ANY, "", false, true},
+    {"panelBottom", WINDOW(panelBottom), WINDOW(panel), wxID_ANY, "", false, true},
+};
+
+TEST_F(FrameTest, ControlsHaveTheirCaptionsIdentifiersParentsAndStates)
+{
+    quiet();
+    const int boldWeight = wxFONTWEIGHT_BOLD;
+    for (const ControlCase& c : controls) {
+        SCOPED_TRACE(c.name);
+        wxWindow* window = c.get(*frame);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetParent(), c.parent(*frame));
+        if (c.id != wxID_ANY) {
+            EXPECT_EQ(window->GetId(), c.id);
+        }
+        if (wxTextCtrl* text = dynamic_cast<wxTextCtrl*>(window)) {
+            EXPECT_EQ(text->GetValue(), c.label);
+        } else if (wxComboBox* box = dynamic_cast<wxComboBox*>(window)) {
+            EXPECT_EQ(box->GetValue(), c.label);
+        } else if (dynamic_cast<wxControl*>(window) && !dynamic_cast<wxStaticLine*>(window)) {
+            EXPECT_EQ(window->GetLabel(), c.label);
+        }
+        if (dynamic_cast<wxStaticText*>(window)) {
+            EXPECT_EQ(window->GetFont().GetWeight() == boldWeight, c.bold);
+        }
+        EXPECT_EQ(window->IsEnabled(), c.enabled);
+    }
+    EXPECT_EQ(Peer::panel(*frame)->GetParent(), frame);
+}
+
+TEST_F(FrameTest, DropDownIsEmptyAndCannotBeTypedInto)
+{
+    quiet();
+    wxComboBox* combo = Peer::combo(*frame);
+    EXPECT_EQ(combo->GetCount(), 0u);
+    EXPECT_FALSE(combo->IsEditable());
+}
+
+TEST_F(FrameTest, PathCalculatorAndLineStartHiddenWithTheirToolAndMenuOff)
+{
+    quiet();
+    EXPECT_FALSE(Peer::panelTop(*frame)->IsShown());
+    EXPECT_FALSE(Peer::line(*frame)->IsShown());
+    EXPECT_TRUE(Peer::panelBottom(*frame)->IsShown());
+    EXPECT_FALSE(frame->GetToolBar()->GetToolState(ID_PATH_CALCULATOR));
+    EXPECT_EQ(Peer::menuBar(*frame)->GetLabel(ID_PATH_CALCULATOR), "Show &Path Calculator");
+}
+
+TEST_F(FrameTest, FindPathIsTheDefaultButtonWithItsToolTip)
+{
+    quiet();
+    wxButton* button = Peer::buttonFindPath(*frame);
+    EXPECT_EQ(frame->GetDefaultItem(), button);
+    ASSERT_NE(button->GetToolTip(), nullptr);
+    EXPECT_EQ(button->GetToolTip()->GetTip(), "Find Shortest Possible Path");
+}
+
+TEST_F(FrameTest, TextBoxesHandleReturnThemselves)
+{
+    quiet();
+    EXPECT_TRUE(Peer::textBoxStartWord(*frame)->HasFlag(wxTE_PROCESS_ENTER));
+    EXPECT_TRUE(Peer::textBoxEndWord(*frame)->HasFlag(wxTE_PROCESS_ENTER));
+    EXPECT_FALSE(Peer::textBoxStartWord(*frame)->IsMultiLine());
+    EXPECT_FALSE(Peer::textBoxEndWord(*frame)->IsMultiLine());
+}
+
+// A hidden text box holding the focus would swallow the player's keys.
+TEST_F(FrameTest, NoHiddenWindowHoldsTheFocusAtStart)
+{
+    quiet();
+    pumpFor(std::chrono::milliseconds(100));
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus) {
+        EXPECT_TRUE(focus->IsShownOnScreen()) << "the hidden " << focus->GetName() << " has the focus";
+    }
+}
+
+TEST_F(FrameTest, StatusBarHasOneEmptyField)
+{
+    quiet();
+    wxStatusBar* bar = frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetFieldsCount(), 1);
+    EXPECT_EQ(bar->GetId(), 0);
+    EXPECT_EQ(statusText(), "");
+}
+
+TEST_F(FrameTest, WindowIconIsSet)
+{
+    quiet();
+    const wxIconBundle& icons = frame->GetIcons();
+    ASSERT_EQ(icons.GetIconCount(), 1u);
+    EXPECT_TRUE(icons.GetIconByIndex(0).IsOk());
+}
+
+// The creation size only matters until the constructor fits the window: it
+// ends 400 pixels wide and as tall as the game needs.
+TEST(WindowSize, Is400WideAndFittedWhateverSizeWasAsked)
+{
+    ModalInterceptor::instance().reset();
+    WorkDir dir(fixtureWords());
+    const wxSize sizes[] = {wxSize(450, 500), wxSize(1000, 700), wxSize(200, 300), wxDefaultSize, wxSize(100, 80),
+                            wxSize(400, 1)};
+    int fittedHeight = -1;
+    int barsHeight = -1;
+    for (const wxSize& size : sizes) {
+        SCOPED_TRACE(testing::Message() << "created at " << size.x << " by " << size.y);
+        RungleFrame* frame = makeFrame(size);
+        frame->stopBackgroundWork();
+        frame->Show(true);
+        pumpFor(std::chrono::milliseconds(100));
+        EXPECT_EQ(frame->GetSize().GetWidth(), 400);
+
+        const int gameHeight = Peer::panel(*frame)->GetSizer()->GetMinSize().GetHeight();
+        if (fittedHeight < 0) {
+            fittedHeight = frame->GetSize().GetHeight();
+            barsHeight = fittedHeight - gameHeight;
+        }
+        // A window created shorter than its menu, tool and status bars comes
+        // out short by the difference: the toolkit cannot tell a hidden
+        // frame's client height below zero, which the fitting relies on.
+        if (size.GetHeight() < 0 || size.GetHeight() >= barsHeight) {
+            EXPECT_EQ(frame->GetSize().GetHeight(), fittedHeight);
+            // The hidden calculator takes no room: the client area is the game's.
+            EXPECT_EQ(frame->GetClientSize().GetHeight(), gameHeight);
+        }
+        destroyFrame(frame);
+    }
+    EXPECT_TRUE(ModalInterceptor::instance().dialogs().empty());
+    EXPECT_TRUE(wxTopLevelWindows.IsEmpty());
+}
+
+} // namespace
