@@ -1,6 +1,5 @@
 #include "Match.h"
 
-#include <cctype>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -141,9 +140,14 @@ std::string Match::trimWord(std::string word)
 
 void Match::convertToLowerCase(std::string& word)
 {
-    // tolower takes an unsigned char value: a plain char above 127 is negative.
+    // A to Z only, whatever the locale: the C library's tolower follows
+    // LC_CTYPE, which the window takes from the environment, and in a Turkish
+    // locale leaves 'I' alone (UTF-8) or makes it a dotless i (ISO-8859-9),
+    // while single-byte locales also lower bytes above 127 (the Latin-5
+    // capital dotted I even to a plain 'i').
     for (char& c : word)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
 }
 
 std::string Match::validateInput(std::string startWord, std::string endWord) const

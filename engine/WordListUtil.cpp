@@ -85,13 +85,11 @@ wxString WordListUtil::toWxString(const std::string& s)
 
 std::string WordListUtil::toString(const wxString& w)
 {
-    size_t length = 0;
-    const wxCharBuffer whole = wxConvLibc.cWC2MB(w.wc_str(), w.length(), &length);
-    if (whole.data() && length != wxCONV_FAILED)
-        return std::string(whole.data(), length);
-
     // Convert what can be converted and mark the rest, so that nothing the
-    // player types can crash the program or pass as a word.
+    // player types can crash the program or pass as a word. One character at
+    // a time: in the C locale glibc encodes the tag characters of flag emoji
+    // as nothing, so a whole-text conversion let "cat" with one of them pass
+    // as "cat", and aborted on a run of them with nothing else to convert.
     std::string out;
     for (wxString::const_iterator it = w.begin(); it != w.end(); ++it)
         appendConverted(*it, out);

@@ -19,8 +19,8 @@ public:
 
     // Decoded as UTF-8; bytes that are not UTF-8 become U+FFFD.
     static wxString toWxString(const std::string& s);
-    // Characters the C library cannot encode come out as '?', which the
-    // input validation refuses as a non-letter.
+    // Characters the C library cannot encode, or encodes as nothing, come
+    // out as '?', which the input validation refuses as a non-letter.
     static std::string toString(const wxString& w);
 
     static std::string firstWord(const std::string& s);

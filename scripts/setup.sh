@@ -9,7 +9,7 @@ packages=(
   libboost-dev libboost-regex-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick python3 libx11-6 libxtst6
-  wamerican
+  wamerican locales
 )
 # The fuzzers build with clang; only needed when asked for.
 if [ "${RUNGLE_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-dev); fi

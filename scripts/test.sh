@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the whole suite in a normal build, the
 # engine tests under AddressSanitizer with UndefinedBehaviorSanitizer, and the
-# thread tests under ThreadSanitizer.
+# thread tests under ThreadSanitizer, and a short run of every fuzzer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -22,4 +22,6 @@ bash "$root/scripts/build.sh" build-tsan -DRUNGLE_TSAN=ON -DRUNGLE_BUILD_GUI=OFF
 # randomisation, so the run goes without it.
 (cd "$root/build-tsan" && TSAN_OPTIONS="halt_on_error=1 ${TSAN_OPTIONS:-}" \
   setarch "$(uname -m)" -R ctest --output-on-failure -L threads)
+echo "== libFuzzer: a fixed number of runs of each fuzzer from its corpus"
+bash "$root/scripts/fuzz.sh"
 echo "== all tests passed"
