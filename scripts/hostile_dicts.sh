@@ -33,11 +33,11 @@ while len(words) < 1000000:
 open(out + '/million.txt', 'w').write('\n'.join(sorted(words)) + '\n')
 PY
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+# The server picks a free display and writes its number to the pipe.
+Xvfb -displayfd 3 -screen 0 1024x768x24 3> "$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
-sleep 1
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=:$(head -1 "$work/display")
 
 status=0
 for name in token binary million; do
