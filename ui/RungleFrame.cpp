@@ -502,6 +502,8 @@ void RungleFrame::findPath()
     wxMessageBox(WordListUtil::toWxString(validateResult), wxGetTranslation("Problem"), wxOK | wxCENTRE, NULL);
     enableTopWidgets();
     updateStatusBar(static_cast<int>(wordManager->getCurrentIndex()) - 1);
+    // The cleared result may have taken several lines.
+    fitHeight();
 }
 
 void RungleFrame::showPathResult(const wxString& ladder, int wordCount)

@@ -353,6 +353,25 @@ TEST_F(PathCalculatorTest, LongLadderWrapsWithinThePanel)
     EXPECT_GE(frame->GetClientSize().GetHeight(), Peer::panel(*frame)->GetSizer()->GetMinSize().GetHeight());
 }
 
+// Refused input clears the long ladder; the room it took goes with it.
+TEST_F(PathCalculatorTest, RefusedInputAfterALongLadderGivesBackItsRoom)
+{
+    showCalculator();
+    const wxSize before = frame->GetSize();
+    type(wxT("aaaaaaaaaaaa"), wxT("BBBBBBBBBBBB"));
+    clickFindPath();
+    ASSERT_TRUE(waitForAnswer());
+    pumpFor(100ms);
+    ASSERT_GT(frame->GetSize().GetHeight(), before.GetHeight());
+
+    ModalInterceptor::instance().reset();
+    type(wxT(""), wxT("cat"));
+    clickFindPath();
+    ASSERT_EQ(ModalInterceptor::instance().dialogs().size(), 1u);
+    EXPECT_EQ(result(), "");
+    EXPECT_EQ(frame->GetSize(), before);
+}
+
 TEST_F(PathCalculatorTest, TwoPendingRequestsAreAnsweredInOrder)
 {
     showCalculator();
