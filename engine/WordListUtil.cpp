@@ -22,14 +22,18 @@ std::vector<std::string> collect(const std::string& word, Generate generate)
 // narrow form in the current locale.
 void appendConverted(wxUniChar c, std::string& out)
 {
-    if (c.IsAscii() && c.GetValue() != 0) {
+    if (c.GetValue() == 0) {
+        out.push_back('?');
+        return;
+    }
+    if (c.IsAscii()) {
         out.push_back(static_cast<char>(c.GetValue()));
         return;
     }
     const wchar_t wide[2] = {static_cast<wchar_t>(c.GetValue()), L'\0'};
     size_t length = 0;
     const wxCharBuffer narrow = wxConvLibc.cWC2MB(wide, 1, &length);
-    if (c.GetValue() == 0 || !narrow.data() || length == 0 || length == wxCONV_FAILED) {
+    if (!narrow.data() || length == 0 || length == wxCONV_FAILED) {
         out.push_back('?');
         return;
     }

@@ -24,7 +24,6 @@ public:
         wxInputStream* stream = file.GetStream();
         if (!stream)
             return wxString();
-        wxString text;
         char buffer[4096];
         std::string bytes;
         while (!stream->Eof()) {
@@ -34,7 +33,7 @@ public:
                 break;
             bytes.append(buffer, got);
         }
-        text = wxString::FromUTF8(bytes.data(), bytes.size());
+        wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
         if (text.empty() && !bytes.empty())
             text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
         return text;
