@@ -1,12 +1,14 @@
 #include "WordListUtil.h"
 
-#include <wx/strconv.h>
 
 namespace {
 
-// Where the lenient UTF-8 conversion puts a byte that is not UTF-8: the
-// private-use plane, at this base plus the byte's value.
-const wxUint32 INVALID_BYTE_BASE = 0x100000;
+// Bytes that cannot be shown as themselves (a NUL, a byte that is not
+// UTF-8) are shown as characters of the private-use plane at this base plus
+// the byte's value, so that no two words of a word list look alike to the
+// window and each converts back to its own bytes.
+const wxUint32 RAW_BYTE_BASE = 0x100000;
+const wxUint32 RAW_BYTE_LAST = RAW_BYTE_BASE + 0xFF;
 
 template <typename Generate>
 std::vector<std::string> collect(const std::string& word, Generate generate)
@@ -18,26 +20,82 @@ std::vector<std::string> collect(const std::string& word, Generate generate)
     return candidates;
 }
 
-// One character through the C library's conversion, or '?' when it has no
-// narrow form in the current locale.
-void appendConverted(wxUniChar c, std::string& out)
+bool isContinuation(unsigned char c, unsigned char low = 0x80, unsigned char high = 0xBF)
 {
-    if (c.GetValue() == 0) {
+    return c >= low && c <= high;
+}
+
+// The length of the well-formed UTF-8 sequence at s[i], or 0 when there is
+// none (overlong forms and surrogates included).
+std::size_t sequenceLength(const std::string& s, std::size_t i)
+{
+    const std::size_t left = s.size() - i;
+    const auto at = [&s, i](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const unsigned char lead = at(0);
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return left >= 2 && isContinuation(at(1)) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+        return left >= 3 && isContinuation(at(1), low, high) && isContinuation(at(2)) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+        return left >= 4 && isContinuation(at(1), low, high) && isContinuation(at(2)) && isContinuation(at(3))
+                   ? 4
+                   : 0;
+    }
+    return 0;
+}
+
+wxUint32 decodeSequence(const std::string& s, std::size_t i, std::size_t length)
+{
+    static const unsigned char leadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    wxUint32 value = static_cast<unsigned char>(s[i]) & leadMask[length];
+    for (std::size_t k = 1; k < length; ++k)
+        value = value << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return value;
+}
+
+void appendRawBytes(const std::string& s, std::size_t i, std::size_t length, wxString& out)
+{
+    for (std::size_t k = 0; k < length; ++k)
+        out += wxUniChar(RAW_BYTE_BASE + static_cast<unsigned char>(s[i + k]));
+}
+
+void appendUtf8(wxUint32 value, std::string& out)
+{
+    if (value < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | value >> 6));
+    } else if (value < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | value >> 12));
+        out.push_back(static_cast<char>(0x80 | (value >> 6 & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | value >> 18));
+        out.push_back(static_cast<char>(0x80 | (value >> 12 & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (value >> 6 & 0x3F)));
+    }
+    out.push_back(static_cast<char>(0x80 | (value & 0x3F)));
+}
+
+// One character back to the bytes it stands for. A NUL, a surrogate half and
+// what lies past U+10FFFF have no bytes and come out as '?'; the stand-ins for
+// ASCII bytes other than NUL are never made, so they are encoded like any
+// other character and cannot pass as letters.
+void appendConverted(wxUint32 value, std::string& out)
+{
+    const bool rawByte = value == RAW_BYTE_BASE || (value >= RAW_BYTE_BASE + 0x80 && value <= RAW_BYTE_LAST);
+    if (rawByte)
+        out.push_back(static_cast<char>(value - RAW_BYTE_BASE));
+    else if (value == 0 || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
         out.push_back('?');
-        return;
-    }
-    if (c.IsAscii()) {
-        out.push_back(static_cast<char>(c.GetValue()));
-        return;
-    }
-    const wchar_t wide[2] = {static_cast<wchar_t>(c.GetValue()), L'\0'};
-    size_t length = 0;
-    const wxCharBuffer narrow = wxConvLibc.cWC2MB(wide, 1, &length);
-    if (!narrow.data() || length == 0 || length == wxCONV_FAILED) {
-        out.push_back('?');
-        return;
-    }
-    out.append(narrow.data(), length);
+    else if (value < 0x80)
+        out.push_back(static_cast<char>(value));
+    else
+        appendUtf8(value, out);
 }
 
 } // namespace
@@ -70,33 +128,36 @@ std::set<std::string> WordListUtil::nextWords(const std::string& word, const Dic
 
 wxString WordListUtil::toWxString(const std::string& s)
 {
-    const wxString strict(s.data(), wxConvUTF8, s.size());
-    if (!strict.empty() || s.empty())
-        return strict;
-
-    // The strict conversion gives nothing at all for bytes that are not
-    // UTF-8, which would show a word from an odd word list as blank (and two
-    // such words as equal). Show each bad byte as the replacement character.
-    static const wxMBConvUTF8 lenient(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
-    wxString shown(s.data(), lenient, s.size());
-    for (wxString::iterator it = shown.begin(); it != shown.end(); ++it) {
-        const wxUint32 value = (*it).GetValue();
-        if (value >= INVALID_BYTE_BASE && value < INVALID_BYTE_BASE + 0x100)
-            *it = wxUniChar(0xFFFD);
+    wxString out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t length = sequenceLength(s, i);
+        if (length == 0) {
+            appendRawBytes(s, i, 1, out);
+            ++i;
+            continue;
+        }
+        const wxUint32 value = decodeSequence(s, i, length);
+        // A NUL would cut the text short in the window, and a stand-in that
+        // is in the text itself would read back as the byte it stands for.
+        if (value == 0 || (value >= RAW_BYTE_BASE && value <= RAW_BYTE_LAST))
+            appendRawBytes(s, i, length, out);
+        else
+            out += wxUniChar(value);
+        i += length;
     }
-    return shown;
+    return out;
 }
 
 std::string WordListUtil::toString(const wxString& w)
 {
-    // Convert what can be converted and mark the rest, so that nothing the
-    // player types can crash the program or pass as a word. One character at
-    // a time: in the C locale glibc encodes the tag characters of flag emoji
-    // as nothing, so a whole-text conversion let "cat" with one of them pass
-    // as "cat", and aborted on a run of them with nothing else to convert.
+    // One character at a time, each to its own bytes, so that nothing the
+    // player types can crash the program or pass as a word, and every word
+    // of the word list comes back from the window as it went in.
     std::string out;
     for (wxString::const_iterator it = w.begin(); it != w.end(); ++it)
-        appendConverted(*it, out);
+        appendConverted((*it).GetValue(), out);
     return out;
 }
 

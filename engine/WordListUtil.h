@@ -17,10 +17,13 @@ public:
     // Every dictionary word one edit away from word, without word itself.
     static std::set<std::string> nextWords(const std::string& word, const Dictionary& dictionary);
 
-    // Decoded as UTF-8; bytes that are not UTF-8 become U+FFFD.
+    // Decoded as UTF-8. A NUL byte or a byte that is not UTF-8 becomes a
+    // private-use character of plane 16 (U+100000 plus the byte), so that
+    // distinct words never convert to the same text.
     static wxString toWxString(const std::string& s);
-    // Characters the C library cannot encode, or encodes as nothing, come
-    // out as '?', which the input validation refuses as a non-letter.
+    // The inverse of toWxString: toString(toWxString(s)) == s for any bytes.
+    // Other text is encoded as UTF-8; a NUL, a surrogate half or a value past
+    // U+10FFFF comes out as '?', which the input validation refuses.
     static std::string toString(const wxString& w);
 
     static std::string firstWord(const std::string& s);

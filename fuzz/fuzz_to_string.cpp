@@ -3,6 +3,9 @@
 // negative ones) must convert without fault, and nothing but plain ASCII
 // letters, blanks and tabs may come out as something the validation accepts.
 //
+// The whole input, read as the bytes of a word, must also come back from
+// toWxString and toString unchanged.
+//
 // Input layout: the first byte picks the locale (its low three bits) and
 // where the text is cut into start and end word (the rest); then each
 // character is
@@ -73,9 +76,9 @@ std::string convert(const std::vector<wchar_t>& wide)
     const wxString field(wide.data(), wide.size());
     const std::string narrow = WordListUtil::toString(field);
 
-    // Non-ASCII characters come out as bytes above 0x7F, or as '?' when the
-    // locale cannot encode them, but never as letters, blanks or tabs: those
-    // in the result are exactly those typed, in order.
+    // Other characters come out as bytes above 0x7F, as a NUL, or as '?',
+    // whatever the locale, but never as letters, blanks or tabs: those in the
+    // result are exactly those typed, in order.
     std::string typedPlain;
     bool allAscii = true;
     for (wchar_t c : wide) {
@@ -121,6 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     rungle_fuzz::useLocale(data[0] & 7);
+    // Any bytes at all, as a word of an odd word list: shown and read back,
+    // they are the same bytes.
+    const std::string raw(reinterpret_cast<const char*>(data), size);
+    FUZZ_CHECK(WordListUtil::toString(WordListUtil::toWxString(raw)) == raw, "a word comes back from the window as it went in");
     const std::vector<wchar_t> text = decode(data + 1, size - 1);
     const std::size_t cut = (data[0] >> 3) % (text.size() + 1);
     const std::vector<wchar_t> startWide(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(cut));

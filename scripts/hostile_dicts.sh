@@ -67,7 +67,11 @@ for name in token binary million; do
   closed=$(date +%s.%N)
   for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
   if kill -0 "$game_pid" 2>/dev/null; then
-    echo "$name: still running 5 s after Exit"; status=1; kill "$game_pid"
+    echo "$name: still running 5 s after Exit; its windows:"
+    for w in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+      echo "  $(xdotool getwindowname "$w" 2>/dev/null)"
+    done
+    status=1; kill "$game_pid"
   fi
   wait "$game_pid"; rc=$?
   ended=$(date +%s.%N)

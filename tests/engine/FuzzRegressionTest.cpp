@@ -27,7 +27,8 @@ void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
 // In the C locale, glibc encodes the tag characters U+E0000 to U+E007F (the
 // tail of a flag emoji) as nothing at all. Converted as a whole, "cat" with
 // one of them came out as "cat" and was accepted; a run of two of them with
-// nothing else to convert made glibc abort on an assertion.
+// nothing else to convert made glibc abort on an assertion. Each character is
+// now encoded on its own as UTF-8, whatever the locale.
 class CLocaleConversionTest : public rungle_test::WordListTest,
                               public ::testing::WithParamInterface<ConversionCase>
 {
@@ -53,13 +54,13 @@ TEST_P(CLocaleConversionTest, EveryCharacterLeavesAMarkAndIsRefused)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CLocaleConversionTest,
-    ::testing::Values(ConversionCase{"TagAfterWord", wxString(L"cat\U000E0001"), "cat?"},
-                      ConversionCase{"TagInsideWord", wxString(L"ca\U000E0020t"), "ca?t"},
-                      ConversionCase{"TwoTags", wxString(L"\U000E0067\U000E0062"), "??"},
-                      ConversionCase{"TwoTagsAfterNul", wxString(L"cat\0\U000E0067\U000E0062", 6), "cat???"},
+    ::testing::Values(ConversionCase{"TagAfterWord", wxString(L"cat\U000E0001"), u8"cat\U000E0001"},
+                      ConversionCase{"TagInsideWord", wxString(L"ca\U000E0020t"), u8"ca\U000E0020t"},
+                      ConversionCase{"TwoTags", wxString(L"\U000E0067\U000E0062"), u8"\U000E0067\U000E0062"},
+                      ConversionCase{"TwoTagsAfterNul", wxString(L"cat\0\U000E0067\U000E0062", 6), std::string("cat?") + u8"\U000E0067\U000E0062"},
                       ConversionCase{"EnglandFlag",
                                      wxString(L"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"),
-                                     "???????"}),
+                                     u8"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"}),
     [](const ::testing::TestParamInfo<ConversionCase>& info) { return info.param.name; });
 
 struct LocaleCase {

@@ -181,6 +181,14 @@ TEST_P(RoundTripTest, LowerCaseWordsSurviveBothConversions)
 INSTANTIATE_TEST_SUITE_P(Words, RoundTripTest,
                          ::testing::Values("", "a", "cat", "yammering", "abcdefghijklmnopqrstuvwxyz"));
 
+wxString wide(std::initializer_list<wxUint32> characters)
+{
+    wxString text;
+    for (wxUint32 c : characters)
+        text += wxUniChar(c);
+    return text;
+}
+
 struct DecodeCase {
     const char* name;
     std::string bytes;
@@ -191,22 +199,65 @@ void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
 class ToWxStringTest : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(ToWxStringTest, DecodesUtf8)
+// Whatever the bytes, the text shows something for each of them, holds no
+// NUL, and converts back to exactly those bytes.
+TEST_P(ToWxStringTest, DecodesUtf8AndKeepsEveryOtherByte)
 {
-    const wxString wide = WordListUtil::toWxString(GetParam().bytes);
-    EXPECT_TRUE(wide == GetParam().expected) << wide.utf8_str().data();
+    const wxString shown = WordListUtil::toWxString(GetParam().bytes);
+    EXPECT_TRUE(shown == GetParam().expected) << shown.utf8_str().data();
+    EXPECT_EQ(shown.find(wxUniChar(0)), wxString::npos);
+    EXPECT_EQ(WordListUtil::toString(shown), GetParam().bytes);
 }
 
 // A word list need not be UTF-8: its odd words must still show as something,
-// never as blank.
+// never as blank, and two of them never as the same text.
 INSTANTIATE_TEST_SUITE_P(
     Bytes, ToWxStringTest,
-    ::testing::Values(DecodeCase{"TwoByteSequence", "caf\xc3\xa9", wxString(L"caf\u00e9")},
-                      DecodeCase{"ThreeByteSequence", "\xe4\xb8\xad", wxString(L"\u4e2d")},
-                      DecodeCase{"Latin1Byte", "caf\xe9", wxString(L"caf\ufffd")},
-                      DecodeCase{"OnlyABadByte", "\xff", wxString(L"\ufffd")},
-                      DecodeCase{"TruncatedSequence", "ab\xc3", wxString(L"ab\ufffd")}),
+    ::testing::Values(
+        DecodeCase{"TwoByteSequence", "caf\xc3\xa9", wxString(L"caf\u00e9")},
+        DecodeCase{"ThreeByteSequence", "\xe4\xb8\xad", wxString(L"\u4e2d")},
+        DecodeCase{"FourByteSequence", "\xf0\x9f\x90\x88", wide({0x1F408})},
+        DecodeCase{"ControlCharacter", "a\x01z", wide({'a', 1, 'z'})},
+        DecodeCase{"Latin1Byte", "caf\xe9", wide({'c', 'a', 'f', 0x1000E9})},
+        DecodeCase{"OnlyABadByte", "\xff", wide({0x1000FF})},
+        DecodeCase{"TruncatedSequence", "ab\xc3", wide({'a', 'b', 0x1000C3})},
+        DecodeCase{"LoneContinuation", "\x80x", wide({0x100080, 'x'})},
+        DecodeCase{"OverlongSlash", "\xc0\xaf", wide({0x1000C0, 0x1000AF})},
+        DecodeCase{"EncodedSurrogate", "\xed\xa0\x80", wide({0x1000ED, 0x1000A0, 0x100080})},
+        DecodeCase{"PastTheLastCharacter", "\xf4\x90\x80\x80", wide({0x1000F4, 0x100090, 0x100080, 0x100080})},
+        DecodeCase{"EmbeddedNul", std::string("ca\0t", 4), wide({'c', 'a', 0x100000, 't'})},
+        // A stand-in character written out in the list is kept as its bytes,
+        // or it would read back as the single byte it stands for.
+        DecodeCase{"StandInInTheText", "\xf4\x80\x82\x80", wide({0x1000F4, 0x100080, 0x100082, 0x100080})},
+        DecodeCase{"PrivateUseBeyondTheStandIns", "\xf4\x80\x84\x80", wide({0x100100})}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
+
+// Every one- and two-byte word, and a sample of longer ones, converts to a
+// text of its own and back: a random word list cannot make two words of a
+// game look alike.
+TEST(ToWxStringTest, DistinctWordsStayDistinct)
+{
+    std::vector<std::string> words;
+    for (int a = 0; a < 256; ++a) {
+        words.push_back(std::string(1, static_cast<char>(a)));
+        for (int b = 0; b < 256; ++b)
+            words.push_back(std::string{static_cast<char>(a), static_cast<char>(b)});
+    }
+    for (int n = 0; n < 20000; ++n) {
+        std::string word;
+        for (int k = 0; k < 3 + n % 4; ++k)
+            word.push_back(static_cast<char>((n * 2654435761u >> (k * 5)) & 0xFF));
+        words.push_back(word);
+    }
+    std::set<std::wstring> seen;
+    for (const std::string& word : words) {
+        const wxString shown = WordListUtil::toWxString(word);
+        ASSERT_EQ(WordListUtil::toString(shown), word);
+        seen.insert(shown.ToStdWstring());
+    }
+    std::set<std::string> distinct(words.begin(), words.end());
+    EXPECT_EQ(seen.size(), distinct.size());
+}
 
 struct UnencodableCase {
     const char* name;
@@ -216,9 +267,9 @@ struct UnencodableCase {
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const UnencodableCase& c, std::ostream* os) { *os << c.name; }
 
-// Text the player may type that the C library cannot encode in its default
-// locale. Whatever toString makes of it must reach the validation as
-// something that is refused, never as a shorter dictionary word.
+// Text the player may type that is not plain ASCII. Whatever toString makes
+// of it must reach the validation as something that is refused, never as a
+// shorter dictionary word.
 class UnencodableTest : public rungle_test::WordListTest,
                         public ::testing::WithParamInterface<UnencodableCase> {};
 
@@ -246,7 +297,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UnencodableCase{"NonLatinScript", wxString(L"\u4e2d\u6587")},
                       UnencodableCase{"LoneSurrogate", withCharacter(L"ca", static_cast<wchar_t>(0xD800), L"t")},
                       UnencodableCase{"EmbeddedNul", wxString(L"ca\0t", 4)},
-                      UnencodableCase{"OnlyNul", wxString(L"\0", 1)}),
+                      UnencodableCase{"OnlyNul", wxString(L"\0", 1)},
+                      // Stand-ins that toWxString never makes must not pass as letters.
+                      UnencodableCase{"StandInForALetter", withCharacter(L"c", static_cast<wchar_t>(0x100061), L"t")},
+                      UnencodableCase{"PastTheLastCharacter", withCharacter(L"ca", static_cast<wchar_t>(0x110000), L"t")}),
     [](const ::testing::TestParamInfo<UnencodableCase>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------

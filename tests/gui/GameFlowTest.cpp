@@ -6,6 +6,8 @@
 #include <wx/toolbar.h>
 
 #include "GuiTestSupport.h"
+#include "Match.h"
+#include "WordListUtil.h"
 #include "WordManager.h"
 
 namespace {
@@ -289,6 +291,66 @@ TEST_F(GameFlowTest, LongChainWrapsAndTheWindowGrowsInHeightOnly)
     EXPECT_GT(frame->GetSize().GetHeight(), before.GetHeight());
     EXPECT_GE(frame->GetClientSize().GetHeight(), Peer::panel(*frame)->GetSizer()->GetMinSize().GetHeight());
     EXPECT_EQ(statusText(), "30 Words Used");
+}
+
+// A word list that is not text: bytes that are not UTF-8, accented letters,
+// a NUL inside a word. Words that differ only there once showed as the same
+// text, so that a game between two of them was won before the first pick,
+// and a shown word read back as other bytes, so that the drop-down offered
+// the neighbours of a word that was not in play.
+class OddWordsGameTest : public GameFlowTest
+{
+protected:
+    std::vector<std::string> words() const override
+    {
+        return {"\x80x", "\x81x", "x", "\xc3\xa9t", "\xc3\xa9", std::string("a\0bc", 4), std::string("a\0b", 3),
+                "\xf4\x80\x82\x80z", "\xf4\x80\x82\x80"};
+    }
+};
+
+struct OddPair {
+    std::string start;
+    std::string end;
+    bool endIsNext;  // whether the ending word is one pick away
+};
+
+TEST_F(OddWordsGameTest, DistinctWordsMakeAGameThatIsWonOnlyAtItsEnd)
+{
+    const OddPair pairs[] = {
+        {"\x80x", "\x81x", false},
+        {"\xc3\xa9t", "\xc3\xa9", true},
+        {std::string("a\0bc", 4), std::string("a\0b", 3), true},
+        {"\xf4\x80\x82\x80z", "\xf4\x80\x82\x80", true},
+    };
+    ModalInterceptor& boxes = ModalInterceptor::instance();
+    const Dictionary& dictionary = Match::instance()->getDictionary();
+    for (const OddPair& pair : pairs) {
+        SCOPED_TRACE(testing::PrintToString(pair.start) + " to " + testing::PrintToString(pair.end));
+        boxes.reset();
+        const wxString start = WordListUtil::toWxString(pair.start);
+        const wxString end = WordListUtil::toWxString(pair.end);
+        stockPair(WordListUtil::toWxString(pair.start + " " + pair.end), 2);
+        menuCommand(ID_NEW_GAME);
+
+        EXPECT_TRUE(boxes.messageBoxes().empty());
+        EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), start);
+        EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), end);
+        EXPECT_NE(start, end);
+        expectPlaying();
+        Words offered;
+        for (const std::string& next : WordListUtil::nextWords(pair.start, dictionary))
+            offered.push_back(WordListUtil::toWxString(next));
+        EXPECT_FALSE(offered.empty());
+        EXPECT_EQ(comboItems(Peer::combo(*frame)), offered);
+        if (!pair.endIsNext)
+            continue;
+
+        pick(end);
+        const std::vector<InterceptedDialog> shown = boxes.messageBoxes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].caption, "Winner!");
+        EXPECT_EQ(statusText(), "1 Word Used");
+    }
 }
 
 } // namespace

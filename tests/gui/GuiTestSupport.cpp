@@ -235,7 +235,7 @@ SilenceCout::~SilenceCout()
 void FrameTest::SetUp()
 {
     ModalInterceptor::instance().reset();
-    dir.reset(new WorkDir(fixtureWords()));
+    dir.reset(new WorkDir(words()));
     frame = makeFrame();
     frame->Show(true);
 }

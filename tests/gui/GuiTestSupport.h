@@ -160,6 +160,8 @@ class FrameTest : public ::testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The word list the window starts on.
+    virtual std::vector<std::string> words() const { return fixtureWords(); }
 
     // Ends both threads, drops the reports already posted and empties the
     // stock, so that the test alone decides which pairs the window holds and
