@@ -1,6 +1,5 @@
 #include "WordListUtil.h"
 
-
 namespace {
 
 // Bytes that cannot be shown as themselves (a NUL, a byte that is not

@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every one- and two-byte word, and a sample of longer ones, converts to a
 // text of its own and back: a random word list cannot make two words of a
 // game look alike.
-TEST(ToWxStringTest, DistinctWordsStayDistinct)
+TEST(ByteWordsTest, DistinctWordsStayDistinct)
 {
     std::vector<std::string> words;
     for (int a = 0; a < 256; ++a) {
