@@ -323,8 +323,10 @@ void RungleFrame::initializeGame()
     shortestPath = sep->getShortestPath();
 
     const wxString wxStartWord = WordListUtil::toWxString(startWord);
-    labelStartWord->SetLabel(wxStartWord);
-    labelEndWord->SetLabel(WordListUtil::toWxString(endWord));
+    // As text, not as a label with mnemonics: a word of another word list may
+    // hold an "&".
+    labelStartWord->SetLabelText(wxStartWord);
+    labelEndWord->SetLabelText(WordListUtil::toWxString(endWord));
     wordManager->addWord(wxStartWord);
     combo->Clear();
     combo->Append(wxStartWord);
@@ -340,7 +342,7 @@ void RungleFrame::setComboBox(const wxString& word)
     const wxString wxStringNumWords = wxString::Format(wxGetTranslation("%d"), numWords);
     updateStatusBar(numWords);
 
-    if (combo->GetValue() == labelEndWord->GetLabel()) {
+    if (combo->GetValue() == labelEndWord->GetLabelText()) {
         labelWordListStatus->SetLabel(wxGetTranslation("Congratulations!"));
         const wxString wxStringShortestPath = wxString::Format(wxGetTranslation("%d"), shortestPath);
         const wxString message = wxGetTranslation("Congratulations! You found a match in ") + wxStringNumWords +
@@ -371,7 +373,7 @@ void RungleFrame::updateWordListLabel(const std::vector<wxString>& v, unsigned i
     wxString wordList;
     for (unsigned int i = 0; i < currentIndex; ++i)
         wordList += v[i] + wxT(" ");
-    labelWordList->SetLabel(wordList);
+    labelWordList->SetLabelText(wordList);
     labelWordList->Wrap(labelWordList->GetParent()->GetRect().GetWidth() - 5);
     fitHeight();
 }

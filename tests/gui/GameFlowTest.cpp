@@ -294,17 +294,17 @@ TEST_F(GameFlowTest, LongChainWrapsAndTheWindowGrowsInHeightOnly)
 }
 
 // A word list that is not text: bytes that are not UTF-8, accented letters,
-// a NUL inside a word. Words that differ only there once showed as the same
-// text, so that a game between two of them was won before the first pick,
-// and a shown word read back as other bytes, so that the drop-down offered
-// the neighbours of a word that was not in play.
+// a NUL or an "&" inside a word. Words that differ only there once showed as
+// the same text, so that a game between two of them was won before the first
+// pick, and a shown word read back as other bytes, so that the drop-down
+// offered the neighbours of a word that was not in play.
 class OddWordsGameTest : public GameFlowTest
 {
 protected:
     std::vector<std::string> words() const override
     {
         return {"\x80x", "\x81x", "x", "\xc3\xa9t", "\xc3\xa9", std::string("a\0bc", 4), std::string("a\0b", 3),
-                "\xf4\x80\x82\x80z", "\xf4\x80\x82\x80"};
+                "\xf4\x80\x82\x80z", "\xf4\x80\x82\x80", "r&dy", "r&d"};
     }
 };
 
@@ -321,6 +321,7 @@ TEST_F(OddWordsGameTest, DistinctWordsMakeAGameThatIsWonOnlyAtItsEnd)
         {"\xc3\xa9t", "\xc3\xa9", true},
         {std::string("a\0bc", 4), std::string("a\0b", 3), true},
         {"\xf4\x80\x82\x80z", "\xf4\x80\x82\x80", true},
+        {"r&dy", "r&d", true},
     };
     ModalInterceptor& boxes = ModalInterceptor::instance();
     const Dictionary& dictionary = Match::instance()->getDictionary();
@@ -333,8 +334,9 @@ TEST_F(OddWordsGameTest, DistinctWordsMakeAGameThatIsWonOnlyAtItsEnd)
         menuCommand(ID_NEW_GAME);
 
         EXPECT_TRUE(boxes.messageBoxes().empty());
-        EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), start);
-        EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), end);
+        EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabelText(), start);
+        EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabelText(), end);
+        EXPECT_EQ(Peer::labelWordList(*frame)->GetLabelText(), start + " ");
         EXPECT_NE(start, end);
         expectPlaying();
         Words offered;
@@ -350,6 +352,7 @@ TEST_F(OddWordsGameTest, DistinctWordsMakeAGameThatIsWonOnlyAtItsEnd)
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].caption, "Winner!");
         EXPECT_EQ(statusText(), "1 Word Used");
+        EXPECT_EQ(Peer::labelWordList(*frame)->GetLabelText(), start + " " + end + " ");
     }
 }
 
