@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/algorithm/string/join.hpp>
+
 #include "Match.h"
 
 #ifndef RUNGLE_INSTALLED_WORD_LIST
@@ -136,9 +138,7 @@ int main(int argc, char** argv)
             std::cerr << "rungle-ladder: there is no possible path between these words.\n";
             status = EXIT_NOT_CONNECTED;
         } else {
-            for (std::vector<std::string>::size_type i = 0; i < ladder.size(); ++i)
-                std::cout << (i > 0 ? " " : "") << ladder[i];
-            std::cout << "\n";
+            std::cout << boost::algorithm::join(ladder, " ") << "\n";
         }
     }
     delete match;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/algorithm/string/join.hpp>
+
 #include "Match.h"
 #include "WordListUtil.h"
 
@@ -34,12 +36,7 @@ wxThread::ExitCode FindPathThread::Entry()
         const std::vector<std::string> v =
             matchObject->shortestPathFromStartWordToEndWord(startWord, endWord, &stopRequested);
 
-        std::string result;
-        for (std::vector<std::string>::size_type i = 0; i < v.size(); ++i) {
-            if (i > 0)
-                result += ' ';
-            result += v[i];
-        }
+        const std::string result = boost::algorithm::join(v, " ");
         wxMutexLocker lock(reportLock);
         if (stopRequested)
             break;
