@@ -85,6 +85,61 @@ TEST_F(ShutdownTest, PathFinderStopsWhileSearchingAndLeavesTheRestUnanswered)
     EXPECT_TRUE(backToStartingThreads());
 }
 
+// Two groups of 100,000 five-letter words, one over the letters a to j and
+// one over k to t, with no edit between them. A search from one group to the
+// other walks the whole of its group, which takes many seconds (17 s in an
+// optimised build), so a stop that ends it within the limit below has cut it
+// short rather than waited for it.
+const std::string& twoSeparateGroups()
+{
+    static const std::string words = [] {
+        std::string list;
+        for (const char first : {'a', 'k'}) {
+            std::string word(5, first);
+            for (int n = 0; n < 100000; ++n) {
+                int rest = n;
+                for (char& letter : word) {
+                    letter = static_cast<char>(first + rest % 10);
+                    rest /= 10;
+                }
+                list += word + "\n";
+            }
+        }
+        return list;
+    }();
+    return words;
+}
+
+const std::chrono::milliseconds CUT_SHORT_LIMIT = 2000ms;
+
+TEST_F(ShutdownTest, GeneratorStopCutsALongSearchShort)
+{
+    useDictionary(twoSeparateGroups());
+    WorkerThread& generator = startGenerator(newQueue());
+    pumpFor(300ms);
+
+    const Clock::time_point stopAt = Clock::now();
+    const Stopped stopped = stop(generator);
+    EXPECT_LT(stopped.ended - stopAt, CUT_SHORT_LIMIT) << "the stop waited for the search to end";
+    expectCleanStop(stopped, receiver);
+}
+
+TEST_F(ShutdownTest, PathFinderStopCutsALongSearchShort)
+{
+    useDictionary(twoSeparateGroups());
+    Queue& queue = newQueue();
+    FindPathThread& pathFinder = startPathFinder(queue);
+    queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, "aaaaa kkkkk"), Queue::NORMAL);
+    ASSERT_TRUE(pumpUntil([&queue] { return queue.Empty(); }));
+    pumpFor(200ms);
+
+    const Clock::time_point stopAt = Clock::now();
+    const Stopped stopped = stop(pathFinder);
+    EXPECT_LT(stopped.ended - stopAt, CUT_SHORT_LIMIT) << "the stop waited for the search to end";
+    expectCleanStop(stopped, receiver);
+    EXPECT_EQ(receiver.posted(), 0u);
+}
+
 // A stop may fall between the check for it and the report of a finished
 // pair; nothing may be posted once RequestStop has returned. The window is
 // narrow, so the stop is tried many times while pairs pour out.
