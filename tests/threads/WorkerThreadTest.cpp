@@ -108,6 +108,7 @@ TEST_F(GeneratorTest, HaveEnoughAndRequestMoreWaitingTogetherCostOnePause)
         << "no idle pause between the jobs: "
         << std::chrono::duration_cast<std::chrono::milliseconds>(first).count() << " ms, then "
         << std::chrono::duration_cast<std::chrono::milliseconds>(second).count() << " ms";
+    EXPECT_LT(std::max(first, second), 1800ms) << "more than one idle pause between the jobs";
 }
 
 TEST_F(GeneratorTest, NullAndPathJobsAreDroppedWhileProducing)
