@@ -24,20 +24,6 @@ protected:
         pumpFor(std::chrono::milliseconds(50));
     }
 
-    void stockPair(const wxString& words, int wordCount)
-    {
-        SilenceCout silence;
-        reportPair(words, wordCount);
-    }
-
-    void click(wxButton* button)
-    {
-        ASSERT_TRUE(button->IsEnabled()) << button->GetLabel() << " cannot be clicked";
-        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-        event.SetEventObject(button);
-        button->ProcessWindowEvent(event);
-    }
-
     bool newGameEnabled()
     {
         const bool tool = frame->GetToolBar()->GetToolEnabled(ID_NEW_GAME);

@@ -274,6 +274,12 @@ void FrameTest::reportPair(const wxString& words, int wordCount)
     report(ThreadJob::ID_THREAD_PAIR_COMPLETE, words, wordCount);
 }
 
+void FrameTest::stockPair(const wxString& words, int wordCount)
+{
+    SilenceCout silence;
+    reportPair(words, wordCount);
+}
+
 std::vector<ThreadJob::ThreadCommand> FrameTest::drainWorkerJobs()
 {
     std::vector<ThreadJob::ThreadCommand> commands;
@@ -314,6 +320,14 @@ void FrameTest::toolClick(int id)
         toolBar->ToggleTool(id, down);
     }
     toolBar->OnLeftClick(id, down);
+}
+
+void FrameTest::click(wxButton* button)
+{
+    ASSERT_TRUE(button->IsEnabled()) << button->GetLabel() << " cannot be clicked";
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->ProcessWindowEvent(event);
 }
 
 void FrameTest::pick(const wxString& word)

@@ -170,6 +170,8 @@ protected:
     void emptyStock();
     void report(int id, const wxString& text, int number);
     void reportPair(const wxString& words, int wordCount);
+    // A pair reported without the diagnostics line reaching the test log.
+    void stockPair(const wxString& words, int wordCount);
     // Takes every job waiting for the pair generator, oldest first.
     std::vector<ThreadJob::ThreadCommand> drainWorkerJobs();
     std::vector<ThreadJob> drainFindPathJobs();
@@ -180,6 +182,8 @@ protected:
     void toolClick(int id);
     // As the drop-down does when the player picks an entry.
     void pick(const wxString& word);
+    // As the button does when clicked; fails the test if it is disabled.
+    void click(wxButton* button);
 
     RungleFrame* frame = nullptr;
     std::unique_ptr<WorkDir> dir;

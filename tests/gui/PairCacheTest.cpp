@@ -18,9 +18,8 @@ protected:
 
     void fillStock(size_t count)
     {
-        SilenceCout silence;
         for (size_t i = 0; i < count; ++i)
-            reportPair(wxT("cold warm"), 5);
+            stockPair(wxT("cold warm"), 5);
     }
 
     size_t held() { return Peer::startEndPairQueue(*frame).size(); }

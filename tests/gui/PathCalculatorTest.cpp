@@ -65,14 +65,7 @@ protected:
         Peer::textBoxEndWord(*frame)->ChangeValue(end);
     }
 
-    void clickFindPath()
-    {
-        wxButton* button = Peer::buttonFindPath(*frame);
-        ASSERT_TRUE(button->IsEnabled());
-        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-        event.SetEventObject(button);
-        button->ProcessWindowEvent(event);
-    }
+    void clickFindPath() { click(Peer::buttonFindPath(*frame)); }
 
     void pressReturnIn(wxTextCtrl* box)
     {
@@ -100,10 +93,7 @@ protected:
     {
         // Pairs from the running generator may already wait in the stock.
         emptyStock();
-        {
-            SilenceCout quietly;
-            reportPair(wxT("cold warm"), 5);
-        }
+        stockPair(wxT("cold warm"), 5);
         menuCommand(ID_NEW_GAME);
         pick(wxT("cord"));
         ASSERT_EQ(statusText(), "1 Word Used");
