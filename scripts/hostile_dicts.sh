@@ -39,6 +39,23 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(head -1 "$work/display")
 
+# Opens the File menu from the keyboard, waits for it to show, then picks the
+# item by its mnemonic: no screen position is assumed.
+menu_command() {
+  local key=$1 popup=
+  xdotool windowfocus --sync "$window" key alt+f
+  for _ in $(seq 100); do
+    popup=$(xdotool search --onlyvisible --pid "$game_pid" '' 2>/dev/null | grep -vx "$window" | head -1)
+    [ -n "$popup" ] && break
+    sleep 0.05
+  done
+  [ -n "$popup" ] || echo "$name: the File menu did not open"
+  sleep 0.3
+  xdotool key "$key"
+}
+
+seconds_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+
 status=0
 for name in token binary million; do
   dir=$work/$name
@@ -46,7 +63,7 @@ for name in token binary million; do
   cp "$bin"/*.gif "$bin"/*.png "$bin"/*.htm "$dir"/
   cp "$work/$name.txt" "$dir/word_list.txt"
   cd "$dir" || exit 1
-  start=$(date +%s.%N)
+  start=$EPOCHREALTIME
   "$bin/rungle" > game.out 2> game.err &
   game_pid=$!
   window=
@@ -55,16 +72,14 @@ for name in token binary million; do
     [ -n "$window" ] && break
     sleep 0.05
   done
-  mapped=$(date +%s.%N)
+  mapped=$EPOCHREALTIME
   if [ -z "$window" ]; then echo "$name: no window"; status=1; continue; fi
   sleep 3
   rss=$(ps -o rss= -p "$game_pid")
-  xdotool mousemove 22 46 click 1      # the New Game tool
+  menu_command n                       # New Game
   sleep 2
-  xdotool mousemove 19 12 click 1      # File
-  sleep 0.5
-  xdotool mousemove 43 88 click 1      # Exit
-  closed=$(date +%s.%N)
+  menu_command x                       # Exit
+  closed=$EPOCHREALTIME
   for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
   if kill -0 "$game_pid" 2>/dev/null; then
     echo "$name: still running 5 s after Exit; its windows:"
@@ -74,11 +89,11 @@ for name in token binary million; do
     status=1; kill "$game_pid"
   fi
   wait "$game_pid"; rc=$?
-  ended=$(date +%s.%N)
+  ended=$EPOCHREALTIME
   game_pid=
   [ "$rc" = 0 ] || status=1
-  printf '%-8s window after %.2f s, %d MiB resident, exit status %d %.2f s after Exit, %d pairs\n' \
-    "$name" "$(echo "$mapped - $start" | bc)" $((rss / 1024)) "$rc" "$(echo "$ended - $closed" | bc)" \
+  printf '%-8s window after %s s, %d MiB resident, exit status %d %s s after Exit, %d pairs\n' \
+    "$name" "$(seconds_between "$start" "$mapped")" $((rss / 1024)) "$rc" "$(seconds_between "$closed" "$ended")" \
     "$(grep -c '^(Items in queue' game.out)"
 done
 exit $status
