@@ -4,7 +4,8 @@
 # thread tests under ThreadSanitizer, and a short run of every fuzzer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/setup.sh"
+# One set-up for the whole run, the fuzzers' clang included.
+RUNGLE_FUZZ=1 bash "$root/scripts/setup.sh"
 
 echo "== normal build: every test"
 bash "$root/scripts/build.sh" build
