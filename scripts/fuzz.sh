@@ -49,7 +49,7 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 echo "== building the fuzz targets in build-fuzz/"
-CC=clang CXX=clang++ bash "$root/scripts/build.sh" build-fuzz \
+bash "$root/scripts/build.sh" build-fuzz \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DRUNGLE_FUZZ=ON -DRUNGLE_BUILD_GUI=OFF -DRUNGLE_BUILD_TESTS=OFF -DRUNGLE_BUILD_BENCH=OFF \
   -- "${build_targets[@]}"
