@@ -11,11 +11,11 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "${1:-$root/build/bin}" && pwd)
 work=$(mktemp -d)
-xvfb_pid=
+XVFB_PID=
 game_pid=
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -33,11 +33,9 @@ while len(words) < 1000000:
 open(out + '/million.txt', 'w').write('\n'.join(sorted(words)) + '\n')
 PY
 
-# The server picks a free display and writes its number to the pipe.
-Xvfb -displayfd 3 -screen 0 1024x768x24 3> "$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -1 "$work/display")
+# shellcheck source=../tests/e2e/x11.sh
+. "$root/tests/e2e/x11.sh"
+start_xvfb "$work" || exit 1
 
 # Opens the File menu from the keyboard, waits for it to show, then picks the
 # item by its mnemonic: no screen position is assumed.

@@ -32,6 +32,8 @@ fi
 GAME=$(readlink -f "$1")
 DATA=$(readlink -f "$2")
 HERE=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x11.sh
+. "$HERE/x11.sh"
 ARTIFACTS=$PWD/e2e-artifacts
 
 for tool in Xvfb xdotool import compare convert python3 timeout; do
@@ -64,35 +66,7 @@ rm -rf "$ARTIFACTS"
 
 # ------------------------------------------------------------------ display
 
-# -displayfd lets the server pick a free display number itself, so parallel
-# runs never collide.
-start_xvfb() {
-  local fifo=$WORK/displayfd
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >"$WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  local number=""
-  read -r -t "$WAIT_START" number <"$fifo" || true
-  if [ -z "$number" ]; then
-    echo "FAIL: Xvfb did not start:" >&2
-    cat "$WORK/xvfb.log" >&2
-    exit 1
-  fi
-  export DISPLAY=":$number"
-  # The game must talk to this server whatever the calling session uses.
-  export GDK_BACKEND=x11
-  unset WAYLAND_DISPLAY
-  # No accessibility bus here; without this GTK waits for one at start-up.
-  export NO_AT_BRIDGE=1
-  # A still caret and no fading make the screenshots repeatable.
-  export XDG_CONFIG_HOME=$WORK/config
-  mkdir -p "$XDG_CONFIG_HOME/gtk-3.0"
-  printf '[Settings]\ngtk-cursor-blink=false\ngtk-enable-animations=false\n' \
-    >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
-  echo "Xvfb on $DISPLAY"
-}
-
-xdo() { timeout 10 xdotool "$@"; }
+# start_xvfb, xdo, park_pointer, locate_tool and white_boxes come from x11.sh.
 
 # --------------------------------------------------------- one case's state
 
@@ -287,10 +261,6 @@ window_size() {
   xdo getwindowgeometry --shell "$WIN" | awk -F= '/WIDTH/ { w = $2 } /HEIGHT/ { h = $2 } END { print w, h }'
 }
 
-# Parks the pointer outside the window: hovering a tool shows its help in
-# the status bar and highlights it, which would spoil the comparisons.
-park_pointer() { xdo mousemove 1000 760; }
-
 click() {
   xdo mousemove --window "$WIN" "$1" "$2" click 1
   park_pointer
@@ -306,39 +276,12 @@ type_text() {
   xdo type --delay 40 "$1"
 }
 
-# Centre of a tool bar tool, found by looking for its picture in the top
-# left corner of the window. Prints "x y" in window coordinates.
-locate_tool() {
-  local picture=$1 screen=$2 region=$DIR/toolbar.png template=$DIR/tool.png
-  convert "$screen" -crop 240x160+0+0 +repage "$region"
-  # Transparent parts of the picture show the tool bar's own background.
-  local background
-  background=$(convert "$region" -format '%[pixel:p{235,3}]' info:)
-  convert "$DATA/$picture" -background "$background" -flatten "$template"
+# Centre of the tool with this picture in the screenshot: "x y".
+tool_at() {
   local found
-  found=$(compare -subimage-search -metric RMSE "$region" "$template" null: 2>&1)
-  # e.g. "0 (0) @ 10,34"
-  local error x y size
-  error=$(sed -n 's/.*(\([0-9.e-]*\)).*/\1/p' <<<"$found")
-  x=$(sed -n 's/.*@ \([0-9]*\),\([0-9]*\).*/\1/p' <<<"$found")
-  y=$(sed -n 's/.*@ \([0-9]*\),\([0-9]*\).*/\2/p' <<<"$found")
-  size=$(identify -format '%w %h' "$template")
-  if [ -z "$x" ] || ! awk -v e="$error" 'BEGIN { exit !(e < 0.15) }'; then
-    fail "tool picture $picture not found on the tool bar (compare said: $found)"
-  fi
-  echo "$((x + ${size% *} / 2)) $((y + ${size#* } / 2))"
-}
-
-# Rows of the white boxes (text boxes, the drop-down's field) crossing the
-# window's middle column, top to bottom: "top bottom" per line.
-white_boxes() {
-  local screen=$1 width height
-  read -r width height < <(identify -format '%w %h' "$screen")
-  convert "$screen" -crop "1x$height+$((width / 2))+0" +repage -depth 8 txt:- |
-    awk 'BEGIN { start = -1 }
-         NR > 1 { split($1, p, /[,:]/); y = p[2]; white = ($3 == "#FFFFFF")
-                  if (white && start < 0) start = y
-                  if (!white && start >= 0) { if (y - start >= 8) print start, y - 1; start = -1 } }'
+  found=$(locate_tool "$DATA/$1" "$2" "$DIR") ||
+    fail "tool picture $1 not found on the tool bar (compare said: $found)"
+  echo "$found"
 }
 
 # Waits for the main window and a few pair lines on standard output.
@@ -373,8 +316,8 @@ case_game() {
   local before after
   before=$(shot start) || exit 1
   local new_game calculator
-  new_game=$(locate_tool 13555.actionengine_play.gif "$before") || exit 1
-  calculator=$(locate_tool 16060.twowaycompare_co.gif "$before") || exit 1
+  new_game=$(tool_at 13555.actionengine_play.gif "$before") || exit 1
+  calculator=$(tool_at 16060.twowaycompare_co.gif "$before") || exit 1
   log "tools: New Game at $new_game, Path Calculator at $calculator"
 
   # The first game takes the oldest pair, the first one printed; the win at
@@ -582,7 +525,7 @@ case_close_mid_search() {
   wait_for_start
   local screen calculator size_before
   screen=$(shot start) || exit 1
-  calculator=$(locate_tool 16060.twowaycompare_co.gif "$screen") || exit 1
+  calculator=$(tool_at 16060.twowaycompare_co.gif "$screen") || exit 1
   size_before=$(window_size)
   click "${calculator% *}" "${calculator#* }"
   local deadline=$((SECONDS + WAIT_STEP))
@@ -613,7 +556,8 @@ case_close_mid_search() {
 
 # ------------------------------------------------------------------- main
 
-start_xvfb
+start_xvfb "$WORK" "$WAIT_START" || { echo "FAIL: no X server" >&2; exit 1; }
+echo "Xvfb on $DISPLAY"
 
 failed=()
 run_case() {
