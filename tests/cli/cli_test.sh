@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # rungle-ladder's outputs and exit codes, as a table of cases over a small
-# word list.
+# word list and a few hostile ones.
 set -uo pipefail
 program=$1
 work=$(mktemp -d)
@@ -9,35 +9,80 @@ printf 'cat\ncot\ncog\ndog\ndig\nzebra\ncart\n' > "$work/words.txt"
 : > "$work/empty.txt"
 words="--words $work/words.txt"
 
+# Word lists that are not regular files of a sane size must be refused by
+# name, never read: a FIFO would block the open until a writer came, and the
+# huge file (sparse, so it costs no disk) would be read whole.
+mkfifo "$work/fifo"
+mkdir "$work/folder"
+truncate -s 300M "$work/huge.txt"
+# Saved by an editor that marks UTF-8 with a byte-order mark.
+printf '\xef\xbb\xbfcat\ncot\n' > "$work/bom.txt"
+# One absurdly long word among real ones: it is left out of the dictionary,
+# so a question about it is answered at once, quoting only its first letters.
+long=$(yes abcdefghijklmnopqrstuvwxyz | head -n 1200 | tr -d '\n' | head -c 30000)
+{ echo "$long"; printf 'cat\ncot\n'; } > "$work/long.txt"
+typed=${long:0:1000}
+quoted="\"${long:0:30}…\""
+
 failures=0
-# expected status | expected stdout (exact) | expected stderr (substring) | arguments
+# Columns: expected status | expected stdout (exact) | expected stderr
+# (substring; a failing run must print something there in any case) |
+# where stdout goes: captured when empty, "full" for /dev/full (every write
+# fails), "closed" for no stdout at all | arguments, split by the shell.
 cases=(
-  "0|cat cot cog dog||$words cat dog"
-  "0|dog cog cot cat||$words dog cat"
-  "0|cat cot cog dog||$words ' Cat' 'DOG	'"
-  "0|cat||$words cat cat"
-  "0|cat cart||$words cat cart"
-  "1||there is no possible path between these words.|$words cat zebra"
-  "2||Your starting word, \"qzx\", is not in the dictionary.|$words Qzx dog"
-  "2||Your ending word contains non-letter characters.|$words qzx do-g"
-  "2||More than one word entered for starting word.|$words 'cat dog' dog"
-  "2||Please enter starting word.|$words '' dog"
-  "2||expected two words|$words cat"
-  "2||expected two words|$words cat dog cog"
-  "2||unknown option --frobnicate|--frobnicate cat dog"
-  "2||--words needs a file name|cat dog --words"
-  "2||no words could be read|--words $work/missing.txt cat dog"
-  "2||no words could be read|--words $work/empty.txt cat dog"
-  "0|Usage: rungle-ladder||--help"
+  "0|cat cot cog dog|||$words cat dog"
+  "0|dog cog cot cat|||$words dog cat"
+  "0|cat cot cog dog|||$words ' Cat' 'DOG	'"
+  "0|cat|||$words cat cat"
+  "0|cat cart|||$words cat cart"
+  "1||there is no possible path between these words.||$words cat zebra"
+  "2||Your starting word, \"qzx\", is not in the dictionary.||$words Qzx dog"
+  "2||Your ending word contains non-letter characters.||$words qzx do-g"
+  "2||More than one word entered for starting word.||$words 'cat dog' dog"
+  "2||Please enter starting word.||$words '' dog"
+  "2||expected two words||$words cat"
+  "2||expected two words||$words cat dog cog"
+  "2||unknown option --frobnicate||--frobnicate cat dog"
+  "2||--words needs a file name||cat dog --words"
+  "2||no words could be read||--words $work/missing.txt cat dog"
+  "2||no words could be read||--words $work/empty.txt cat dog"
+  "0|Usage: rungle-ladder|||--help"
+  # An empty name is a mistake in a script, not a request for the default list.
+  "2||||--words '' cat dog"
+  "2||$work/fifo||--words $work/fifo cat dog"
+  "2||$work/folder||--words $work/folder cat dog"
+  "2||$work/huge.txt||--words $work/huge.txt cat dog"
+  "0|cat cot|||--words $work/bom.txt cat cot"
+  "0|cat cot|longer than 64||--words $work/long.txt cat cot"
+  "2||Your starting word, $quoted, is not in the dictionary.||--words $work/long.txt \"\$long\" cat"
+  "2||Your ending word, \"${typed:0:30}…\", is not in the dictionary.||$words cat \"\$typed\""
+  # A ladder that cannot be written is a failure, not a success.
+  "3|||full|$words cat dog"
+  "3|||closed|$words cat dog"
 )
 # The shipped list is found beside the program when no list is given.
-cases+=("0|cold cord corm worm warm||cold warm")
+cases+=("0|cold cord corm worm warm|||cold warm")
 
 for row in "${cases[@]}"; do
-  IFS='|' read -r status out err args <<< "$row"
+  IFS='|' read -r status out err stdout_to args <<< "$row"
   eval "set -- $args"
-  actual_out=$("$program" "$@" 2> "$work/stderr")
-  actual_status=$?
+  # The bound only stops a hung run, such as one blocked opening a FIFO.
+  case "$stdout_to" in
+    full)
+      timeout 10 "$program" "$@" > /dev/full 2> "$work/stderr"
+      actual_status=$?
+      actual_out=""
+      ;;
+    closed)
+      timeout 10 "$program" "$@" >&- 2> "$work/stderr"
+      actual_status=$?
+      actual_out=""
+      ;;
+    *)
+      actual_out=$(timeout 10 "$program" "$@" 2> "$work/stderr")
+      actual_status=$?
+      ;;
+  esac
   actual_err=$(cat "$work/stderr")
   ok=1
   [ "$actual_status" = "$status" ] || ok=0
@@ -47,12 +92,13 @@ for row in "${cases[@]}"; do
     [ "$actual_out" = "$out" ] || ok=0
   fi
   [ -z "$err" ] || [[ "$actual_err" == *"$err"* ]] || ok=0
+  [ "$status" = 0 ] || [ -n "$actual_err" ] || ok=0
   if [ $ok = 0 ]; then
     failures=$((failures + 1))
-    echo "FAIL: rungle-ladder $args"
-    echo "  status $actual_status (expected $status)"
-    echo "  stdout '$actual_out' (expected '$out')"
-    echo "  stderr '$actual_err' (expected to hold '$err')"
+    echo "FAIL: rungle-ladder ${args:0:200}${stdout_to:+ (stdout $stdout_to)}"
+    echo "  status $actual_status (expected $status)$([ "$actual_status" = 124 ] && echo ', timed out')"
+    echo "  stdout '${actual_out:0:200}' (expected '$out')"
+    echo "  stderr '${actual_err:0:300}' (expected to hold '${err:0:200}')"
   fi
 done
 [ $failures = 0 ] && echo "all rungle-ladder cases passed"

@@ -14,10 +14,27 @@
 #   keyboard-at-start
 #               the keyboard alone, before any click: Alt+F opens the File
 #               menu, New Game starts a game, Exit ends the program.
-#   empty       an empty dictionary: one error box, then the program ends.
+#   empty, missing, directory
+#               a word list that is empty, absent, or a folder: one error box
+#               and, once it is dismissed, the program ends with a failure
+#               status, naming the file on standard error.
 #   close-*     the full word list: a long path search is requested and the
 #               window closed at once, by the close box or by File > Exit.
-# Every case must end the program by itself with exit status 0.
+#   stdout-closed, stderr-closed (and *-wm, the same under openbox)
+#               the program started with that stream closed: it shows its
+#               window, plays New Game (which prints pairs) and ends on
+#               File > Exit.
+#   long-word   a word list of one 100,000-letter word and "cat" and "cot":
+#               the long word is left out, the game plays cat and cot, and
+#               File > Exit mid-game ends the program within 1 s.
+#   long-typed-word
+#               a 1,000-letter word typed into the path calculator: the
+#               "Problem" box still fits on the screen.
+#   capitals, one-word
+#               word lists with no two connected words: New Game says so in
+#               a message box, and the program goes on working.
+# Every case must end the program by itself, with exit status 0 unless the
+# case says otherwise.
 #
 # On failure, screenshots and the program's output are left in
 # ./e2e-artifacts (the ctest working directory); with RUNGLE_E2E_KEEP=1 the
@@ -50,7 +67,8 @@ WAIT_START=30     # window shown, first pairs printed
 WAIT_STEP=15      # a dialog, a drop-down, a result
 WAIT_EXIT=5       # a closed window's process has ended
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/rungle-e2e.XXXXXX")
+# Physical path: the program names its files by the path it sees.
+WORK=$(cd "$(mktemp -d "${TMPDIR:-/tmp}/rungle-e2e.XXXXXX")" && pwd -P)
 XVFB_PID=""
 cleanup() {
   if [ -n "$XVFB_PID" ]; then
@@ -74,6 +92,9 @@ CASE=""          # name of the running case
 DIR=""           # its working directory (the program's data files)
 PID=""           # the program
 WIN=""           # the main window
+WM_PID=""        # the window manager, in the cases that have one
+ENDED_AT=""      # when expect_exit saw the program gone ($EPOCHREALTIME)
+MENU_AT=""       # when file_menu sent its command key ($EPOCHREALTIME)
 
 log() { echo "[$CASE] $*"; }
 
@@ -112,19 +133,29 @@ list_windows() {
 }
 
 # Working directory with the program's pictures and pages, and the given
-# dictionary file.
+# dictionary file, if any.
 prepare_dir() {
   DIR=$WORK/$CASE
   mkdir -p "$DIR"
   cp "$DATA"/*.gif "$DATA"/*.png "$DATA"/*.htm "$DIR"/
-  cp "$1" "$DIR/word_list.txt"
+  [ -z "${1:-}" ] || cp "$1" "$DIR/word_list.txt"
 }
 
+# $1: stdout or stderr to start the program with that stream closed.
 start_game() {
-  (cd "$DIR" && exec "$GAME" >"$DIR/stdout" 2>"$DIR/stderr") &
+  case "${1:-}" in
+    stdout) (cd "$DIR" && exec "$GAME" >&- 2>"$DIR/stderr") & ;;
+    stderr) (cd "$DIR" && exec "$GAME" >"$DIR/stdout" 2>&-) & ;;
+    *) (cd "$DIR" && exec "$GAME" >"$DIR/stdout" 2>"$DIR/stderr") & ;;
+  esac
   PID=$!
-  trap stop_game EXIT
-  log "started rungle, pid $PID"
+  trap end_case EXIT
+  log "started rungle, pid $PID${1:+, $1 closed}"
+}
+
+end_case() {
+  stop_game
+  stop_wm
 }
 
 stop_game() {
@@ -142,24 +173,67 @@ running() {
 }
 
 # Waits for the program to end by itself; fails unless it ends in time with
-# status 0.
+# the expected status: 0 (the default), or "failure" for an exit of its own
+# choosing with a non-zero status (not a death by a signal). Sets ENDED_AT.
 expect_exit() {
-  local why=$1 deadline=$((SECONDS + WAIT_EXIT)) start=$EPOCHREALTIME
+  local why=$1 expected=${2:-0} deadline=$((SECONDS + WAIT_EXIT)) start=$EPOCHREALTIME
+  # Polled often: the long-word case times the exit.
   while running; do
     if [ $SECONDS -ge $deadline ]; then
       fail "still running $WAIT_EXIT s after $why"
     fi
-    sleep 0.1
+    sleep 0.02
   done
+  ENDED_AT=$EPOCHREALTIME
   local status=0
   wait "$PID" || status=$?
   local pid=$PID
   PID=""
-  [ "$status" -eq 0 ] || fail "exit status $status after $why (pid $pid)"
-  if grep -qiE 'assert|segmentation|terminate called|double free|corrupted' "$DIR/stderr"; then
+  if [ "$expected" = failure ]; then
+    [ "$status" -ne 0 ] || fail "exit status 0 after $why (pid $pid), expected a failure"
+    [ "$status" -lt 126 ] || fail "exit status $status after $why (pid $pid): killed by a signal"
+  else
+    [ "$status" -eq "$expected" ] || fail "exit status $status after $why (pid $pid), expected $expected"
+  fi
+  # Under a window manager GTK logs a critical "assertion" about the tool
+  # bar's first, tiny allocation: GTK's own complaint, not a crash.
+  local toolkit='^$'
+  [ -z "$WM_PID" ] || toolkit='^\([^):]+:[0-9]+\): Gtk-(CRITICAL|WARNING) \*\*'
+  if [ -f "$DIR/stderr" ] && grep -vE "$toolkit" "$DIR/stderr" |
+    grep -qiE 'assert|segmentation|terminate called|double free|corrupted'; then
     fail "the program reported an error on standard error"
   fi
-  log "ended with status 0, $(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }') s after $why"
+  log "ended with status $status, $(seconds_since "$start" "$ENDED_AT") s after $why"
+}
+
+# Seconds from one $EPOCHREALTIME to another (or to now), to a hundredth.
+seconds_since() {
+  awk -v a="$1" -v b="${2:-$EPOCHREALTIME}" 'BEGIN { printf "%.2f", b - a }'
+}
+
+# openbox on the test's display, for the cases that need a window manager
+# between the program and the X server; it goes with the case.
+start_wm() {
+  command -v openbox >/dev/null ||
+    fail "openbox is not installed (scripts/setup.sh installs it)"
+  openbox --sm-disable >"$DIR/openbox.log" 2>&1 &
+  WM_PID=$!
+  trap end_case EXIT
+  local deadline=$((SECONDS + WAIT_START)) name=""
+  until name=$(python3 "$HERE/xwindow.py" wm) && [ -n "$name" ]; do
+    kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended at start-up: $(cat "$DIR/openbox.log")"
+    [ $SECONDS -lt $deadline ] || fail "openbox did not take the display within $WAIT_START s"
+    sleep 0.1
+  done
+  log "window manager $name, pid $WM_PID"
+}
+
+stop_wm() {
+  if [ -n "$WM_PID" ]; then
+    kill "$WM_PID" 2>/dev/null
+    wait "$WM_PID" 2>/dev/null
+    WM_PID=""
+  fi
 }
 
 # Prints the ids of the program's visible windows whose title matches the
@@ -284,18 +358,54 @@ tool_at() {
   echo "$found"
 }
 
-# Waits for the main window and a few pair lines on standard output.
+# Waits for the main window and, unless told "no-pairs" (standard output
+# closed, or a word list without pairs), a few pair lines on standard output.
 wait_for_start() {
   WIN=$(wait_window '^Word Rungle$' NORMAL "main window" "$WAIT_START") || exit 1
   log "main window $WIN: $(window_size)"
   local deadline=$((SECONDS + WAIT_START))
-  until [ "$(grep -c '^(Items in queue' "$DIR/stdout")" -ge 3 ]; do
+  until [ "${1:-}" = no-pairs ] || [ "$(grep -c '^(Items in queue' "$DIR/stdout")" -ge 3 ]; do
     running || fail "the program ended before printing pairs"
     [ $SECONDS -lt $deadline ] || fail "fewer than 3 pair lines on standard output after $WAIT_START s"
     sleep 0.2
   done
   park_pointer
   sleep 0.5 # let the window settle
+}
+
+# A File menu command by its mnemonic, from the keyboard: no screen position
+# is assumed. Sets MENU_AT to the moment the command key went out.
+file_menu() {
+  local key=$1 what=$2
+  keys alt+f
+  wait_popup "the File menu (for $what)"
+  MENU_AT=$EPOCHREALTIME
+  xdo key "$key"
+}
+
+# New Game from the File menu; fails unless the window changes.
+new_game() {
+  local before after
+  before=$(shot before-new-game) || exit 1
+  file_menu n "New Game"
+  wait_popup_gone "the File menu"
+  sleep 1
+  after=$(shot new-game) || exit 1
+  [ "$(pixels_changed "$before" "$after")" -gt 100 ] || fail "New Game did not change the window"
+  log "New Game started a game"
+}
+
+# File > Show Path Calculator; waits for the window to grow by it.
+show_calculator() {
+  local size_before size_after deadline=$((SECONDS + WAIT_STEP))
+  size_before=$(window_size)
+  file_menu p "Show Path Calculator"
+  until size_after=$(window_size) && [ "${size_after#* }" -gt "${size_before#* }" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the path calculator did not open (window $size_before, now $size_after)"
+    sleep 0.2
+  done
+  log "path calculator shown: window $size_before -> $size_after"
+  sleep 0.5
 }
 
 # ------------------------------------------------------------------- cases
@@ -500,21 +610,127 @@ expect_one_box() {
   park_pointer
 }
 
-case_empty() {
-  : >"$WORK/empty.txt"
-  prepare_dir "$WORK/empty.txt"
+# $1: what stands where the word list should be: empty (an empty file),
+# missing (nothing) or directory (a folder of that name). The program cannot
+# run without words: it says so in one box and ends with a failure status.
+case_bad_word_list() {
+  prepare_dir
+  case "$1" in
+    empty) : >"$DIR/word_list.txt" ;;
+    missing) ;;
+    directory) mkdir "$DIR/word_list.txt" ;;
+  esac
   start_game
   local box
-  box=$(wait_window '^Word Rungle$' DIALOG "error box for the empty dictionary" "$WAIT_START") || exit 1
+  box=$(wait_window '^Word Rungle$' DIALOG "error box for the $1 word list" "$WAIT_START") || exit 1
   shot error-box "$box" >/dev/null
   ! find_windows '^Word Rungle$' | grep -qvx "$box" || fail "another window besides the error box"
   log "error box shown"
   xdo windowfocus --sync "$box"
   xdo key Return
   # Exactly one box: a second one would keep the program running.
-  expect_exit "the error box was dismissed"
+  expect_exit "the error box was dismissed" failure
   if grep -q . "$DIR/stdout"; then
     fail "pairs were generated without a dictionary"
+  fi
+  grep -qF "$DIR/word_list.txt" "$DIR/stderr" ||
+    fail "standard error does not name $DIR/word_list.txt"
+}
+
+# $1: the stream closed at start (stdout or stderr); $2: "wm" to run under a
+# window manager. A closed stream's number is free for the first file the
+# toolkit opens, such as its connection to the X server: what the program
+# then prints, pair lines included, must not land there.
+case_closed_stream() {
+  small_dictionary "$WORK/small.txt"
+  prepare_dir "$WORK/small.txt"
+  [ "${2:-}" != wm ] || start_wm
+  start_game "$1"
+  if [ "$1" = stdout ]; then
+    wait_for_start no-pairs
+  else
+    wait_for_start
+  fi
+  # A game needs a pair, and every pair is printed.
+  new_game
+  file_menu x "Exit"
+  expect_exit "File > Exit"
+}
+
+# One word far too long to play, beside two that make a game: it must not
+# hold up the pairs, the game or the exit.
+case_long_word() {
+  { head -c 100000 /dev/zero | tr '\0' a; printf '\ncat\ncot\n'; } >"$WORK/long-word.txt"
+  prepare_dir "$WORK/long-word.txt"
+  start_game
+  wait_for_start
+  ! grep '^(Items in queue' "$DIR/stdout" | grep -qvE '^\(Items in queue: [0-9]+\) (cat to cot|cot to cat) in 1 steps$' ||
+    fail "a pair other than cat and cot on standard output"
+  new_game
+  file_menu x "Exit"
+  local clicked=$MENU_AT
+  expect_exit "File > Exit mid-game"
+  local took
+  took=$(seconds_since "$clicked" "$ENDED_AT")
+  awk -v t="$took" 'BEGIN { exit !(t <= 1.0) }' || fail "File > Exit took $took s, more than 1 s"
+  [ "$(grep -c 'longer than 64' "$DIR/stderr")" -eq 1 ] ||
+    fail "standard error should have one line about the word longer than 64 bytes"
+}
+
+# A word far wider than the screen, typed: the message refusing it must still
+# fit on the screen.
+case_long_typed_word() {
+  small_dictionary "$WORK/small.txt"
+  prepare_dir "$WORK/small.txt"
+  start_game
+  wait_for_start
+  show_calculator
+  local word
+  word=$(yes qwertyuiopasdfghjklzxcvbnm | head -n 40 | tr -d '\n' | head -c 1000)
+  xdo windowfocus --sync "$WIN"
+  xdo type --delay 2 "$word"
+  keys Tab
+  type_text cat
+  keys Return
+  local box width screen_width
+  box=$(wait_window '^Problem$' DIALOG '"Problem" box for the long word') || exit 1
+  sleep 0.5
+  shot problem "$box" >/dev/null
+  width=$(xdo getwindowgeometry --shell "$box" | awk -F= '$1 == "WIDTH" { print $2 }')
+  screen_width=$(xdo getdisplaygeometry | awk '{ print $1 }')
+  log "\"Problem\" box $width px wide on a screen of $screen_width px"
+  [ "$width" -lt "$screen_width" ] || fail "the \"Problem\" box is $width px wide, the screen $screen_width px"
+  xdo windowfocus --sync "$box"
+  xdo key Return
+  wait_window_gone "$box" '"Problem" box'
+  file_menu x "Exit"
+  expect_exit "File > Exit"
+}
+
+# $1: a word list in which no word is one edit from another as the game
+# plays them: capitals (the game plays lower-case words) or a single word.
+case_no_connected_words() {
+  case "$1" in
+    capitals) printf 'CAT\nCOT\nDOG\n' >"$WORK/$1.txt" ;;
+    one-word) printf 'cat\n' >"$WORK/$1.txt" ;;
+  esac
+  prepare_dir "$WORK/$1.txt"
+  start_game
+  wait_for_start no-pairs
+  file_menu n "New Game"
+  local box
+  box=$(wait_window '^Word Rungle$' DIALOG "message box saying the word list has no pairs") || exit 1
+  shot message "$box" >/dev/null
+  log "message box shown"
+  xdo windowfocus --sync "$box"
+  xdo key Return
+  wait_window_gone "$box" "the message box"
+  # Still working: it answers the menu and lays itself out again.
+  show_calculator
+  file_menu x "Exit"
+  expect_exit "File > Exit"
+  if grep -q . "$DIR/stdout"; then
+    fail "pairs printed from a word list that has none"
   fi
 }
 
@@ -583,9 +799,20 @@ run_case() {
 
 run_case game case_game
 run_case keyboard-at-start case_keyboard_at_start
-run_case empty case_empty
+for list in empty missing directory; do
+  run_case "$list" case_bad_word_list "$list"
+done
 for how in close-box menu-exit; do
   run_case "close-$how" case_close_mid_search "$how"
+done
+for stream in stdout stderr; do
+  run_case "$stream-closed" case_closed_stream "$stream"
+  run_case "$stream-closed-wm" case_closed_stream "$stream" wm
+done
+run_case long-word case_long_word
+run_case long-typed-word case_long_typed_word
+for list in capitals one-word; do
+  run_case "$list" case_no_connected_words "$list"
 done
 
 if [ ${#failed[@]} -gt 0 ]; then

@@ -16,6 +16,12 @@ Usage:
   xwindow.py type WINDOW_ID
       Prints the window's _NET_WM_WINDOW_TYPE without its prefix, e.g.
       NORMAL or DIALOG (nothing if unset).
+  xwindow.py wm
+      Prints the name of the window manager that has taken the display, as
+      it announces itself (_NET_SUPPORTING_WM_CHECK, then _NET_WM_NAME on
+      the window named there); nothing while none has. A window manager
+      that has gone leaves the property behind on the root window, naming a
+      window that no longer exists: that counts as none.
 
 Only libX11 and libXtst are used, through ctypes, so nothing needs to be
 built or installed beyond what xdotool already brings.
@@ -52,8 +58,16 @@ CLIENT_MESSAGE = 33
 NO_EVENT_MASK = 0
 CURRENT_TIME = 0
 XA_ATOM = 4
+XA_WINDOW = 33
+ANY_PROPERTY_TYPE = 0
 XK_RETURN = 0xFF0D
-USAGE = "usage: xwindow.py close [--after-return MILLISECONDS] WINDOW_ID | xwindow.py type WINDOW_ID\n"
+USAGE = ("usage: xwindow.py close [--after-return MILLISECONDS] WINDOW_ID | xwindow.py type WINDOW_ID"
+         " | xwindow.py wm\n")
+
+# An X error (a window gone in the meantime) must not end the program, as
+# Xlib's default handler would: the call just finds nothing.
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+ignore_errors = ERROR_HANDLER(lambda display, event: 0)
 
 
 def open_x11():
@@ -77,6 +91,10 @@ def open_x11():
     x11.XFlush.argtypes = [ctypes.c_void_p]
     x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XSetErrorHandler.argtypes = [ERROR_HANDLER]
+    x11.XSetErrorHandler(ignore_errors)
     display = x11.XOpenDisplay(None)
     if not display:
         sys.stderr.write("xwindow.py: cannot open the X display\n")
@@ -117,33 +135,76 @@ def close(window, delay_ms):
     return 0
 
 
-def window_type(window):
-    x11, display = open_x11()
-    prop = x11.XInternAtom(display, b"_NET_WM_WINDOW_TYPE", False)
+def first_long(x11, display, window, name, property_type):
+    """The property's first 32-bit item, or None when it is unset."""
+    prop = x11.XInternAtom(display, name, False)
     actual_type = ctypes.c_ulong()
     actual_format = ctypes.c_int()
     count = ctypes.c_ulong()
     remaining = ctypes.c_ulong()
     data = ctypes.POINTER(ctypes.c_ulong)()
-    status = x11.XGetWindowProperty(display, window, prop, 0, 1, False, XA_ATOM, ctypes.byref(actual_type),
+    status = x11.XGetWindowProperty(display, window, prop, 0, 1, False, property_type, ctypes.byref(actual_type),
                                     ctypes.byref(actual_format), ctypes.byref(count),
                                     ctypes.byref(remaining), ctypes.byref(data))
-    name = ""
+    value = None
     if status == 0 and count.value > 0 and actual_format.value == 32:
-        atom_name = x11.XGetAtomName(display, data[0])
+        value = data[0]
+    if data:
+        x11.XFree(data)
+    return value
+
+
+def text_property(x11, display, window, name):
+    """The property as text, whatever its type, or None when it is unset."""
+    prop = x11.XInternAtom(display, name, False)
+    actual_type = ctypes.c_ulong()
+    actual_format = ctypes.c_int()
+    count = ctypes.c_ulong()
+    remaining = ctypes.c_ulong()
+    data = ctypes.POINTER(ctypes.c_ulong)()
+    status = x11.XGetWindowProperty(display, window, prop, 0, 256, False, ANY_PROPERTY_TYPE,
+                                    ctypes.byref(actual_type), ctypes.byref(actual_format), ctypes.byref(count),
+                                    ctypes.byref(remaining), ctypes.byref(data))
+    text = None
+    if status == 0 and actual_type.value != 0 and actual_format.value == 8:
+        text = ctypes.string_at(data, count.value).decode("utf-8", "replace")
+    if data:
+        x11.XFree(data)
+    return text
+
+
+def window_type(window):
+    x11, display = open_x11()
+    atom = first_long(x11, display, window, b"_NET_WM_WINDOW_TYPE", XA_ATOM)
+    name = ""
+    if atom:
+        atom_name = x11.XGetAtomName(display, atom)
         if atom_name:
             name = ctypes.string_at(atom_name).decode()
             x11.XFree(atom_name)
-    if data:
-        x11.XFree(data)
     x11.XCloseDisplay(display)
     print(name.replace("_NET_WM_WINDOW_TYPE_", ""))
+    return 0
+
+
+def window_manager():
+    x11, display = open_x11()
+    check = first_long(x11, display, x11.XDefaultRootWindow(display), b"_NET_SUPPORTING_WM_CHECK", XA_WINDOW)
+    name = None
+    # The window manager's own window names itself too; a stale id does not.
+    if check and first_long(x11, display, check, b"_NET_SUPPORTING_WM_CHECK", XA_WINDOW) == check:
+        name = text_property(x11, display, check, b"_NET_WM_NAME") or "unnamed"
+    x11.XCloseDisplay(display)
+    if name:
+        print(name)
     return 0
 
 
 def main(args):
     if len(args) == 2 and args[0] == "type":
         return window_type(int(args[1], 0))
+    if args == ["wm"]:
+        return window_manager()
     if args and args[0] == "close":
         if len(args) == 2:
             return close(int(args[1], 0), None)
