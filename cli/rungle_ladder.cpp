@@ -11,6 +11,7 @@
 #include <boost/algorithm/string/join.hpp>
 
 #include "Match.h"
+#include "StandardStreams.h"
 
 #ifndef RUNGLE_INSTALLED_WORD_LIST
 #define RUNGLE_INSTALLED_WORD_LIST ""
@@ -23,6 +24,7 @@ namespace {
 
 const int EXIT_NOT_CONNECTED = 1;
 const int EXIT_BAD_INPUT = 2;
+const int EXIT_NOT_WRITTEN = 3;
 
 void printUsage(std::ostream& out)
 {
@@ -38,7 +40,8 @@ void printUsage(std::ostream& out)
            "  --help        show this help\n"
            "\n"
            "Exit status: 0 when a ladder was printed, 1 when the two words are not\n"
-           "connected, 2 for a bad word, a bad option or an unreadable word list.\n";
+           "connected, 2 for a bad word, a bad option or an unreadable word list,\n"
+           "3 when the ladder could not be written.\n";
 }
 
 std::string directoryOfProgram()
@@ -67,6 +70,7 @@ std::string defaultWordList()
 struct Arguments
 {
     std::string wordList;
+    bool wordListGiven = false;
     std::vector<std::string> words;
     bool help = false;
     std::string error;
@@ -85,8 +89,10 @@ Arguments parseArguments(int argc, char** argv)
                 return arguments;
             }
             arguments.wordList = argv[++i];
+            arguments.wordListGiven = true;
         } else if (argument.compare(0, 8, "--words=") == 0) {
             arguments.wordList = argument.substr(8);
+            arguments.wordListGiven = true;
         } else if (argument == "--") {
             arguments.words.insert(arguments.words.end(), argv + i + 1, argv + argc);
             break;
@@ -97,15 +103,48 @@ Arguments parseArguments(int argc, char** argv)
             arguments.words.push_back(argument);
         }
     }
-    if (!arguments.help && arguments.words.size() != 2)
+    // An empty name is most likely an unset variable: the game's own list
+    // in its place would answer a question that was not asked.
+    if (arguments.wordListGiven && arguments.wordList.empty())
+        arguments.error = "--words needs a file name, not an empty one";
+    else if (!arguments.help && arguments.words.size() != 2)
         arguments.error = "expected two words, START and END";
     return arguments;
+}
+
+// The ladder goes to standard output; a closed or full output is a failure,
+// not a silent success.
+int printLadder(const std::vector<std::string>& ladder, bool outputClosed)
+{
+    std::cout << boost::algorithm::join(ladder, " ") << "\n";
+    std::cout.flush();
+    if (outputClosed || !std::cout) {
+        std::cerr << "rungle-ladder: the ladder could not be written to standard output\n";
+        return EXIT_NOT_WRITTEN;
+    }
+    return EXIT_SUCCESS;
+}
+
+int solve(Match& match, const std::string& start, const std::string& end, bool outputClosed)
+{
+    const std::string problem = match.validateInput(start, end);
+    if (!problem.empty()) {
+        std::cerr << "rungle-ladder: " << problem << "\n";
+        return EXIT_BAD_INPUT;
+    }
+    const std::vector<std::string> ladder = match.shortestPathFromStartWordToEndWord(start, end);
+    if (ladder.empty()) {
+        std::cerr << "rungle-ladder: there is no possible path between these words.\n";
+        return EXIT_NOT_CONNECTED;
+    }
+    return printLadder(ladder, outputClosed);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const bool outputClosed = (StandardStreams::reopenClosed() & StandardStreams::OUTPUT) != 0;
     const Arguments arguments = parseArguments(argc, argv);
     if (arguments.help) {
         printUsage(std::cout);
@@ -117,30 +156,15 @@ int main(int argc, char** argv)
         return EXIT_BAD_INPUT;
     }
 
-    const std::string wordList = arguments.wordList.empty() ? defaultWordList() : arguments.wordList;
+    const std::string wordList = arguments.wordListGiven ? arguments.wordList : defaultWordList();
     Match* match = Match::instanceFromFile(wordList);
     if (match->getDictionary().empty()) {
-        std::cerr << "rungle-ladder: no words could be read from \"" << wordList << "\"\n";
+        const std::string problem = match->getLoad().problem();
+        std::cerr << "rungle-ladder: no words could be read. " << problem << "\n";
         delete match;
         return EXIT_BAD_INPUT;
     }
-
-    const std::string& start = arguments.words[0];
-    const std::string& end = arguments.words[1];
-    int status = EXIT_SUCCESS;
-    const std::string problem = match->validateInput(start, end);
-    if (!problem.empty()) {
-        std::cerr << "rungle-ladder: " << problem << "\n";
-        status = EXIT_BAD_INPUT;
-    } else {
-        const std::vector<std::string> ladder = match->shortestPathFromStartWordToEndWord(start, end);
-        if (ladder.empty()) {
-            std::cerr << "rungle-ladder: there is no possible path between these words.\n";
-            status = EXIT_NOT_CONNECTED;
-        } else {
-            std::cout << boost::algorithm::join(ladder, " ") << "\n";
-        }
-    }
+    const int status = solve(*match, arguments.words[0], arguments.words[1], outputClosed);
     delete match;
     return status;
 }

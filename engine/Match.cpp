@@ -1,18 +1,38 @@
 #include "Match.h"
 
 #include <ctime>
-#include <fstream>
 #include <iostream>
 #include <iterator>
+#include <random>
 
 #include <boost/random/mersenne_twister.hpp>
 #include <boost/random/uniform_int_distribution.hpp>
 #include <boost/random/variate_generator.hpp>
 #include <boost/regex.hpp>
 
+#include "WordListUtil.h"
 #include "WordSearch.h"
 
 Match* Match::matchInstance = nullptr;
+
+namespace {
+
+// Two games started in the same second must not draw the same pairs, so the
+// time alone is not enough.
+boost::uint32_t randomSeed()
+{
+    boost::uint32_t seed = static_cast<boost::uint32_t>(std::time(nullptr));
+    try {
+        std::random_device device;
+        seed ^= device() + 0x9E3779B9u + (seed << 6) + (seed >> 2);
+    } catch (const std::exception&) {
+        // No source of randomness: the time and the clock's ticks will do.
+        seed ^= static_cast<boost::uint32_t>(std::clock());
+    }
+    return seed;
+}
+
+} // namespace
 
 Match* Match::instance()
 {
@@ -35,7 +55,7 @@ Match::Match()
 
 Match::Match(const std::string& path)
 {
-    loadDictionaryFile(path, dictionary);
+    loadWordList(path, dictionary);
 }
 
 Match::~Match()
@@ -46,17 +66,21 @@ Match::~Match()
 
 void Match::setupDictionary(Dictionary& dictionary)
 {
-    if (!loadDictionaryFile("word_list.txt", dictionary))
+    loadWordList("word_list.txt", dictionary);
+    if (!load.opened())
         std::cerr << "word_list.txt could not be opened for reading!" << std::endl;
+}
+
+void Match::loadWordList(const std::string& path, Dictionary& dictionary)
+{
+    load = WordListFile::load(path, dictionary);
+    if (!load.leftOutNote().empty())
+        std::cerr << load.leftOutNote() << std::endl;
 }
 
 bool Match::loadDictionaryFile(const std::string& path, Dictionary& dictionary)
 {
-    std::ifstream inf(path.c_str());
-    if (!inf)
-        return false;
-    dictionary.insert(std::istream_iterator<std::string>(inf), std::istream_iterator<std::string>());
-    return true;
+    return WordListFile::load(path, dictionary).opened();
 }
 
 std::string Match::getRandomWordFromDictionary()
@@ -70,7 +94,7 @@ std::string Match::getRandomWordFromDictionary()
             wordIndex.push_back(&word);
     });
 
-    static boost::mt19937 rng(static_cast<boost::uint32_t>(std::time(nullptr)));
+    static boost::mt19937 rng(randomSeed());
     boost::random::uniform_int_distribution<std::size_t> zero_to_numwords(0, numWords - 1);
     boost::variate_generator<boost::mt19937&, boost::random::uniform_int_distribution<std::size_t>>
         randomWordNumber(rng, zero_to_numwords);
@@ -173,9 +197,11 @@ std::string Match::validateInput(std::string startWord, std::string endWord) con
         } else if (!boost::regex_match(endWord, lettersOnly)) {
             result = "Your ending word contains non-letter characters.";
         } else if (dictionary.find(startWord) == dictionary.end()) {
-            result = "Your starting word, \"" + startWord + "\", is not in the dictionary.";
+            result = "Your starting word, \"" + WordListUtil::shortenForDisplay(startWord) +
+                     "\", is not in the dictionary.";
         } else if (dictionary.find(endWord) == dictionary.end()) {
-            result = "Your ending word, \"" + endWord + "\", is not in the dictionary.";
+            result = "Your ending word, \"" + WordListUtil::shortenForDisplay(endWord) +
+                     "\", is not in the dictionary.";
         }
     }
     return result;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "WordListFile.h"
 #include "WordTypes.h"
 
 // The word engine's single point of entry: owns the dictionary and offers
@@ -26,6 +27,8 @@ public:
     void setupDictionary(Dictionary& dictionary);
     // Fills the set from the given file; false when it cannot be opened.
     static bool loadDictionaryFile(const std::string& path, Dictionary& dictionary);
+    // How the instance's word list was read, and why it holds no words if so.
+    const WordListLoad& getLoad() const { return load; }
 
     const Dictionary& getDictionary() const { return dictionary; }
     // Each word equally likely; the empty string when the dictionary is empty.
@@ -51,7 +54,10 @@ private:
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 
+    void loadWordList(const std::string& path, Dictionary& dictionary);
+
     Dictionary dictionary;
+    WordListLoad load;
     // Drawing by position is constant time through this index of the words,
     // built at the first draw.
     std::vector<const std::string*> wordIndex;

@@ -1,5 +1,7 @@
 #include "WordListUtil.h"
 
+#include <algorithm>
+
 namespace {
 
 // Bytes that cannot be shown as themselves (a NUL, a byte that is not
@@ -158,6 +160,17 @@ std::string WordListUtil::toString(const wxString& w)
     for (wxString::const_iterator it = w.begin(); it != w.end(); ++it)
         appendConverted((*it).GetValue(), out);
     return out;
+}
+
+std::string WordListUtil::shortenForDisplay(const std::string& s, std::size_t maxChars)
+{
+    std::size_t end = 0;
+    for (std::size_t chars = 0; end < s.size(); ++chars) {
+        if (chars == maxChars)
+            return s.substr(0, end) + "\xE2\x80\xA6"; // the ellipsis, in UTF-8
+        end += std::max<std::size_t>(sequenceLength(s, end), 1);
+    }
+    return s;
 }
 
 std::string WordListUtil::firstWord(const std::string& s)

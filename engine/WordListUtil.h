@@ -1,6 +1,7 @@
 #ifndef RUNGLE_WORDLISTUTIL_H
 #define RUNGLE_WORDLISTUTIL_H
 
+#include <atomic>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ public:
     // U+10FFFF comes out as '?', which the input validation refuses.
     static std::string toString(const wxString& w);
 
+    // At most maxChars characters of s, then "…" when some were cut off, so
+    // that a long word cannot stretch a message past the screen. Never cuts
+    // a UTF-8 sequence in two.
+    static std::string shortenForDisplay(const std::string& s, std::size_t maxChars = DISPLAY_WORD_LENGTH);
+    static constexpr std::size_t DISPLAY_WORD_LENGTH = 30;
+
     static std::string firstWord(const std::string& s);
     static std::string secondWord(const std::string& s);
 
@@ -42,21 +49,29 @@ private:
     static std::vector<std::string> changeLetter(const std::string& word);
     static std::vector<std::string> addLetter(const std::string& word);
 
+    // Each position of a word costs a pass over the whole word, so a search
+    // through a long word looks at its stop flag once per position.
+    static bool stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
     template <typename Visit>
-    static void forEachDeletion(const std::string& word, std::string& buffer, Visit& visit);
+    static void forEachDeletion(const std::string& word, std::string& buffer, Visit& visit,
+                          const std::atomic<bool>* stop = nullptr);
     template <typename Visit>
-    static void forEachChange(const std::string& word, std::string& buffer, Visit& visit);
+    static void forEachChange(const std::string& word, std::string& buffer, Visit& visit,
+                          const std::atomic<bool>* stop = nullptr);
     template <typename Visit>
-    static void forEachAddition(const std::string& word, std::string& buffer, Visit& visit);
+    static void forEachAddition(const std::string& word, std::string& buffer, Visit& visit,
+                          const std::atomic<bool>* stop = nullptr);
 
     friend class WordSearch;
     friend struct WordListUtilTestPeer;
 };
 
 template <typename Visit>
-void WordListUtil::forEachDeletion(const std::string& word, std::string& buffer, Visit& visit)
+void WordListUtil::forEachDeletion(const std::string& word, std::string& buffer, Visit& visit,
+                                   const std::atomic<bool>* stop)
 {
-    for (std::string::size_type i = 0; i < word.size(); ++i) {
+    for (std::string::size_type i = 0; i < word.size() && !stopped(stop); ++i) {
         buffer.assign(word, 0, i);
         buffer.append(word, i + 1, std::string::npos);
         visit(buffer);
@@ -64,10 +79,11 @@ void WordListUtil::forEachDeletion(const std::string& word, std::string& buffer,
 }
 
 template <typename Visit>
-void WordListUtil::forEachChange(const std::string& word, std::string& buffer, Visit& visit)
+void WordListUtil::forEachChange(const std::string& word, std::string& buffer, Visit& visit,
+                                   const std::atomic<bool>* stop)
 {
     buffer = word;
-    for (std::string::size_type i = 0; i < word.size(); ++i) {
+    for (std::string::size_type i = 0; i < word.size() && !stopped(stop); ++i) {
         for (char letter = 'a'; letter <= 'z'; ++letter) {
             buffer[i] = letter;
             visit(buffer);
@@ -77,9 +93,10 @@ void WordListUtil::forEachChange(const std::string& word, std::string& buffer, V
 }
 
 template <typename Visit>
-void WordListUtil::forEachAddition(const std::string& word, std::string& buffer, Visit& visit)
+void WordListUtil::forEachAddition(const std::string& word, std::string& buffer, Visit& visit,
+                                   const std::atomic<bool>* stop)
 {
-    for (std::string::size_type i = 0; i <= word.size(); ++i) {
+    for (std::string::size_type i = 0; i <= word.size() && !stopped(stop); ++i) {
         buffer.assign(word, 0, i);
         buffer.push_back('a');
         buffer.append(word, i, std::string::npos);

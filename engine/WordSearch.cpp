@@ -17,9 +17,9 @@ void WordSearch::allPermutations(const std::atomic<bool>* stop)
     for (iterator it = wordsLast.begin(); it != wordsLast.end(); ++it) {
         if (stop && stop->load(std::memory_order_relaxed))
             return;
-        deleteLetter(it);
-        changeLetter(it);
-        addLetter(it);
+        deleteLetter(it, stop);
+        changeLetter(it, stop);
+        addLetter(it, stop);
     }
     numberWordsEverUsed = static_cast<int>(wordsEverUsed.size());
 }
@@ -37,20 +37,20 @@ void WordSearch::processWord(const std::string& word, iterator it)
     wordsCurrent.emplace(word, std::move(path));
 }
 
-void WordSearch::deleteLetter(iterator it)
+void WordSearch::deleteLetter(iterator it, const std::atomic<bool>* stop)
 {
     auto admit = [this, it](const std::string& word) { processWord(word, it); };
-    WordListUtil::forEachDeletion(it->first, candidate, admit);
+    WordListUtil::forEachDeletion(it->first, candidate, admit, stop);
 }
 
-void WordSearch::changeLetter(iterator it)
+void WordSearch::changeLetter(iterator it, const std::atomic<bool>* stop)
 {
     auto admit = [this, it](const std::string& word) { processWord(word, it); };
-    WordListUtil::forEachChange(it->first, candidate, admit);
+    WordListUtil::forEachChange(it->first, candidate, admit, stop);
 }
 
-void WordSearch::addLetter(iterator it)
+void WordSearch::addLetter(iterator it, const std::atomic<bool>* stop)
 {
     auto admit = [this, it](const std::string& word) { processWord(word, it); };
-    WordListUtil::forEachAddition(it->first, candidate, admit);
+    WordListUtil::forEachAddition(it->first, candidate, admit, stop);
 }

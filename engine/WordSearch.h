@@ -26,9 +26,9 @@ private:
     typedef WordGraph::iterator iterator;
 
     void processWord(const std::string& word, iterator it);
-    void deleteLetter(iterator it);
-    void changeLetter(iterator it);
-    void addLetter(iterator it);
+    void deleteLetter(iterator it, const std::atomic<bool>* stop);
+    void changeLetter(iterator it, const std::atomic<bool>* stop);
+    void addLetter(iterator it, const std::atomic<bool>* stop);
 
     const std::string startWord;
     const Dictionary& dictionary;

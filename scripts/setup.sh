@@ -8,7 +8,7 @@ packages=(
   libwxgtk3.2-dev
   libboost-dev libboost-regex-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick python3 libx11-6 libxtst6
+  xvfb xauth xdotool imagemagick python3 libx11-6 libxtst6 openbox
   wamerican locales
 )
 # The fuzzers build with clang; only needed when asked for.

@@ -6,6 +6,7 @@
 #include <boost/algorithm/string/join.hpp>
 
 #include "Match.h"
+#include "ThreadFailure.h"
 #include "WordListUtil.h"
 
 FindPathThread::FindPathThread(Queue* jobQueue)
@@ -30,18 +31,35 @@ wxThread::ExitCode FindPathThread::Entry()
         const ThreadJob job = jobQueue->Pop();
         if (stopRequested)
             break;
-        const std::string messageString = WordListUtil::toString(job.arg);
-        const std::string startWord = WordListUtil::firstWord(messageString);
-        const std::string endWord = WordListUtil::secondWord(messageString);
-        const std::vector<std::string> v =
-            matchObject->shortestPathFromStartWordToEndWord(startWord, endWord, &stopRequested);
-
-        const std::string result = boost::algorithm::join(v, " ");
-        wxMutexLocker lock(reportLock);
+        answer(job);
         if (stopRequested)
             break;
-        jobQueue->Report(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, WordListUtil::toWxString(result),
-                         static_cast<int>(v.size()));
     }
     return 0;
+}
+
+std::vector<std::string> FindPathThread::findLadder(const std::string& startWord, const std::string& endWord)
+{
+    return matchObject->shortestPathFromStartWordToEndWord(startWord, endWord, &stopRequested);
+}
+
+void FindPathThread::answer(const ThreadJob& job)
+{
+    wxString text;
+    int wordCount = 0;
+    const std::string failure = ThreadFailure::run([&] {
+        const std::string messageString = WordListUtil::toString(job.arg);
+        const std::vector<std::string> v =
+            findLadder(WordListUtil::firstWord(messageString), WordListUtil::secondWord(messageString));
+        text = WordListUtil::toWxString(boost::algorithm::join(v, " "));
+        wordCount = static_cast<int>(v.size());
+    });
+    wxMutexLocker lock(reportLock);
+    if (stopRequested)
+        return;
+    if (failure.empty())
+        jobQueue->Report(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, text, wordCount);
+    else
+        jobQueue->Report(ThreadJob::ID_THREAD_FAILED, WordListUtil::toWxString(failure),
+                         ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS);
 }

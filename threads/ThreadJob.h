@@ -14,7 +14,13 @@ public:
         ID_THREAD_PAIR_COMPLETE = 1,
         ID_THREAD_REQUEST_MORE = 2,
         ID_THREAD_HAVE_ENOUGH = 3,
-        ID_THREAD_PATH_FROM_START_END_WORDS = 4
+        ID_THREAD_PATH_FROM_START_END_WORDS = 4,
+        // Report: the word list has no two connected words; the text gives
+        // the reason when there is one beyond that.
+        ID_THREAD_NO_PAIRS = 5,
+        // Report: a thread's work failed; the text says why, the number is
+        // the command of the work that failed.
+        ID_THREAD_FAILED = 6
     };
 
     ThreadJob() : command(ID_THREAD_NULL) {}

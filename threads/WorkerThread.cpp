@@ -1,6 +1,11 @@
 #include "WorkerThread.h"
 
+#include <algorithm>
+
+#include <wx/stopwatch.h>
+
 #include "Match.h"
+#include "ThreadFailure.h"
 #include "WordListUtil.h"
 
 WorkerThread::WorkerThread(Queue* jobQueue, int id)
@@ -28,14 +33,21 @@ void WorkerThread::RequestStop()
 
 wxThread::ExitCode WorkerThread::Entry()
 {
-    try {
-        while (!stopRequested)
-            OnJob();
-    } catch (ThreadJob::ThreadCommand& command) {
-        jobQueue->Report(command, wxEmptyString, id);
-        return reinterpret_cast<ExitCode>(static_cast<wxIntPtr>(command));
-    }
-    return 0;
+    ExitCode exitCode = 0;
+    const std::string failure = ThreadFailure::run([this, &exitCode] {
+        try {
+            while (!stopRequested)
+                OnJob();
+        } catch (ThreadJob::ThreadCommand& command) {
+            jobQueue->Report(command, wxEmptyString, id);
+            exitCode = reinterpret_cast<ExitCode>(static_cast<wxIntPtr>(command));
+        }
+    });
+    // A failed generator stops for good: what failed once (memory, mostly)
+    // would fail again, and the window is told once instead of over and over.
+    if (!failure.empty())
+        report(ThreadJob::ID_THREAD_FAILED, failure, ThreadJob::ID_THREAD_PAIR_COMPLETE);
+    return exitCode;
 }
 
 void WorkerThread::OnJob()
@@ -50,12 +62,16 @@ void WorkerThread::OnJob()
     int shortestPath = 0;
     if (!findConnectedPair(startWord, endWord, shortestPath))
         return;
-    const std::string startEndString = startWord + " " + endWord;
-    const wxString wxStartEndString = WordListUtil::toWxString(startEndString);
+    report(ThreadJob::ID_THREAD_PAIR_COMPLETE, startWord + " " + endWord, shortestPath);
+}
+
+void WorkerThread::report(ThreadJob::ThreadCommand command, const std::string& text, int number)
+{
+    const wxString wxText = WordListUtil::toWxString(text);
     wxMutexLocker lock(reportLock);
     if (stopRequested)
         return;
-    jobQueue->Report(ThreadJob::ID_THREAD_PAIR_COMPLETE, wxStartEndString, shortestPath);
+    jobQueue->Report(command, wxText, number);
 }
 
 // At most one job per cycle, so that jobs waiting together are read in turn.
@@ -75,37 +91,56 @@ void WorkerThread::idle()
     wakeUp.WaitTimeout(IDLE_PAUSE_MS);
 }
 
-// Drawing can only succeed if some word has a dictionary word one edit away
-// that a search from it would find; without one the drawing would never end.
+// Drawing can only succeed if some word, searched in lower case as every
+// drawn word is, has a dictionary word one edit away; without one the
+// drawing would never end, so the window is told once and nothing is drawn.
 bool WorkerThread::dictionaryHasPairs()
 {
     if (pairSupply != SUPPLY_UNKNOWN)
         return pairSupply == SUPPLY_SOME;
     const Dictionary& dictionary = matchObject->getDictionary();
-    if (dictionary.size() < 2) {
-        pairSupply = SUPPLY_NONE;
-        return false;
-    }
+    bool someLowerCase = false;
     for (const std::string& word : dictionary) {
         if (stopRequested)
             return false;
         std::string lower = word;
         Match::convertToLowerCase(lower);
-        if (lower == word && !WordListUtil::nextWords(word, dictionary).empty()) {
+        someLowerCase = someLowerCase || lower == word;
+        if (dictionary.size() >= 2 && !WordListUtil::nextWords(lower, dictionary).empty()) {
             pairSupply = SUPPLY_SOME;
             return true;
         }
     }
     pairSupply = SUPPLY_NONE;
+    report(ThreadJob::ID_THREAD_NO_PAIRS, noPairsReason(dictionary.size(), someLowerCase), 0);
     return false;
+}
+
+std::string WorkerThread::noPairsReason(std::size_t wordCount, bool someLowerCase)
+{
+    if (wordCount < 2)
+        return "It holds fewer than two different words.";
+    if (!someLowerCase)
+        return "Words are played in lower case, and every word of this list has capital letters.";
+    return std::string();
 }
 
 // False when the thread was asked to stop before a pair was found. Two
 // spellings of one word, such as cat and Cat, are searched as the same word
 // and give a ladder of one word: they are drawn again like an unconnected pair.
+// A list with few connected pairs can keep the drawing going for long: it
+// then pauses between rounds, longer each time, so that it does not hold a
+// processor for as long as it searches in vain.
 bool WorkerThread::findConnectedPair(std::string& startWord, std::string& endWord, int& shortestPath)
 {
+    wxStopWatch inVain;
+    long pauseMs = 0;
     do {
+        if (inVain.Time() > VAIN_ROUND_MS) {
+            pauseMs = std::min<long>(std::max<long>(2 * pauseMs, MIN_BACK_OFF_MS), MAX_BACK_OFF_MS);
+            wakeUp.WaitTimeout(pauseMs);
+            inVain.Start();
+        }
         if (stopRequested)
             return false;
         startWord = matchObject->getRandomWordFromDictionary();

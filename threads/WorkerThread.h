@@ -12,7 +12,9 @@ class Match;
 
 // Produces start/end pairs for new games: draws two different random words
 // until they are connected and reports them with their ladder's word count.
-// Steered by ID_THREAD_REQUEST_MORE and ID_THREAD_HAVE_ENOUGH jobs.
+// Steered by ID_THREAD_REQUEST_MORE and ID_THREAD_HAVE_ENOUGH jobs. Reports
+// ID_THREAD_NO_PAIRS once when the word list has no connected pair, and
+// ID_THREAD_FAILED, then ends, when its work fails.
 //
 // The thread is joinable: its owner calls RequestStop, then Wait, then
 // deletes it, so the owner knows when the thread is done with the queue and
@@ -27,6 +29,11 @@ public:
     void RequestStop();
 
     static const int IDLE_PAUSE_MS = 1000;
+    // Drawing that finds no connected pair for a round this long pauses
+    // before the next round, from the shortest to the longest pause.
+    static const long VAIN_ROUND_MS = 100;
+    static const long MIN_BACK_OFF_MS = 10;
+    static const long MAX_BACK_OFF_MS = 2000;
 
 private:
     ExitCode Entry() override;
@@ -35,6 +42,9 @@ private:
     void readJob();
     void idle();
     bool dictionaryHasPairs();
+    static std::string noPairsReason(std::size_t wordCount, bool someLowerCase);
+    // Reports unless a stop was requested, so that nothing follows RequestStop.
+    void report(ThreadJob::ThreadCommand command, const std::string& text, int number);
     bool findConnectedPair(std::string& startWord, std::string& endWord, int& shortestPath);
 
     Queue* jobQueue;

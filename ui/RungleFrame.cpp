@@ -33,6 +33,7 @@ namespace {
 const int BORDER = 2;
 const int EXPAND_ALL = wxEXPAND | wxALL;
 const int CENTER_ALL = wxALL | wxCENTER;
+const std::size_t MESSAGE_PATH_LENGTH = 80;
 
 } // namespace
 
@@ -45,11 +46,17 @@ RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize
       workerQueue(NULL),
       findPathQueue(NULL),
       workerThread(NULL),
-      findPathThread(NULL)
+      findPathThread(NULL),
+      startFailed(false)
 {
     const bool noWords = matchObject->getDictionary().empty();
     if (noWords) {
-        wxMessageBox(_("There was a problem loading the dictionary file. The program will close."),
+        startFailed = true;
+        // A deep folder must not stretch the box past the screen.
+        std::cerr << matchObject->getLoad().problem() << std::endl;
+        const std::string reason = matchObject->getLoad().problem(MESSAGE_PATH_LENGTH);
+        wxMessageBox(_("There was a problem loading the dictionary file. The program will close.") + "\n\n" +
+                         WordListUtil::toWxString(reason),
                      _("Word Rungle"), wxICON_ERROR);
         Close(true);
     }
@@ -271,10 +278,53 @@ boost::shared_ptr<StartEndPair> RungleFrame::getNextStartEndPair()
 
 void RungleFrame::OnThread(wxThreadEvent& event)
 {
-    if (event.GetId() == ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS)
+    switch (event.GetId()) {
+    case ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS:
         showPathResult(event.GetString(), event.GetInt());
-    else
+        break;
+    case ThreadJob::ID_THREAD_NO_PAIRS:
+        noPairs(event.GetString());
+        break;
+    case ThreadJob::ID_THREAD_FAILED:
+        threadFailed(event.GetString(), event.GetInt());
+        break;
+    default:
         storePair(event.GetString(), event.GetInt());
+    }
+}
+
+void RungleFrame::noPairs(const wxString& reason)
+{
+    pairSupplyProblem = _("This word list has no two connected words.");
+    if (!reason.empty())
+        pairSupplyProblem += "\n" + wxGetTranslation(reason);
+    if (waitingForPair)
+        initializeGame();
+}
+
+void RungleFrame::threadFailed(const wxString& why, int command)
+{
+    const wxString reason = wxGetTranslation(why);
+    if (command == ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS) {
+        wxMessageBox(wxString::Format(_("The shortest path could not be calculated: %s."), reason),
+                     _("Problem"), wxOK | wxCENTRE, NULL);
+        showPathResult(wxEmptyString, -1);
+        return;
+    }
+    pairSupplyProblem = wxString::Format(_("No more word pairs can be made: %s."), reason);
+    SetStatusText(pairSupplyProblem, 0);
+    if (waitingForPair)
+        initializeGame();
+}
+
+// The stock is empty and no pair will come: say why instead of waiting.
+void RungleFrame::refuseNewGame()
+{
+    waitingForPair = false;
+    SetStatusText(wxEmptyString, 0);
+    wxMessageBox(pairSupplyProblem, _("Word Rungle"), wxOK | wxICON_INFORMATION | wxCENTRE, NULL);
+    GetToolBar()->EnableTool(ID_NEW_GAME, true);
+    menuBar->Enable(ID_NEW_GAME, true);
 }
 
 void RungleFrame::storePair(const wxString& text, int wordCount)
@@ -313,6 +363,10 @@ void RungleFrame::initializeGame()
     wordManager->reset();
 
     boost::shared_ptr<StartEndPair> sep = getNextStartEndPair();
+    if (!sep && !pairSupplyProblem.empty()) {
+        refuseNewGame();
+        return;
+    }
     if (!sep) {
         waitingForPair = true;
         return;
@@ -513,7 +567,10 @@ void RungleFrame::showPathResult(const wxString& ladder, int wordCount)
     const wxString steps = wxString::Format(wxGetTranslation("%d"), wordCount - 1);
     labelFindPathResult->SetLabel(ladder);
     labelFindPathResult->Wrap(panelTop->GetSize().GetWidth() - 5);
-    if (wordCount == 0) {
+    if (wordCount < 0) {
+        // The search failed and the player has been told why.
+        labelFindPathResultDescription->SetLabel(wxGetTranslation("Shortest Path"));
+    } else if (wordCount == 0) {
         wxMessageBox(wxGetTranslation("There is no possible path between these words."), wxGetTranslation("Result"),
                      wxOK | wxCENTRE, NULL);
         labelFindPathResultDescription->SetLabel(wxGetTranslation("Shortest Path"));

@@ -66,6 +66,9 @@ public:
     // bounded time whatever they are doing. Safe to call more than once.
     void stopBackgroundWork();
 
+    // Whether the window found nothing to play with and closes at once.
+    bool failedToStart() const { return startFailed; }
+
     static const unsigned int START_END_PAIR_CACHE_SIZE = 30;
 
 private:
@@ -77,6 +80,9 @@ private:
     void fitHeight();
     void showPathResult(const wxString& ladder, int wordCount);
     void storePair(const wxString& text, int wordCount);
+    void noPairs(const wxString& reason);
+    void threadFailed(const wxString& why, int command);
+    void refuseNewGame();
     void showDialog(const wxString& title, const wxSize& initialSize, const wxString& page);
 
     int shortestPath;
@@ -121,6 +127,9 @@ private:
     Queue* findPathQueue;
     WorkerThread* workerThread;
     FindPathThread* findPathThread;
+    bool startFailed;
+    // Why no more pairs will come, once a thread has said so.
+    wxString pairSupplyProblem;
 
     friend struct RungleFrameTestPeer;
 

@@ -53,6 +53,14 @@ const ValidationCase validationCases[] = {
     // The dictionary is case-sensitive and typed words are lower-cased, so a
     // capitalised entry can never be typed.
     {"CapitalisedEntryUnreachable", "Zed", "dog", "Your starting word, \"zed\", is not in the dictionary."},
+    // A long word is quoted by its first 30 letters, so that the message
+    // stays narrower than the screen.
+    {"LongUnknownStartShortened", std::string(1000, 'q'), "dog",
+     "Your starting word, \"" + std::string(30, 'q') + "\xE2\x80\xA6\", is not in the dictionary."},
+    {"LongUnknownEndShortened", "cat", std::string(31, 'Q'),
+     "Your ending word, \"" + std::string(30, 'q') + "\xE2\x80\xA6\", is not in the dictionary."},
+    {"ThirtyLettersQuotedWhole", std::string(30, 'q'), "dog",
+     "Your starting word, \"" + std::string(30, 'q') + "\", is not in the dictionary."},
     {"TrimmedAndCapitalised", " Cat ", "DOG", ""},
     {"SameWordTwice", "cat", "cat", ""},
     {"TabsAroundBoth", "\tcat", "dog\t", ""},

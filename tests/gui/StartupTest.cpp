@@ -10,12 +10,13 @@ struct EmptyDictionaryCase
     const char* name;
     bool fileExists;
     const char* content;
+    const char* reason;
 };
 
 const EmptyDictionaryCase emptyDictionaries[] = {
-    {"an empty file", true, ""},
-    {"only white space", true, " \n\t\n  \n"},
-    {"no file at all", false, ""},
+    {"an empty file", true, "", "holds no words."},
+    {"only white space", true, " \n\t\n  \n", "holds no words."},
+    {"no file at all", false, "", "does not exist."},
 };
 
 TEST(EmptyDictionary, OneErrorBoxNoThreadAndTheWindowCloses)
@@ -35,7 +36,12 @@ TEST(EmptyDictionary, OneErrorBoxNoThreadAndTheWindowCloses)
         ASSERT_EQ(boxes.dialogs().size(), 1u);
         const InterceptedDialog& box = boxes.dialogs()[0];
         EXPECT_TRUE(box.messageBox);
-        EXPECT_EQ(box.message, "There was a problem loading the dictionary file. The program will close.");
+        // The specified sentence, then which file and why.
+        const std::string message = box.message.ToStdString();
+        EXPECT_EQ(message.rfind("There was a problem loading the dictionary file. The program will close.\n\n", 0), 0u)
+            << message;
+        EXPECT_NE(message.find("/word_list.txt " + std::string(c.reason)), std::string::npos) << message;
+        EXPECT_TRUE(frame->failedToStart());
         EXPECT_EQ(box.caption, "Word Rungle");
         EXPECT_EQ(box.style & wxICON_MASK, wxICON_ERROR);
         EXPECT_FALSE(box.style & (wxCANCEL | wxYES_NO));

@@ -1,4 +1,9 @@
+#include <new>
+#include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "FindPathThread.h"
 
 #include "ThreadTestSupport.h"
 
@@ -73,6 +78,57 @@ TEST_F(PathFinderTest, AnswersRequestsInTheOrderAdded)
     EXPECT_EQ(receiver.received()[1].number, 0);
     EXPECT_EQ(narrow(receiver.received()[2].text), "cot cog");
     EXPECT_EQ(receiver.received()[2].number, 2);
+}
+
+// Fails the searches that start from "boom", the way a search that runs out
+// of memory would.
+class FailingPathFinder : public FindPathThread
+{
+public:
+    using FindPathThread::FindPathThread;
+
+private:
+    std::vector<std::string> findLadder(const std::string& startWord, const std::string& endWord) override
+    {
+        if (startWord == "boom")
+            throw std::bad_alloc();
+        if (startWord == "oops")
+            throw std::runtime_error("the search broke");
+        if (startWord == "what")
+            throw 42;
+        return FindPathThread::findLadder(startWord, endWord);
+    }
+};
+
+TEST_F(PathFinderTest, AFailedSearchIsReportedAndTheNextRequestAnswered)
+{
+    useDictionary(PATH_WORDS);
+    Queue& queue = newQueue();
+    start(new FailingPathFinder(&queue));
+
+    for (const char* request : {"boom cat", "cat dog", "oops dog", "what dog", "cot cog"})
+        queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, request), Queue::NORMAL);
+
+    ASSERT_TRUE(pumpUntil([this] { return receiver.received().size() >= 5; }));
+    pumpFor(50ms);
+    ASSERT_EQ(receiver.received().size(), 5u);
+    const struct {
+        int id;
+        const char* text;
+        int number;
+    } expected[] = {
+        {ThreadJob::ID_THREAD_FAILED, "out of memory", ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS},
+        {ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, "cat cot cog dog", 4},
+        {ThreadJob::ID_THREAD_FAILED, "the search broke", ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS},
+        {ThreadJob::ID_THREAD_FAILED, "an unknown error", ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS},
+        {ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, "cot cog", 2},
+    };
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(receiver.received()[i].id, expected[i].id);
+        EXPECT_EQ(narrow(receiver.received()[i].text), expected[i].text);
+        EXPECT_EQ(receiver.received()[i].number, expected[i].number);
+    }
 }
 
 } // namespace

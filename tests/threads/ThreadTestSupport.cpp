@@ -134,14 +134,6 @@ Queue& BackgroundTest::newQueue()
     return *queues.back();
 }
 
-template <typename T>
-T& BackgroundTest::start(T* thread)
-{
-    threads.push_back(Owned{thread, [thread] { thread->RequestStop(); }});
-    EXPECT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
-    return *thread;
-}
-
 WorkerThread& BackgroundTest::startGenerator(Queue& queue)
 {
     return start(new WorkerThread(&queue, 1));

@@ -115,6 +115,15 @@ protected:
     // Waits until the process runs no more threads than when the test began.
     bool backToStartingThreads();
 
+    // Owns and runs a thread of a test's own making.
+    template <typename T>
+    T& start(T* thread)
+    {
+        threads.push_back(Owned{thread, [thread] { thread->RequestStop(); }});
+        EXPECT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
+        return *thread;
+    }
+
     ReportReceiver receiver;
 
 private:
@@ -123,8 +132,6 @@ private:
         wxThread* thread;
         std::function<void()> requestStop;
     };
-    template <typename T>
-    T& start(T* thread);
     template <typename T>
     Stopped stopOwned(T& thread);
     void forget(wxThread& thread);

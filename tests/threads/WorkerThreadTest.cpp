@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -153,7 +154,14 @@ TEST_F(GeneratorTest, NullAndPathJobsAreDroppedWhileIdle)
 
 // Dictionaries in which no pair can ever be found: the generator must neither
 // draw forever nor spin, and must still read its queue and stop.
-class GeneratorWithoutPairsTest : public GeneratorTest, public ::testing::WithParamInterface<DictionaryCase>
+struct NoPairsCase
+{
+    const char* name;
+    const char* words;
+    const char* reason;
+};
+
+class GeneratorWithoutPairsTest : public GeneratorTest, public ::testing::WithParamInterface<NoPairsCase>
 {
 };
 
@@ -185,17 +193,62 @@ TEST_P(GeneratorWithoutPairsTest, IdlesQuietlyAndStillStops)
     const Stopped stopped = stop(generator);
     EXPECT_LT(stopped.ended - pauseBegan, 900ms) << "the stop waited for the idle pause to end";
     EXPECT_FALSE(stopped.aliveAfterWait);
+    // The window heard once that no pair will come, and why.
     pumpFor(50ms);
-    EXPECT_EQ(receiver.posted(), 0u);
-    EXPECT_TRUE(receiver.received().empty());
+    ASSERT_EQ(receiver.received().size(), 1u);
+    EXPECT_EQ(receiver.received()[0].id, ThreadJob::ID_THREAD_NO_PAIRS);
+    EXPECT_EQ(narrow(receiver.received()[0].text), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dictionaries, GeneratorWithoutPairsTest,
-    ::testing::Values(DictionaryCase{"Empty", ""}, DictionaryCase{"OneWord", "cat"},
-                      DictionaryCase{"TwoWordsNoEditApart", "cat dog"},
-                      DictionaryCase{"OnlyCapitalisedNeighbours", "Cat Cot"}),
-    [](const ::testing::TestParamInfo<DictionaryCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        NoPairsCase{"Empty", "", "It holds fewer than two different words."},
+        NoPairsCase{"OneWord", "cat", "It holds fewer than two different words."},
+        NoPairsCase{"OneWordRepeated", "cat cat cat", "It holds fewer than two different words."},
+        NoPairsCase{"TwoWordsNoEditApart", "cat dog", ""},
+        NoPairsCase{"OnlyCapitalisedNeighbours", "Cat Cot",
+                    "Words are played in lower case, and every word of this list has capital letters."},
+        NoPairsCase{"AllCapitals", "CAT COT DOG",
+                    "Words are played in lower case, and every word of this list has capital letters."}),
+    [](const ::testing::TestParamInfo<NoPairsCase>& info) { return std::string(info.param.name); });
+
+// A generator whose work runs out of memory.
+class FailingGenerator : public WorkerThread
+{
+public:
+    using WorkerThread::WorkerThread;
+
+private:
+    void OnJob() override { throw std::bad_alloc(); }
+};
+
+TEST_F(GeneratorTest, AFailureIsReportedOnceAndTheThreadEnds)
+{
+    useDictionary("cat cot");
+    Queue& queue = newQueue();
+    FailingGenerator& generator = start(new FailingGenerator(&queue, 1));
+
+    ASSERT_TRUE(pumpUntil([this] { return !receiver.received().empty(); }));
+    pumpFor(100ms);
+    ASSERT_EQ(receiver.received().size(), 1u);
+    EXPECT_EQ(receiver.received()[0].id, ThreadJob::ID_THREAD_FAILED);
+    EXPECT_EQ(narrow(receiver.received()[0].text), "out of memory");
+    EXPECT_EQ(receiver.received()[0].number, ThreadJob::ID_THREAD_PAIR_COMPLETE);
+    EXPECT_FALSE(generator.IsAlive());
+}
+
+// A capitalised word is searched in lower case, so it still pairs with a
+// lower-case word one edit from its lower-case form.
+TEST_F(GeneratorTest, PairsACapitalisedWordThroughItsLowerCaseForm)
+{
+    useDictionary("Cat cot");
+    Queue& queue = newQueue();
+    startGenerator(queue);
+    ASSERT_TRUE(pumpUntil([this] { return !receiver.received().empty(); }));
+    EXPECT_EQ(receiver.received()[0].id, ThreadJob::ID_THREAD_PAIR_COMPLETE);
+    EXPECT_EQ(receiver.received()[0].number, 2);
+}
 
 } // namespace
 } // namespace rungle_test

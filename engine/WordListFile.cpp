@@ -1,0 +1,152 @@
+#include "WordListFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string absolutePath(const std::string& path)
+{
+    if (!path.empty() && path[0] == '/')
+        return path;
+    char cwd[PATH_MAX];
+    if (!getcwd(cwd, sizeof(cwd)))
+        return path;
+    return std::string(cwd) + "/" + path;
+}
+
+std::string shortenPath(const std::string& path, std::size_t maxBytes)
+{
+    if (path.size() <= maxBytes)
+        return path;
+    std::size_t start = path.size() - maxBytes;
+    while (start < path.size() && (static_cast<unsigned char>(path[start]) & 0xC0) == 0x80)
+        ++start;
+    return "\xE2\x80\xA6" + path.substr(start); // an ellipsis, in UTF-8
+}
+
+// Opening without blocking keeps a FIFO from holding the program up before
+// it can be told apart from a regular file.
+WordListLoad::Status openRegular(const std::string& path, int& fd, std::string& systemError)
+{
+    fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        systemError = std::strerror(errno);
+        return errno == ENOENT ? WordListLoad::MISSING : WordListLoad::UNREADABLE;
+    }
+    struct stat info;
+    if (fstat(fd, &info) != 0) {
+        systemError = std::strerror(errno);
+        return WordListLoad::UNREADABLE;
+    }
+    if (!S_ISREG(info.st_mode))
+        return WordListLoad::NOT_REGULAR;
+    if (static_cast<unsigned long long>(info.st_size) > WordListFile::MAX_BYTES)
+        return WordListLoad::TOO_LARGE;
+    return WordListLoad::LOADED;
+}
+
+// Reads at most one byte past the limit, so that a file that grows while it
+// is read, or one whose size the system does not know, is still bounded.
+WordListLoad::Status readAll(int fd, std::string& text, std::string& systemError)
+{
+    std::vector<char> chunk(1 << 16);
+    for (;;) {
+        const ssize_t got = read(fd, chunk.data(), chunk.size());
+        if (got == 0)
+            return WordListLoad::LOADED;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            systemError = std::strerror(errno);
+            return WordListLoad::UNREADABLE;
+        }
+        text.append(chunk.data(), static_cast<std::size_t>(got));
+        if (text.size() > WordListFile::MAX_BYTES)
+            return WordListLoad::TOO_LARGE;
+    }
+}
+
+} // namespace
+
+std::string WordListLoad::problem(std::size_t maxPathBytes) const
+{
+    const std::string file = shortenPath(absolutePath(path), maxPathBytes);
+    switch (status) {
+    case LOADED:
+        return std::string();
+    case MISSING:
+        return "The word list " + file + " does not exist.";
+    case NOT_REGULAR:
+        return "The word list " + file + " is not a regular file.";
+    case UNREADABLE:
+        return "The word list " + file + " cannot be read: " + systemError + ".";
+    case TOO_LARGE:
+        return "The word list " + file + " is larger than " + std::to_string(WordListFile::MAX_BYTES >> 20) +
+               " MiB.";
+    case EMPTY:
+        return "The word list " + file + " holds no words.";
+    }
+    return std::string();
+}
+
+std::string WordListLoad::leftOutNote() const
+{
+    if (longWordsLeftOut == 0)
+        return std::string();
+    const std::string words = longWordsLeftOut == 1 ? " word" : " words";
+    return path + ": left out " + std::to_string(longWordsLeftOut) + words + " longer than " +
+           std::to_string(WordListFile::MAX_WORD_LENGTH) + " bytes";
+}
+
+WordListLoad WordListFile::load(const std::string& path, Dictionary& dictionary)
+{
+    WordListLoad result;
+    result.path = path;
+    int fd = -1;
+    result.status = openRegular(path, fd, result.systemError);
+    std::string text;
+    if (result.status == WordListLoad::LOADED)
+        result.status = readAll(fd, text, result.systemError);
+    if (fd >= 0)
+        close(fd);
+    if (result.status != WordListLoad::LOADED)
+        return result;
+    const std::size_t before = dictionary.size();
+    result.longWordsLeftOut = addWords(text, dictionary);
+    if (dictionary.size() == before && before == 0)
+        result.status = WordListLoad::EMPTY;
+    return result;
+}
+
+std::size_t WordListFile::addWords(const std::string& text, Dictionary& dictionary)
+{
+    static const char byteOrderMark[] = "\xEF\xBB\xBF";
+    std::size_t i = text.compare(0, 3, byteOrderMark) == 0 ? 3 : 0;
+    std::size_t tooLong = 0;
+    while (i < text.size()) {
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !isBlank(text[i]))
+            ++i;
+        if (i == start)
+            break;
+        if (i - start > MAX_WORD_LENGTH)
+            ++tooLong;
+        else
+            dictionary.emplace(text, start, i - start);
+    }
+    return tooLong;
+}
