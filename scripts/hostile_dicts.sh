@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game under Xvfb on hostile and large word lists and checks
 # that it starts, answers New Game, and exits cleanly:
-#   token    one 5 MB word
+#   token    one 5 MB word, left out, and two connected words
 #   binary   2 MB of random bytes
 #   million  a million random lower-case words of 3 to 9 letters
 # For each it prints the time until the window is mapped, the resident memory
@@ -24,7 +24,7 @@ python3 - "$work" <<'PY'
 import random, sys
 out = sys.argv[1]
 random.seed(7)
-open(out + '/token.txt', 'w').write('a' * 5 * 1024 * 1024 + '\n')
+open(out + '/token.txt', 'w').write('a' * 5 * 1024 * 1024 + '\ncat\ncot\n')
 open(out + '/binary.txt', 'wb').write(bytes(random.getrandbits(8) for _ in range(2 * 1024 * 1024)))
 letters = 'abcdefghijklmnopqrstuvwxyz'
 words = set()
@@ -76,6 +76,11 @@ for name in token binary million; do
   rss=$(ps -o rss= -p "$game_pid")
   menu_command n                       # New Game
   sleep 2
+  # A list without connected words answers New Game with a box: close it.
+  for box in $(xdotool search --onlyvisible --pid "$game_pid" --name '^Word Rungle$' 2>/dev/null); do
+    [ "$box" = "$window" ] || xdotool windowfocus --sync "$box" key Return
+  done
+  sleep 0.5
   menu_command x                       # Exit
   closed=$EPOCHREALTIME
   for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
