@@ -1,5 +1,6 @@
 #include "RungleFrame.h"
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 
@@ -24,6 +25,10 @@ wxBEGIN_EVENT_TABLE(RungleFrame, wxFrame)
     EVT_BUTTON(ID_BUTTON_UNDO, RungleFrame::OnButtonUndo)
     EVT_BUTTON(ID_BUTTON_REDO, RungleFrame::OnButtonRedo)
     EVT_COMBOBOX(ID_COMBO_BOX, RungleFrame::OnComboBox)
+    EVT_MENU(wxID_UNDO, RungleFrame::OnButtonUndo)
+    EVT_MENU(wxID_REDO, RungleFrame::OnButtonRedo)
+    EVT_UPDATE_UI(wxID_UNDO, RungleFrame::OnUpdateUndoRedo)
+    EVT_UPDATE_UI(wxID_REDO, RungleFrame::OnUpdateUndoRedo)
     EVT_TEXT_ENTER(wxID_ANY, RungleFrame::OnTextEnter)
     EVT_THREAD(wxID_ANY, RungleFrame::OnThread)
 wxEND_EVENT_TABLE()
@@ -34,6 +39,7 @@ const int BORDER = 2;
 const int EXPAND_ALL = wxEXPAND | wxALL;
 const int CENTER_ALL = wxALL | wxCENTER;
 const std::size_t MESSAGE_PATH_LENGTH = 80;
+const int MIN_CLIENT_WIDTH = 400;
 
 } // namespace
 
@@ -72,8 +78,10 @@ RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize
     // No focus goes to the hidden calculator's text box: under GTK a hidden
     // focused box swallows every key, menu shortcuts included, until the
     // player clicks somewhere. Showing the calculator focuses it.
+    // The client size, not the outer size: a window manager's title bar
+    // would otherwise be taken out of the room the contents need.
     sizerAll->Fit(this);
-    SetSize(400, -1);
+    SetClientSize(std::max(MIN_CLIENT_WIDTH, GetClientSize().x), GetClientSize().y);
 
     workerQueue = new Queue(this);
     findPathQueue = new Queue(this);
@@ -120,18 +128,25 @@ void RungleFrame::stopBackgroundWork()
 void RungleFrame::buildMenus()
 {
     menuFile = new wxMenu();
-    menuFile->Append(ID_NEW_GAME, _("&New Game"));
+    // The shortcuts follow the desktop's conventions; the texts themselves
+    // are the game's own.
+    menuFile->Append(ID_NEW_GAME, _("&New Game") + "\tCtrl+N");
     menuFile->Append(ID_PATH_CALCULATOR, _("Show &Path Calculator"));
     menuFile->AppendSeparator();
-    menuFile->Append(ID_EXIT, _("E&xit"));
+    menuFile->Append(ID_EXIT, _("E&xit") + "\tCtrl+Q");
+
+    wxMenu* menuEdit = new wxMenu();
+    menuEdit->Append(wxID_UNDO, _("&Undo") + "\tCtrl+Z");
+    menuEdit->Append(wxID_REDO, _("&Redo") + "\tCtrl+Shift+Z");
 
     menuHelp = new wxMenu();
     menuHelp->Append(ID_ABOUT, _("&About..."));
     menuHelp->AppendSeparator();
-    menuHelp->Append(ID_HELP, _("&Help"));
+    menuHelp->Append(ID_HELP, _("&Help") + "\tF1");
 
     menuBar = new wxMenuBar();
     menuBar->Append(menuFile, _("&File"));
+    menuBar->Append(menuEdit, _("&Edit"));
     menuBar->Append(menuHelp, _("&Help"));
     SetMenuBar(menuBar);
 }
@@ -179,7 +194,7 @@ void RungleFrame::buildControls()
     labelEndWordDescriptionTop = caption(panelTop, _("Ending Word"));
     textBoxEndWord = new wxTextCtrl(panelTop, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                     wxTE_PROCESS_ENTER);
-    buttonFindPath = new wxButton(panelTop, ID_BUTTON_FIND_PATH, _("Find Path"));
+    buttonFindPath = new wxButton(panelTop, ID_BUTTON_FIND_PATH, _("&Find Path"));
     buttonFindPath->SetToolTip(_("Find Shortest Possible Path"));
     buttonFindPath->SetDefault();
     labelFindPathResultDescription = caption(panelTop, _("Shortest Path"));
@@ -196,8 +211,11 @@ void RungleFrame::buildControls()
     labelWordListStatus = new wxStaticText(panelBottom, wxID_ANY, _("Select Next Word"));
     combo = new wxComboBox(panelBottom, ID_COMBO_BOX, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, NULL, 0);
     combo->SetEditable(false);
-    buttonUndo = new wxButton(panelBottom, ID_BUTTON_UNDO, _("Undo"));
-    buttonRedo = new wxButton(panelBottom, ID_BUTTON_REDO, _("Redo"));
+    // The arrow keys open the list instead of stepping through it: under GTK
+    // each step would be a move.
+    combo->Bind(wxEVT_KEY_DOWN, &RungleFrame::OnComboKeyDown, this);
+    buttonUndo = new wxButton(panelBottom, ID_BUTTON_UNDO, _("&Undo"));
+    buttonRedo = new wxButton(panelBottom, ID_BUTTON_REDO, _("&Redo"));
 
     buttonUndo->Disable();
     buttonRedo->Disable();
@@ -253,9 +271,9 @@ void RungleFrame::buildSizers()
 // width and takes the height its contents need.
 void RungleFrame::fitHeight()
 {
-    const int width = GetSize().GetWidth();
+    const int width = GetClientSize().x;
     sizerAll->Fit(this);
-    SetSize(width, -1);
+    SetClientSize(std::max(width, GetClientSize().x), GetClientSize().y);
 }
 
 void RungleFrame::OnQuit(wxCommandEvent& WXUNUSED(event))
@@ -388,6 +406,7 @@ void RungleFrame::initializeGame()
     updateWordListLabel(wordManager->getWordList(), wordManager->getCurrentIndex());
     setComboBox(wxStartWord);
     enableBottomWidgets();
+    focusCombo();
 }
 
 void RungleFrame::setComboBox(const wxString& word)
@@ -448,6 +467,18 @@ void RungleFrame::OnComboBox(wxCommandEvent& WXUNUSED(event))
     wordManager->addWord(word);
     updateWordListLabel(wordManager->getWordList(), wordManager->getCurrentIndex());
     setComboBox(word);
+    focusCombo();
+}
+
+void RungleFrame::OnComboKeyDown(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const bool arrow = key == WXK_UP || key == WXK_DOWN || key == WXK_NUMPAD_UP || key == WXK_NUMPAD_DOWN;
+    if (arrow && !event.HasAnyModifiers() && combo->GetCount() > 0) {
+        combo->Popup();
+        return;
+    }
+    event.Skip();
 }
 
 void RungleFrame::OnButtonUndo(wxCommandEvent& WXUNUSED(event))
@@ -456,6 +487,7 @@ void RungleFrame::OnButtonUndo(wxCommandEvent& WXUNUSED(event))
     combo->SetValue(wordManager->getCurrentWord());
     updateWordListLabel(wordManager->getWordList(), wordManager->getCurrentIndex());
     setComboBox(wordManager->getCurrentWord());
+    focusCombo();
 }
 
 void RungleFrame::OnButtonRedo(wxCommandEvent& WXUNUSED(event))
@@ -464,6 +496,20 @@ void RungleFrame::OnButtonRedo(wxCommandEvent& WXUNUSED(event))
     combo->SetValue(wordManager->getCurrentWord());
     updateWordListLabel(wordManager->getWordList(), wordManager->getCurrentIndex());
     setComboBox(wordManager->getCurrentWord());
+    focusCombo();
+}
+
+void RungleFrame::OnUpdateUndoRedo(wxUpdateUIEvent& event)
+{
+    event.Enable((event.GetId() == wxID_UNDO ? buttonUndo : buttonRedo)->IsEnabled());
+}
+
+// So that a whole game can be played from the keyboard: after every step the
+// next word is picked from the list.
+void RungleFrame::focusCombo()
+{
+    if (combo->IsEnabled())
+        combo->SetFocus();
 }
 
 void RungleFrame::disableBottomWidgets()

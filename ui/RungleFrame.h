@@ -58,6 +58,9 @@ public:
     void OnButtonUndo(wxCommandEvent& event);
     void OnButtonRedo(wxCommandEvent& event);
     void OnComboBox(wxCommandEvent& event);
+    void OnComboKeyDown(wxKeyEvent& event);
+    // The Edit menu's Undo and Redo are enabled exactly when the buttons are.
+    void OnUpdateUndoRedo(wxUpdateUIEvent& event);
     // Return in either text box of the path calculator.
     void OnTextEnter(wxCommandEvent& event);
     void OnThread(wxThreadEvent& event);
@@ -78,6 +81,7 @@ private:
     void buildSizers();
     void startBackgroundWork();
     void fitHeight();
+    void focusCombo();
     void showPathResult(const wxString& ladder, int wordCount);
     void storePair(const wxString& text, int wordCount);
     void noPairs(const wxString& reason);

@@ -57,7 +57,8 @@ protected:
     }
 };
 
-enum Action { NEW_GAME, PICK, UNDO, REDO };
+// Undo and Redo are both buttons and Edit menu items (with their shortcuts).
+enum Action { NEW_GAME, PICK, UNDO, REDO, MENU_UNDO, MENU_REDO };
 
 struct Step
 {
@@ -81,9 +82,9 @@ TEST_F(GameFlowTest, PicksUndoRedoAndNewGameUpdateTheDisplay)
         {REDO, "", "cold", "warm", "0 Words Used", "cold ", {"bold", "colt", "cord"}},
         {PICK, "cord", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}},
         {PICK, "card", "cold", "warm", "2 Words Used", "cold cord card ", {"cord", "ward"}},
-        {UNDO, "", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}},
-        {REDO, "", "cold", "warm", "2 Words Used", "cold cord card ", {"cord", "ward"}},
-        {REDO, "", "cold", "warm", "2 Words Used", "cold cord card ", {"cord", "ward"}},
+        {MENU_UNDO, "", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}},
+        {MENU_REDO, "", "cold", "warm", "2 Words Used", "cold cord card ", {"cord", "ward"}},
+        {MENU_REDO, "", "cold", "warm", "2 Words Used", "cold cord card ", {"cord", "ward"}},
         {UNDO, "", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}},
         // A pick instead of redo drops the word stepped over.
         {PICK, "cords", "cold", "warm", "2 Words Used", "cold cord cords ", {"cord"}},
@@ -104,6 +105,8 @@ TEST_F(GameFlowTest, PicksUndoRedoAndNewGameUpdateTheDisplay)
         case PICK: pick(step.word); break;
         case UNDO: click(Peer::buttonUndo(*frame)); break;
         case REDO: click(Peer::buttonRedo(*frame)); break;
+        case MENU_UNDO: menuCommand(wxID_UNDO); break;
+        case MENU_REDO: menuCommand(wxID_REDO); break;
         }
         EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), step.start);
         EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), step.end);
@@ -111,6 +114,10 @@ TEST_F(GameFlowTest, PicksUndoRedoAndNewGameUpdateTheDisplay)
         EXPECT_EQ(Peer::labelWordList(*frame)->GetLabel(), step.chain);
         EXPECT_EQ(comboItems(Peer::combo(*frame)), step.offered);
         expectPlaying();
+        wxMenu* edit = frame->GetMenuBar()->GetMenu(1);
+        edit->UpdateUI(frame);
+        EXPECT_TRUE(edit->IsEnabled(wxID_UNDO));
+        EXPECT_TRUE(edit->IsEnabled(wxID_REDO));
     }
     EXPECT_TRUE(ModalInterceptor::instance().dialogs().empty());
 }
@@ -195,6 +202,10 @@ TEST_F(GameFlowTest, ReachingTheEndingWordWins)
         EXPECT_FALSE(Peer::combo(*frame)->IsEnabled());
         EXPECT_FALSE(Peer::buttonUndo(*frame)->IsEnabled());
         EXPECT_FALSE(Peer::buttonRedo(*frame)->IsEnabled());
+        wxMenu* edit = frame->GetMenuBar()->GetMenu(1);
+        edit->UpdateUI(frame);
+        EXPECT_FALSE(edit->IsEnabled(wxID_UNDO));
+        EXPECT_FALSE(edit->IsEnabled(wxID_REDO));
         EXPECT_TRUE(newGameEnabled());
 
         // Only New Game leads on.

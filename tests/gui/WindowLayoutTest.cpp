@@ -11,22 +11,29 @@ namespace {
 using Getter = wxWindow* (*)(RungleFrame&);
 #define WINDOW(member) [](RungleFrame& f) -> wxWindow* { return Peer::member(f); }
 
+enum MenuIndex { FILE_MENU, EDIT_MENU, HELP_MENU };
+
 struct MenuItemCase
 {
-    bool helpMenu;
+    MenuIndex menu;
     size_t position;
     int id;              // wxID_SEPARATOR for a separator
     const char* label;
+    const char* shortcut;
+    bool enabled;        // before the first game
 };
 
 const MenuItemCase menuItems[] = {
-    {false, 0, ID_NEW_GAME, "&New Game"},
-    {false, 1, ID_PATH_CALCULATOR, "Show &Path Calculator"},
-    {false, 2, wxID_SEPARATOR, ""},
-    {false, 3, ID_EXIT, "E&xit"},
-    {true, 0, ID_ABOUT, "&About..."},
-    {true, 1, wxID_SEPARATOR, ""},
-    {true, 2, ID_HELP, "&Help"},
+    {FILE_MENU, 0, ID_NEW_GAME, "&New Game", "Ctrl+N", true},
+    {FILE_MENU, 1, ID_PATH_CALCULATOR, "Show &Path Calculator", "", true},
+    {FILE_MENU, 2, wxID_SEPARATOR, "", "", true},
+    {FILE_MENU, 3, ID_EXIT, "E&xit", "Ctrl+Q", true},
+    // Enabled exactly when the buttons are: not before a game.
+    {EDIT_MENU, 0, wxID_UNDO, "&Undo", "Ctrl+Z", false},
+    {EDIT_MENU, 1, wxID_REDO, "&Redo", "Ctrl+Shift+Z", false},
+    {HELP_MENU, 0, ID_ABOUT, "&About...", "", true},
+    {HELP_MENU, 1, wxID_SEPARATOR, "", "", true},
+    {HELP_MENU, 2, ID_HELP, "&Help", "F1", true},
 };
 
 TEST_F(FrameTest, MenusHoldTheirItemsInOrderAllEnabled)
@@ -34,17 +41,23 @@ TEST_F(FrameTest, MenusHoldTheirItemsInOrderAllEnabled)
     quiet();
     wxMenuBar* bar = Peer::menuBar(*frame);
     ASSERT_EQ(bar, frame->GetMenuBar());
-    ASSERT_EQ(bar->GetMenuCount(), 2u);
-    EXPECT_EQ(bar->GetMenuLabel(0), "&File");
-    EXPECT_EQ(bar->GetMenuLabel(1), "&Help");
-    EXPECT_EQ(bar->GetMenu(0), Peer::menuFile(*frame));
-    EXPECT_EQ(bar->GetMenu(1), Peer::menuHelp(*frame));
-    EXPECT_EQ(Peer::menuFile(*frame)->GetMenuItemCount(), 4u);
-    EXPECT_EQ(Peer::menuHelp(*frame)->GetMenuItemCount(), 3u);
+    ASSERT_EQ(bar->GetMenuCount(), 3u);
+    EXPECT_EQ(bar->GetMenuLabel(FILE_MENU), "&File");
+    EXPECT_EQ(bar->GetMenuLabel(EDIT_MENU), "&Edit");
+    EXPECT_EQ(bar->GetMenuLabel(HELP_MENU), "&Help");
+    EXPECT_EQ(bar->GetMenu(FILE_MENU), Peer::menuFile(*frame));
+    EXPECT_EQ(bar->GetMenu(HELP_MENU), Peer::menuHelp(*frame));
+    EXPECT_EQ(bar->GetMenu(FILE_MENU)->GetMenuItemCount(), 4u);
+    EXPECT_EQ(bar->GetMenu(EDIT_MENU)->GetMenuItemCount(), 2u);
+    EXPECT_EQ(bar->GetMenu(HELP_MENU)->GetMenuItemCount(), 3u);
+    // Menu items take their enabled state from the buttons when the menu
+    // is about to open, as they would for the player.
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    bar->GetMenu(EDIT_MENU)->UpdateUI(frame);
 
     for (const MenuItemCase& c : menuItems) {
-        SCOPED_TRACE(testing::Message() << (c.helpMenu ? "Help" : "File") << " menu, position " << c.position);
-        wxMenu* menu = c.helpMenu ? Peer::menuHelp(*frame) : Peer::menuFile(*frame);
+        SCOPED_TRACE(testing::Message() << "menu " << c.menu << ", position " << c.position);
+        wxMenu* menu = bar->GetMenu(c.menu);
         wxMenuItem* item = menu->FindItemByPosition(c.position);
         ASSERT_NE(item, nullptr);
         if (c.id == wxID_SEPARATOR) {
@@ -52,9 +65,10 @@ TEST_F(FrameTest, MenusHoldTheirItemsInOrderAllEnabled)
             continue;
         }
         EXPECT_EQ(item->GetId(), c.id);
-        EXPECT_EQ(item->GetItemLabel(), c.label);
+        const wxString shortcut = c.shortcut;
+        EXPECT_EQ(item->GetItemLabel(), shortcut.empty() ? wxString(c.label) : c.label + ("\t" + shortcut));
         EXPECT_EQ(item->GetKind(), wxITEM_NORMAL);
-        EXPECT_TRUE(item->IsEnabled());
+        EXPECT_EQ(item->IsEnabled(), c.enabled);
     }
 }
 
@@ -118,7 +132,7 @@ const ControlCase controls[] = {
     {"labelEndWordDescriptionTop", WINDOW(labelEndWordDescriptionTop), WINDOW(panelTop), wxID_ANY, "Ending Word",
      true, true},
     {"textBoxEndWord", WINDOW(textBoxEndWord), WINDOW(panelTop), wxID_ANY, "", false, true},
-    {"buttonFindPath", WINDOW(buttonFindPath), WINDOW(panelTop), ID_BUTTON_FIND_PATH, "Find Path", false, true},
+    {"buttonFindPath", WINDOW(buttonFindPath), WINDOW(panelTop), ID_BUTTON_FIND_PATH, "&Find Path", false, true},
     {"labelFindPathResultDescription", WINDOW(labelFindPathResultDescription), WINDOW(panelTop), wxID_ANY,
      "Shortest Path", true, true},
     {"labelFindPathResult", WINDOW(labelFindPathResult), WINDOW(panelTop), wxID_ANY, "", false, true},
@@ -134,8 +148,8 @@ const ControlCase controls[] = {
     {"labelWordListStatus", WINDOW(labelWordListStatus), WINDOW(panelBottom), wxID_ANY, "Select Next Word", false,
      true},
     {"combo", WINDOW(combo), WINDOW(panelBottom), ID_COMBO_BOX, "", false, true},
-    {"buttonUndo", WINDOW(buttonUndo), WINDOW(panelBottom), ID_BUTTON_UNDO, "Undo", false, false},
-    {"buttonRedo", WINDOW(buttonRedo), WINDOW(panelBottom), ID_BUTTON_REDO, "Redo", false, false},
+    {"buttonUndo", WINDOW(buttonUndo), WINDOW(panelBottom), ID_BUTTON_UNDO, "&Undo", false, false},
+    {"buttonRedo", WINDOW(buttonRedo), WINDOW(panelBottom), ID_BUTTON_REDO, "&Redo", false, false},
     {"line", WINDOW(line), WINDOW(panel), wxID_ANY, "", false, true},
     {"panelTop", WINDOW(panelTop), WINDOW(panel), wxID_ANY, "", false, true},
     {"panelBottom", WINDOW(panelBottom), WINDOW(panel), wxID_ANY, "", false, true},
