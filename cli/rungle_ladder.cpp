@@ -5,13 +5,17 @@
 #include <climits>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <boost/algorithm/string/join.hpp>
+#include <wx/cmdline.h>
+#include <wx/msgout.h>
 
 #include "Match.h"
 #include "StandardStreams.h"
+#include "Version.h"
 
 #ifndef RUNGLE_INSTALLED_WORD_LIST
 #define RUNGLE_INSTALLED_WORD_LIST ""
@@ -26,23 +30,47 @@ const int EXIT_NOT_CONNECTED = 1;
 const int EXIT_BAD_INPUT = 2;
 const int EXIT_NOT_WRITTEN = 3;
 
-void printUsage(std::ostream& out)
+// Arguments and file names are bytes, not text in some encoding: Latin-1
+// maps each byte to one character and back, so a word reaches the engine
+// exactly as it was typed, whatever the locale.
+wxString fromBytes(const char* bytes)
 {
-    out << "Usage: rungle-ladder [--words FILE] START END\n"
-           "\n"
-           "Prints the shortest word ladder from START to END: each word differs from\n"
-           "the one before it by one letter changed, deleted or added, and every word\n"
-           "is in the word list. The words are printed on one line, separated by blanks.\n"
-           "\n"
-           "Options:\n"
-           "  --words FILE  use FILE as the word list (white-space-separated words)\n"
-           "                instead of the game's own list\n"
-           "  --help        show this help\n"
-           "\n"
-           "Exit status: 0 when a ladder was printed, 1 when the two words are not\n"
-           "connected, 2 for a bad word, a bad option or an unreadable word list,\n"
-           "3 when the ladder could not be written.\n";
+    return wxString(bytes, wxConvISO8859_1);
 }
+
+std::string toBytes(const wxString& text)
+{
+    return text.ToStdString(wxConvISO8859_1);
+}
+
+void describeOptions(wxCmdLineParser& parser)
+{
+    parser.AddUsageText("Prints the shortest word ladder from START to END: each word differs from\n"
+                        "the one before it by one letter changed, deleted or added, and every word\n"
+                        "is in the word list. The words are printed on one line, separated by blanks.\n"
+                        "A word list is a text file of words separated by white space.\n");
+    parser.AddSwitch("h", "help", "show this help", wxCMD_LINE_OPTION_HELP);
+    // Marked as a help request so that the parse stops there, before it asks
+    // for the two words.
+    parser.AddLongSwitch("version", "show the version", wxCMD_LINE_OPTION_HELP);
+    parser.AddLongOption("words", "use this word list instead of the game's own");
+    parser.AddParam("START");
+    parser.AddParam("END");
+    parser.AddUsageText("\nExit status: 0 when a ladder was printed, 1 when the two words are not\n"
+                        "connected, 2 for a bad word, a bad option or an unreadable word list,\n"
+                        "3 when the ladder could not be written.");
+}
+
+// The parser reports through the toolkit's message output, which a program
+// without an application object lacks; its complaints are kept here and
+// printed in the program's own voice.
+class CollectedMessages : public wxMessageOutput
+{
+public:
+    void Output(const wxString& text) override { messages += text; }
+
+    wxString messages;
+};
 
 std::string directoryOfProgram()
 {
@@ -69,47 +97,68 @@ std::string defaultWordList()
 
 struct Arguments
 {
+    enum Request { SOLVE, HELP, VERSION };
+    Request request = SOLVE;
     std::string wordList;
     bool wordListGiven = false;
-    std::vector<std::string> words;
-    bool help = false;
+    std::string start;
+    std::string end;
+    std::string usage;
     std::string error;
 };
 
-Arguments parseArguments(int argc, char** argv)
+// What the parse found: a request for help or the version, a complaint, or
+// the two words and perhaps a word list.
+Arguments readParse(const wxCmdLineParser& parser, int result, const wxString& complaints)
 {
     Arguments arguments;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            arguments.help = true;
-        } else if (argument == "--words") {
-            if (i + 1 == argc) {
-                arguments.error = "--words needs a file name";
-                return arguments;
-            }
-            arguments.wordList = argv[++i];
-            arguments.wordListGiven = true;
-        } else if (argument.compare(0, 8, "--words=") == 0) {
-            arguments.wordList = argument.substr(8);
-            arguments.wordListGiven = true;
-        } else if (argument == "--") {
-            arguments.words.insert(arguments.words.end(), argv + i + 1, argv + argc);
-            break;
-        } else if (argument.size() > 1 && argument[0] == '-') {
-            arguments.error = "unknown option " + argument;
-            return arguments;
-        } else {
-            arguments.words.push_back(argument);
-        }
+    arguments.usage = toBytes(parser.GetUsageString());
+    if (result == -1) {
+        arguments.request = parser.Found("version") ? Arguments::VERSION : Arguments::HELP;
+        return arguments;
     }
+    if (result != 0) {
+        arguments.error = toBytes(wxString(complaints).Trim());
+        return arguments;
+    }
+    wxString wordList;
+    arguments.wordListGiven = parser.Found("words", &wordList);
+    arguments.wordList = toBytes(wordList);
     // An empty name is most likely an unset variable: the game's own list
     // in its place would answer a question that was not asked.
     if (arguments.wordListGiven && arguments.wordList.empty())
         arguments.error = "--words needs a file name, not an empty one";
-    else if (!arguments.help && arguments.words.size() != 2)
-        arguments.error = "expected two words, START and END";
+    arguments.start = toBytes(parser.GetParam(0));
+    arguments.end = toBytes(parser.GetParam(1));
     return arguments;
+}
+
+Arguments parseArguments(int argc, char** argv)
+{
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < argc; ++i)
+        texts.push_back(fromBytes(argv[i]).ToStdWstring());
+    std::vector<wchar_t*> pointers;
+    for (std::wstring& text : texts)
+        pointers.push_back(text.data());
+    wxCmdLineParser parser(argc, pointers.data());
+    describeOptions(parser);
+
+    CollectedMessages complaints;
+    wxMessageOutput* const previous = wxMessageOutput::Set(&complaints);
+    const int result = parser.Parse(false);
+    wxMessageOutput::Set(previous);
+    return readParse(parser, result, complaints.messages);
+}
+
+// Each line of a complaint carries the program's name, as every other
+// message does.
+void printError(const std::string& error)
+{
+    std::istringstream lines(error);
+    std::string line;
+    while (std::getline(lines, line))
+        std::cerr << "rungle-ladder: " << line << "\n";
 }
 
 // The ladder goes to standard output; a closed or full output is a failure,
@@ -146,13 +195,17 @@ int main(int argc, char** argv)
 {
     const bool outputClosed = (StandardStreams::reopenClosed() & StandardStreams::OUTPUT) != 0;
     const Arguments arguments = parseArguments(argc, argv);
-    if (arguments.help) {
-        printUsage(std::cout);
+    if (arguments.request == Arguments::HELP) {
+        std::cout << arguments.usage;
+        return EXIT_SUCCESS;
+    }
+    if (arguments.request == Arguments::VERSION) {
+        std::cout << "rungle-ladder " RUNGLE_VERSION "\n";
         return EXIT_SUCCESS;
     }
     if (!arguments.error.empty()) {
-        std::cerr << "rungle-ladder: " << arguments.error << "\n";
-        printUsage(std::cerr);
+        printError(arguments.error);
+        std::cerr << arguments.usage;
         return EXIT_BAD_INPUT;
     }
 
@@ -164,7 +217,7 @@ int main(int argc, char** argv)
         delete match;
         return EXIT_BAD_INPUT;
     }
-    const int status = solve(*match, arguments.words[0], arguments.words[1], outputClosed);
+    const int status = solve(*match, arguments.start, arguments.end, outputClosed);
     delete match;
     return status;
 }

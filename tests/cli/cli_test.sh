@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # rungle-ladder's outputs and exit codes, as a table of cases over a small
 # word list and a few hostile ones.
+# Usage: cli_test.sh RUNGLE_LADDER VERSION
 set -uo pipefail
 program=$1
+version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'cat\ncot\ncog\ndog\ndig\nzebra\ncart\n' > "$work/words.txt"
@@ -40,15 +42,24 @@ cases=(
   "2||Your ending word contains non-letter characters.||$words qzx do-g"
   "2||More than one word entered for starting word.||$words 'cat dog' dog"
   "2||Please enter starting word.||$words '' dog"
-  "2||expected two words||$words cat"
-  "2||expected two words||$words cat dog cog"
-  "2||unknown option --frobnicate||--frobnicate cat dog"
-  "2||--words needs a file name||cat dog --words"
+  "2||The required parameter 'END' was not specified.||$words cat"
+  "2||Unexpected parameter 'cog'||$words cat dog cog"
+  "2||Unknown long option 'frobnicate'||--frobnicate cat dog"
+  "2||Unknown option 'x'||$words -x cat dog"
+  "2||Option 'words' requires a value.||cat dog --words"
+  # After "--" a word that looks like an option is still a word.
+  "2||Your starting word contains non-letter characters.||$words -- -cat dog"
+  "0|cat cot cog dog|||--words=$work/words.txt cat dog"
   "2||no words could be read||--words $work/missing.txt cat dog"
   "2||no words could be read||--words $work/empty.txt cat dog"
   "0|Usage: rungle-ladder|||--help"
+  "0|Usage: rungle-ladder|||-h"
+  # Help and the version need neither the words nor a readable list.
+  "0|rungle-ladder $version|||--version"
+  "0|rungle-ladder $version|||--words $work/missing.txt --version"
   # An empty name is a mistake in a script, not a request for the default list.
-  "2||||--words '' cat dog"
+  "2||--words needs a file name, not an empty one||--words '' cat dog"
+  "2||--words needs a file name, not an empty one||--words= cat dog"
   "2||$work/fifo||--words $work/fifo cat dog"
   "2||$work/folder||--words $work/folder cat dog"
   "2||$work/huge.txt||--words $work/huge.txt cat dog"
@@ -92,7 +103,8 @@ for row in "${cases[@]}"; do
     [ "$actual_out" = "$out" ] || ok=0
   fi
   [ -z "$err" ] || [[ "$actual_err" == *"$err"* ]] || ok=0
-  [ "$status" = 0 ] || [ -n "$actual_err" ] || ok=0
+  # A failure says why, in a line that names the program.
+  [ "$status" = 0 ] || grep -q '^rungle-ladder: ' <<< "$actual_err" || ok=0
   if [ $ok = 0 ]; then
     failures=$((failures + 1))
     echo "FAIL: rungle-ladder ${args:0:200}${stdout_to:+ (stdout $stdout_to)}"
