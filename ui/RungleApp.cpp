@@ -1,24 +1,99 @@
 #include "RungleApp.h"
 
+#include <cstdlib>
+#include <iostream>
+
+#include <wx/cmdline.h>
+#include <wx/filename.h>
+#include <wx/msgout.h>
+#include <wx/stdpaths.h>
+
+#include "DataFolder.h"
 #include "RungleFrame.h"
 #include "StandardStreams.h"
+#include "Version.h"
+
+#ifndef RUNGLE_PREFIX_FROM_BIN
+#define RUNGLE_PREFIX_FROM_BIN ".."
+#endif
 
 wxIMPLEMENT_APP_NO_MAIN(RungleApp);
+
+namespace {
+
+const int EXIT_BAD_OPTION = 2;
+
+// One description for both readings of the command line: the early one in
+// main and the application's own.
+void describeOptions(wxCmdLineParser& parser)
+{
+    parser.AddUsageText(_("Word Rungle, a word-ladder game: climb from one word to another,\n"
+                          "one letter at a time.\n"));
+    parser.AddSwitch("h", "help", _("show this help"), wxCMD_LINE_OPTION_HELP);
+    parser.AddLongSwitch("version", _("show the version"));
+}
+
+void printUsage(const wxCmdLineParser& parser)
+{
+    std::cout << parser.GetUsageString().ToStdString(wxConvUTF8) << std::flush;
+}
+
+void printVersion()
+{
+    std::cout << "rungle " RUNGLE_VERSION "\n" << std::flush;
+}
+
+class Silence : public wxMessageOutput
+{
+public:
+    void Output(const wxString&) override {}
+};
+
+// Help and the version are answered before the toolkit starts, because GTK
+// will not start without a display. Anything this reading does not follow,
+// GTK's own options included, is left to the application, which sees the
+// arguments once GTK has taken its own.
+bool answeredBeforeToolkit(int argc, char** argv)
+{
+    wxCmdLineParser parser(argc, argv);
+    describeOptions(parser);
+    Silence silence;
+    wxMessageOutput* const previous = wxMessageOutput::Set(&silence);
+    const int result = parser.Parse(false);
+    wxMessageOutput::Set(previous);
+    if (result == -1)
+        printUsage(parser);
+    else if (result == 0 && parser.Found("version"))
+        printVersion();
+    else
+        return false;
+    return true;
+}
+
+} // namespace
 
 // Our own entry point, so that closed standard streams are mended before the
 // toolkit opens its first file.
 int main(int argc, char** argv)
 {
     StandardStreams::reopenClosed();
+    if (answeredBeforeToolkit(argc, argv))
+        return EXIT_SUCCESS;
     return wxEntry(argc, argv);
 }
 
-RungleApp::RungleApp() : exitStatus(0)
+RungleApp::RungleApp() : exitStatus(0), answered(false)
 {
+    // The installed data folder is named after the application, whatever
+    // the program file is called.
+    SetAppName("rungle");
 }
 
 bool RungleApp::OnInit()
 {
+    if (!wxApp::OnInit())
+        return answered;
+    enterDataFolder();
     const wxString title = _("Word Rungle");
     RungleFrame* frame = new RungleFrame(title, wxDefaultPosition, wxSize(450, 500));
     if (frame->failedToStart())
@@ -30,6 +105,54 @@ bool RungleApp::OnInit()
 
 int RungleApp::OnRun()
 {
+    if (answered)
+        return exitStatus;
     const int status = wxApp::OnRun();
     return exitStatus != 0 ? exitStatus : status;
+}
+
+void RungleApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    // Not the toolkit's options: its --verbose has nothing to show here.
+    describeOptions(parser);
+}
+
+bool RungleApp::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    if (!parser.Found("version"))
+        return true;
+    printVersion();
+    return answer(EXIT_SUCCESS);
+}
+
+bool RungleApp::OnCmdLineHelp(wxCmdLineParser& parser)
+{
+    printUsage(parser);
+    return answer(EXIT_SUCCESS);
+}
+
+bool RungleApp::OnCmdLineError(wxCmdLineParser& parser)
+{
+    parser.Usage();
+    return answer(EXIT_BAD_OPTION);
+}
+
+bool RungleApp::answer(int status)
+{
+    exitStatus = status;
+    answered = true;
+    return false;
+}
+
+// The word list, images and pages are read from the working folder, so a
+// game started elsewhere works where its files were built or installed.
+void RungleApp::enterDataFolder()
+{
+    wxStandardPaths& paths = wxStandardPaths::Get();
+    const wxString program = paths.GetExecutablePath();
+    paths.SetInstallPrefix(DataFolder::installPrefix(program, RUNGLE_PREFIX_FROM_BIN));
+    const wxString working = wxGetCwd();
+    const wxString folder = DataFolder::choose(working, {wxFileName(program).GetPath(), paths.GetDataDir()});
+    if (folder != working)
+        wxSetWorkingDirectory(folder);
 }

@@ -8,11 +8,22 @@ class RungleApp : public wxApp
 public:
     RungleApp();
     bool OnInit() override;
-    // The event loop's status, or a failure when the window could not start.
+    // The event loop's status, or a failure when the window could not start;
+    // after an answer on the command line, that answer's status.
     int OnRun() override;
 
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+    bool OnCmdLineHelp(wxCmdLineParser& parser) override;
+    bool OnCmdLineError(wxCmdLineParser& parser) override;
+
 private:
+    // Ends the program with status once OnInit returns, without a window.
+    bool answer(int status);
+    void enterDataFolder();
+
     int exitStatus;
+    bool answered;
 };
 
 #endif
