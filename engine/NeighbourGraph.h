@@ -1,0 +1,132 @@
+#ifndef RUNGLE_NEIGHBOURGRAPH_H
+#define RUNGLE_NEIGHBOURGRAPH_H
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "WordTypes.h"
+
+// The dictionary as an immutable graph of one-edit steps between word ids,
+// built once, so that a search walks flat arrays instead of building and
+// looking up every candidate string of every word it meets.
+//
+// A step leads from a word to another by deleting any one byte, or by
+// changing one byte to, or inserting, one of the letters a to z. The step
+// back is not always a step ("caT" to "cat" is one, "cat" to "caT" is not),
+// which is why the graph keeps the words a step comes from as well as those
+// it leads to.
+//
+// Read-only once built: any number of threads may use one graph at once.
+// Words are taken exactly as given; trimming and lower-casing are the
+// caller's. The words together must stay under 4 GiB.
+class NeighbourGraph
+{
+public:
+    typedef std::uint32_t WordId;
+    static constexpr WordId NO_WORD = 0xFFFFFFFF;
+
+    // Ids of the graph, in ascending byte order of their words.
+    struct Ids {
+        const WordId* first;
+        const WordId* last;
+        const WordId* begin() const { return first; }
+        const WordId* end() const { return last; }
+        std::size_t size() const { return static_cast<std::size_t>(last - first); }
+        bool empty() const { return first == last; }
+    };
+
+    explicit NeighbourGraph(const Dictionary& dictionary);
+
+    std::size_t size() const { return wordStart.size() - 1; }
+    // Ids follow the byte order of the words, so sorting ids sorts words.
+    WordId idOf(std::string_view word) const;
+    std::string_view wordOf(WordId id) const;
+
+    // The words one step away from the word of id.
+    Ids neighbours(WordId id) const;
+    // The words from which one step leads to the word of id.
+    Ids predecessors(WordId id) const;
+    // The same for any word, in the dictionary or not, in ascending order.
+    // A word outside the dictionary is looked up through its candidates;
+    // the result is empty when stop is set meanwhile.
+    std::vector<WordId> neighboursOf(std::string_view word, const std::atomic<bool>* stop = nullptr) const;
+    std::vector<WordId> predecessorsOf(std::string_view word, const std::atomic<bool>* stop = nullptr) const;
+    // Every dictionary word one step away from word, as the drop-down shows them.
+    std::set<std::string> nextWords(std::string_view word) const;
+
+    // Words joined by steps in either direction share a component; there is
+    // no ladder between words of different components, either way round.
+    std::uint32_t componentOf(WordId id) const { return components[id]; }
+
+    // A shortest ladder from start to end: each word one step from the one
+    // before it, every word between the two a dictionary word. One word when
+    // the two are equal; empty when there is none, or when stop is set
+    // before the search ends.
+    std::vector<std::string> shortestPath(const std::string& start, const std::string& end,
+                                          const std::atomic<bool>* stop = nullptr) const;
+
+    // What the graph holds on the heap.
+    std::size_t memoryBytes() const;
+
+private:
+    void storeWords(const Dictionary& dictionary);
+    std::vector<std::uint64_t> buildIndex();
+    void collectDeletionSteps(std::vector<std::uint64_t>& steps, bool& oneWay) const;
+    void collectChangeSteps(const std::vector<std::uint64_t>& hashes, std::vector<std::uint64_t>& steps,
+                            bool& oneWay) const;
+    void blankedKeys(const std::vector<WordId>& ids, std::size_t length, const std::vector<std::uint64_t>& hashes,
+                     std::vector<std::uint64_t>& keys) const;
+    void linkSameKey(const std::uint64_t* first, const std::uint64_t* last, std::vector<std::uint64_t>& steps,
+                     bool& oneWay) const;
+    void buildLists(std::vector<std::uint64_t>& steps, bool oneWay);
+    void sortNeighbourLists();
+    void buildPredecessorLists();
+    void findComponents();
+
+    std::size_t presenceBit(std::uint64_t h) const;
+    template <typename Equals>
+    WordId find(std::uint64_t hash, std::size_t length, Equals equals) const;
+    WordId findDeletion(std::string_view word, const std::vector<std::uint64_t>& prefix, std::size_t at) const;
+    WordId findChange(std::string_view word, const std::vector<std::uint64_t>& prefix, std::size_t at,
+                      unsigned char byte) const;
+    WordId findInsertion(std::string_view word, const std::vector<std::uint64_t>& prefix, std::size_t at,
+                         unsigned char byte) const;
+
+    std::vector<WordId> rootsFrom(std::string_view word, WordId id, bool forward,
+                                  const std::atomic<bool>* stop) const;
+    bool shareComponent(const std::vector<WordId>& forward, const std::vector<WordId>& backward) const;
+    std::vector<WordId> searchIds(std::vector<WordId> forward, std::vector<WordId> backward,
+                                  const std::atomic<bool>* stop) const;
+    WordId expand(std::vector<WordId>& frontier, std::vector<WordId>& next, std::vector<WordId>& mine,
+                  const std::vector<WordId>& theirs, bool forward, const std::atomic<bool>* stop) const;
+
+    // Every word's bytes one after the other, in byte order of the words;
+    // word i runs from wordStart[i] to wordStart[i + 1].
+    std::vector<char> letters;
+    std::vector<std::uint32_t> wordStart;
+    std::size_t longest = 0;
+    // The distinct bytes of all words: a word outside the dictionary only
+    // needs these tried where a step from a dictionary word may hold any byte.
+    std::vector<unsigned char> bytesUsed;
+    // Open addressing from a word's hash to its id, the hash's upper half
+    // kept beside the id so that most misses never touch the words.
+    std::vector<std::uint64_t> slots;
+    // One bit for every hash value a word has, checked before the table.
+    std::vector<std::uint64_t> present;
+    std::vector<std::uint64_t> powers;
+
+    std::vector<std::uint32_t> neighbourStart;
+    std::vector<WordId> neighbourIds;
+    // Left empty when every step can be taken back, as in a list of a to z
+    // words: the predecessors are then the neighbours.
+    std::vector<std::uint32_t> predecessorStart;
+    std::vector<WordId> predecessorIds;
+    std::vector<std::uint32_t> components;
+};
+
+#endif
