@@ -12,7 +12,7 @@
 #include "HtmlWindow.h"
 #include "Match.h"
 #include "WordListUtil.h"
-#include "WordManager.h"
+#include "Game.h"
 #include "WorkerThread.h"
 
 wxBEGIN_EVENT_TABLE(RungleFrame, wxFrame)
@@ -45,10 +45,9 @@ const int MIN_CLIENT_WIDTH = 400;
 
 RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
     : wxFrame(NULL, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, wxFrameNameStr),
-      shortestPath(0),
       waitingForPair(false),
-      wordManager(new WordManager()),
       matchObject(Match::instance()),
+      game(new Game(matchObject->getDictionary())),
       workerQueue(NULL),
       findPathQueue(NULL),
       workerThread(NULL),
@@ -96,7 +95,7 @@ RungleFrame::~RungleFrame()
     // The threads use the queues, the dictionary and this window: end them first.
     stopBackgroundWork();
     delete matchObject;
-    delete wordManager;
+    delete game;
     delete workerQueue;
     delete findPathQueue;
 }
@@ -378,7 +377,7 @@ void RungleFrame::initializeGame()
     labelWordListStatus->SetLabel(wxEmptyString);
     disableBottomWidgets();
     SetStatusText(wxGetTranslation("generating words..."), 0);
-    wordManager->reset();
+    game->clear();
 
     boost::shared_ptr<StartEndPair> sep = getNextStartEndPair();
     if (!sep && !pairSupplyProblem.empty()) {
@@ -390,34 +389,33 @@ void RungleFrame::initializeGame()
         return;
     }
     waitingForPair = false;
-    startWord = sep->getStartWord();
-    endWord = sep->getEndWord();
-    shortestPath = sep->getShortestPath();
+    game->start(sep);
 
-    const wxString wxStartWord = WordListUtil::toWxString(startWord);
+    const wxString wxStartWord = game->getCurrentWord();
     // As text, not as a label with mnemonics: a word of another word list may
     // hold an "&".
     labelStartWord->SetLabelText(wxStartWord);
-    labelEndWord->SetLabelText(WordListUtil::toWxString(endWord));
-    wordManager->addWord(wxStartWord);
+    labelEndWord->SetLabelText(WordListUtil::toWxString(game->getEndWord()));
     combo->Clear();
     combo->Append(wxStartWord);
     combo->SetValue(wxStartWord);
-    updateWordListLabel(wordManager->getWordList(), wordManager->getCurrentIndex());
+    showChain();
     setComboBox(wxStartWord);
     enableBottomWidgets();
     focusCombo();
 }
 
-void RungleFrame::setComboBox(const wxString& word)
+// Shows the game after a step: the count, the win, and the words offered
+// next from the current word.
+void RungleFrame::setComboBox(const wxString& WXUNUSED(word))
 {
-    const int numWords = static_cast<int>(wordManager->getCurrentIndex()) - 1;
+    const int numWords = game->getWordsUsed();
     const wxString wxStringNumWords = wxString::Format(wxGetTranslation("%d"), numWords);
     updateStatusBar(numWords);
 
-    if (combo->GetValue() == labelEndWord->GetLabelText()) {
+    if (game->isWon()) {
         labelWordListStatus->SetLabel(wxGetTranslation("Congratulations!"));
-        const wxString wxStringShortestPath = wxString::Format(wxGetTranslation("%d"), shortestPath);
+        const wxString wxStringShortestPath = wxString::Format(wxGetTranslation("%d"), game->getShortestPath());
         const wxString message = wxGetTranslation("Congratulations! You found a match in ") + wxStringNumWords +
                                  wxGetTranslation(" steps.\n") +
                                  wxGetTranslation("The shortest possible path has ") + wxStringShortestPath +
@@ -430,8 +428,7 @@ void RungleFrame::setComboBox(const wxString& word)
         labelWordListStatus->SetLabel(wxGetTranslation("Select Next Word"));
     }
 
-    const std::set<std::string> nextWordSet =
-        WordListUtil::nextWords(WordListUtil::toString(word), matchObject->getDictionary());
+    const std::set<std::string> nextWordSet = game->nextWords();
     combo->Clear();
     // One call for the whole list keeps a long refill quick.
     wxArrayString items;
@@ -439,6 +436,11 @@ void RungleFrame::setComboBox(const wxString& word)
     for (const std::string& next : nextWordSet)
         items.Add(WordListUtil::toWxString(next));
     combo->Append(items);
+}
+
+void RungleFrame::showChain()
+{
+    updateWordListLabel(game->getWordManager().getWordList(), game->getWordManager().getCurrentIndex());
 }
 
 void RungleFrame::updateWordListLabel(const std::vector<wxString>& v, unsigned int currentIndex)
@@ -464,8 +466,8 @@ void RungleFrame::updateStatusBar(int numWords)
 void RungleFrame::OnComboBox(wxCommandEvent& WXUNUSED(event))
 {
     const wxString word = combo->GetValue();
-    wordManager->addWord(word);
-    updateWordListLabel(wordManager->getWordList(), wordManager->getCurrentIndex());
+    game->pick(word);
+    showChain();
     setComboBox(word);
     focusCombo();
 }
@@ -483,19 +485,19 @@ void RungleFrame::OnComboKeyDown(wxKeyEvent& event)
 
 void RungleFrame::OnButtonUndo(wxCommandEvent& WXUNUSED(event))
 {
-    wordManager->undo();
-    combo->SetValue(wordManager->getCurrentWord());
-    updateWordListLabel(wordManager->getWordList(), wordManager->getCurrentIndex());
-    setComboBox(wordManager->getCurrentWord());
+    game->undo();
+    combo->SetValue(game->getCurrentWord());
+    showChain();
+    setComboBox(game->getCurrentWord());
     focusCombo();
 }
 
 void RungleFrame::OnButtonRedo(wxCommandEvent& WXUNUSED(event))
 {
-    wordManager->redo();
-    combo->SetValue(wordManager->getCurrentWord());
-    updateWordListLabel(wordManager->getWordList(), wordManager->getCurrentIndex());
-    setComboBox(wordManager->getCurrentWord());
+    game->redo();
+    combo->SetValue(game->getCurrentWord());
+    showChain();
+    setComboBox(game->getCurrentWord());
     focusCombo();
 }
 
@@ -603,7 +605,7 @@ void RungleFrame::findPath()
     }
     wxMessageBox(WordListUtil::toWxString(validateResult), wxGetTranslation("Problem"), wxOK | wxCENTRE, NULL);
     enableTopWidgets();
-    updateStatusBar(static_cast<int>(wordManager->getCurrentIndex()) - 1);
+    updateStatusBar(game->getWordsUsed());
     // The cleared result may have taken several lines.
     fitHeight();
 }
@@ -625,7 +627,7 @@ void RungleFrame::showPathResult(const wxString& ladder, int wordCount)
             wxGetTranslation(wxString("Shortest Path (") + steps + wxGetTranslation(" steps)")));
     }
     enableTopWidgets();
-    updateStatusBar(static_cast<int>(wordManager->getCurrentIndex()) - 1);
+    updateStatusBar(game->getWordsUsed());
     if (panelTop->IsShown())
         fitHeight();
 }

@@ -14,7 +14,7 @@
 
 class FindPathThread;
 class Match;
-class WordManager;
+class Game;
 class WorkerThread;
 
 enum
@@ -82,6 +82,7 @@ private:
     void startBackgroundWork();
     void fitHeight();
     void focusCombo();
+    void showChain();
     void showPathResult(const wxString& ladder, int wordCount);
     void storePair(const wxString& text, int wordCount);
     void noPairs(const wxString& reason);
@@ -89,11 +90,7 @@ private:
     void refuseNewGame();
     void showDialog(const wxString& title, const wxSize& initialSize, const wxString& page);
 
-    int shortestPath;
     bool waitingForPair;
-    std::string startWord;
-    std::string endWord;
-    WordManager* wordManager;
     wxMenu* menuFile;
     wxMenu* menuHelp;
     wxMenuBar* menuBar;
@@ -119,6 +116,8 @@ private:
     wxButton* buttonUndo;
     wxButton* buttonRedo;
     Match* matchObject;
+    // The game in play: its pair, the chain and the win test.
+    Game* game;
     wxBoxSizer* sizerAll;
     wxBoxSizer* sizerTop;
     wxBoxSizer* sizerBottom;

@@ -13,6 +13,7 @@
 #include <wx/modalhook.h>
 #include <wx/wx.h>
 
+#include "Game.h"
 #include "Queue.h"
 #include "RungleFrame.h"
 #include "StartEndPair.h"
@@ -58,8 +59,8 @@ struct RungleFrameTestPeer
         return f.startEndPairQueue;
     }
     static bool waitingForPair(RungleFrame& f) { return f.waitingForPair; }
-    static WordManager* wordManager(RungleFrame& f) { return f.wordManager; }
-    static int shortestPath(RungleFrame& f) { return f.shortestPath; }
+    static const WordManager* wordManager(RungleFrame& f) { return &f.game->getWordManager(); }
+    static int shortestPath(RungleFrame& f) { return f.game->getShortestPath(); }
 };
 using Peer = RungleFrameTestPeer;
 
