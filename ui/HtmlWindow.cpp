@@ -4,6 +4,8 @@
 #include <wx/html/htmlfilt.h>
 #include <wx/utils.h>
 
+#include "Version.h"
+
 namespace {
 
 // The desktop's MIME database may call a .htm file application/xhtml+xml,
@@ -36,6 +38,9 @@ public:
         wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
         if (text.empty() && !bytes.empty())
             text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+        // The About page shows the version of the program reading it, which
+        // is written only in the build.
+        text.Replace(wxT("@RUNGLE_VERSION@"), wxT(RUNGLE_VERSION));
         return text;
     }
 };
