@@ -1,16 +1,33 @@
 #!/usr/bin/env bash
-# Installs into a temporary prefix and starts the installed game under Xvfb
-# from an unrelated directory: the launcher must find the program and its data.
+# Installs into a temporary prefix and starts the game under Xvfb from an
+# unrelated directory, built and installed, then the install moved elsewhere:
+# each time it must find its word list by itself. With the list gone it must
+# name the file where it looked.
+# Usage: install_test.sh BUILD_DIR BUILT_RUNGLE VERSION
 set -uo pipefail
 build=$1
-work=$(mktemp -d)
+built_game=$2
+version=$3
+work=$(cd "$(mktemp -d)" && pwd -P)
 game_pid=
+stop_game() {
+  [ -n "$game_pid" ] || return 0
+  kill -- -"$game_pid" 2>/dev/null
+  wait "$game_pid" 2>/dev/null
+  game_pid=
+}
 cleanup() {
-  [ -n "$game_pid" ] && kill -- -"$game_pid" 2>/dev/null
+  stop_game
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/game.out" ] && sed 's/^/  game: /' "$work/game.out" | head -20; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  for f in "$work"/game.out "$work"/game.err; do
+    [ -s "$f" ] && sed 's/^/  game: /' "$f" | head -20
+  done
+  exit 1
+}
 
 cmake --install "$build" --prefix "$work/prefix" > "$work/install.log" || fail "cmake --install"
 prefix=$work/prefix
@@ -19,20 +36,44 @@ for f in bin/rungle bin/rungle-ladder share/rungle/word_list.txt share/rungle/ab
          share/icons/hicolor/48x48/apps/org.wordrungle.Rungle.png; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
 done
-[ -x "$prefix/bin/rungle" ] || fail "the launcher is not executable"
+# The program itself, not a script that changes folder first.
+[ "$(head -c 4 "$prefix/bin/rungle")" = $'\x7fELF' ] || fail "bin/rungle is not the program"
+[ ! -e "$prefix/libexec" ] || fail "something was installed under libexec"
 grep -q '^Categories=Game;' "$prefix/share/applications/org.wordrungle.Rungle.desktop" || fail "desktop entry categories"
 grep -q '^Exec=rungle$' "$prefix/share/applications/org.wordrungle.Rungle.desktop" || fail "desktop entry command"
 
 mkdir -p "$work/elsewhere" && cd "$work/elsewhere" || fail "cd"
+for program in rungle rungle-ladder; do
+  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" --version) || fail "installed $program --version"
+  [ "$answer" = "$program $version" ] || fail "installed $program --version said '$answer'"
+done
 [ "$("$prefix/bin/rungle-ladder" cold warm)" = "cold cord corm worm warm" ] || fail "installed rungle-ladder"
 
-# The game prints a line for each pair it generates, which needs the word list.
-PATH=$prefix/bin:$PATH setsid xvfb-run -a rungle > "$work/game.out" 2>&1 &
-game_pid=$!
-for _ in $(seq 300); do
-  grep -q '^(Items in queue: 1) ' "$work/game.out" && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the installed game ended early"
-  sleep 0.1
-done
-grep -q '^(Items in queue: 1) ' "$work/game.out" || fail "the installed game produced no pair"
+# $1: what is started; $2: a line standard output or, with $3 = err,
+# standard error must show. The game prints a line for each pair it
+# generates, which needs the word list.
+expect_game() {
+  local what=$1 line=$2 stream=${3:-out}
+  setsid xvfb-run -a "$what" > "$work/game.out" 2> "$work/game.err" &
+  game_pid=$!
+  for _ in $(seq 300); do
+    grep -qF -- "$line" "$work/game.$stream" && break
+    kill -0 "$game_pid" 2>/dev/null || fail "$what ended early"
+    sleep 0.1
+  done
+  grep -qF -- "$line" "$work/game.$stream" || fail "$what: no '$line' on standard $stream"
+  stop_game
+}
+
+pair='(Items in queue: 1) '
+expect_game "$built_game" "$pair"
+echo "built game started from $(pwd) and generated pairs"
+# As the desktop entry starts it: by name, from the PATH.
+PATH=$prefix/bin:$PATH expect_game rungle "$pair"
 echo "installed game started from $(pwd) and generated pairs"
+mv "$prefix" "$work/moved" || fail "moving the install"
+expect_game "$work/moved/bin/rungle" "$pair"
+echo "moved install started from $(pwd) and generated pairs"
+rm "$work/moved/share/rungle/word_list.txt"
+expect_game "$work/moved/bin/rungle" "$work/moved/share/rungle/word_list.txt does not exist" err
+echo "without its list, the installed game names $work/moved/share/rungle/word_list.txt"

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The game's command line, as a table of cases: help and the version are
+# answered on standard output without a window and without a display; an
+# option or word it does not know ends it with the usage on standard error
+# and status 2. Those need a display, since the toolkit starts first and
+# takes its own options (such as --display) before the game reads the rest.
+# Usage: game_options_test.sh RUNGLE VERSION
+set -uo pipefail
+program=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+usage="Usage: rungle [-h] [--version]"
+failures=0
+# Columns: expected status | expected stdout (exact; a prefix when it ends in
+# "...") | expected stderr (substring) | "x" to run under Xvfb, empty for no
+# display at all | arguments, split by the shell where the program runs.
+cases=(
+  "0|rungle $version|||--version"
+  "0|$usage...|||--help"
+  "0|$usage...|||-h"
+  "0|rungle $version||x|--version"
+  "0|rungle $version||x|--display=\$DISPLAY --version"
+  "0|$usage...||x|--display \$DISPLAY --help"
+  "2||Unknown long option 'frobnicate'|x|--frobnicate"
+  "2||Unknown option 'z'|x|-z"
+  "2||Unexpected parameter 'cold'|x|cold"
+  "2||Unknown long option 'frobnicate'|x|--display=\$DISPLAY --frobnicate"
+)
+
+for row in "${cases[@]}"; do
+  IFS='|' read -r status out err display args <<< "$row"
+  if [ "$display" = x ]; then
+    run=(xvfb-run -a)
+  else
+    run=(env -u DISPLAY -u WAYLAND_DISPLAY)
+  fi
+  # A game that ignored its options would open its window and never end:
+  # the bound stops it, together with its X server.
+  actual_out=$(timeout 30 "${run[@]}" env GAME="$program" ARGS="$args" \
+    bash -c 'eval "set -- $ARGS"; exec "$GAME" "$@"' 2> "$work/stderr")
+  actual_status=$?
+  actual_err=$(cat "$work/stderr")
+  ok=1
+  [ "$actual_status" = "$status" ] || ok=0
+  if [[ "$out" == *... ]]; then
+    [[ "$actual_out" == "${out%...}"* ]] || ok=0
+  else
+    [ "$actual_out" = "$out" ] || ok=0
+  fi
+  [ -z "$err" ] || [[ "$actual_err" == *"$err"* ]] || ok=0
+  # A refusal explains itself with the usage.
+  [ "$status" = 0 ] || [[ "$actual_err" == *"$usage"* ]] || ok=0
+  if [ $ok = 0 ]; then
+    failures=$((failures + 1))
+    echo "FAIL: rungle $args${display:+ (under Xvfb)}"
+    echo "  status $actual_status (expected $status)$([ "$actual_status" = 124 ] && echo ', timed out')"
+    echo "  stdout '${actual_out:0:300}' (expected '$out')"
+    echo "  stderr '${actual_err:0:300}' (expected to hold '$err')"
+  fi
+done
+[ $failures = 0 ] && echo "all rungle option cases passed"
+exit $((failures > 0))
