@@ -1,0 +1,40 @@
+#ifndef RUNGLE_SETTINGS_H
+#define RUNGLE_SETTINGS_H
+
+#include <string>
+
+// The player's choices of the game they get. The defaults are the game as
+// it always was: pairs of any length between any two words.
+struct Settings
+{
+    enum Length { ANY_LENGTH, EASY, MEDIUM, HARD };
+    enum Words { ANY_WORD, COMMON_WORDS };
+
+    struct Band
+    {
+        int minSteps;
+        int maxSteps; // inclusive
+    };
+
+    Length length = ANY_LENGTH;
+    Words words = ANY_WORD;
+
+    bool operator==(const Settings& other) const { return length == other.length && words == other.words; }
+    bool operator!=(const Settings& other) const { return !(*this == other); }
+
+    // Whether pairs are drawn as they always were, two words at random.
+    bool isClassic() const { return length == ANY_LENGTH && words == ANY_WORD; }
+
+    // The steps of the shortest ladder that a length allows. The bands come
+    // from the measured spread of ladder lengths (see the README); any
+    // length allows every ladder of at least one step.
+    static Band band(Length length);
+
+    // The names under which the choices are stored.
+    static std::string name(Length length);
+    static std::string name(Words words);
+    static bool parse(const std::string& text, Length& length);
+    static bool parse(const std::string& text, Words& words);
+};
+
+#endif
