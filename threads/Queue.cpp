@@ -41,9 +41,15 @@ size_t Queue::Stacksize()
 
 void Queue::Report(const ThreadJob::ThreadCommand& command, const wxString& sArg, int iArg)
 {
+    Report(command, sArg, iArg, 0);
+}
+
+void Queue::Report(const ThreadJob::ThreadCommand& command, const wxString& sArg, int iArg, long extra)
+{
     wxThreadEvent event(wxEVT_THREAD, command);
     event.SetString(sArg);
     event.SetInt(iArg);
+    event.SetExtraLong(extra);
     // Queues a clone, whose text is a copy of its own.
     parent->AddPendingEvent(event);
 }

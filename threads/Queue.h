@@ -31,6 +31,8 @@ public:
     bool Empty();
     size_t Stacksize();
     void Report(const ThreadJob::ThreadCommand& command, const wxString& sArg, int iArg);
+    // The same, with a second number (the event's extra long).
+    void Report(const ThreadJob::ThreadCommand& command, const wxString& sArg, int iArg, long extra);
 
     // Wakes a thread waiting in Pop for good: used when the thread is asked to stop.
     void Close();

@@ -20,7 +20,15 @@ public:
         ID_THREAD_NO_PAIRS = 5,
         // Report: a thread's work failed; the text says why, the number is
         // the command of the work that failed.
-        ID_THREAD_FAILED = 6
+        ID_THREAD_FAILED = 6,
+        // Job: draw pairs for new settings from now on. The text holds the
+        // fewest and the most steps, 1 for common words or 0, and the
+        // settings' number, which the generator's pair reports then carry.
+        ID_THREAD_SETTINGS = 7,
+        // Job: find the daily pair of the date given as the text (YYYY-MM-DD);
+        // and the report that answers it, like a pair report, with an empty
+        // text when the word lists have no such pair.
+        ID_THREAD_DAILY_PAIR = 8
     };
 
     ThreadJob() : command(ID_THREAD_NULL) {}
