@@ -87,6 +87,15 @@ draw 24 "$work/question.png" \
   "fill $white stroke none circle 120,172 120,186"
 gif 24 "$work/question.png" "$out/10799.question.gif"
 
+# Daily puzzle: a calendar page, blue binding on top, a golden day marked.
+draw 24 "$work/daily.png" \
+  "fill $white stroke $outline stroke-width $edge roundrectangle 25,35 215,215 20,20" \
+  "fill $fill stroke $outline stroke-width $edge roundrectangle 25,35 215,90 20,20" \
+  "fill $outline stroke none rectangle 70,15 85,55" \
+  "fill $outline stroke none rectangle 155,15 170,55" \
+  "fill $gold stroke $outline stroke-width 12 rectangle 120,125 180,180"
+gif 24 "$work/daily.png" "$out/daily_puzzle.gif"
+
 # Window icon: a ladder with golden rungs on a rounded blue tile.
 rungs=()
 for y in 120 200 280 360; do

@@ -8,7 +8,10 @@
 #include <wx/msgout.h>
 #include <wx/stdpaths.h>
 
+#include <wx/persist/toplevel.h>
+
 #include "DataFolder.h"
+#include "SettingsFile.h"
 #include "RungleFrame.h"
 #include "StandardStreams.h"
 #include "Version.h"
@@ -98,9 +101,44 @@ bool RungleApp::OnInit()
     RungleFrame* frame = new RungleFrame(title, wxDefaultPosition, wxSize(450, 500));
     if (frame->failedToStart())
         exitStatus = 1;
+    else
+        rememberSettings(frame);
     frame->Show(true);
     SetTopWindow(frame);
     return true;
+}
+
+namespace {
+
+// Keeps the window's place in the game's own settings file rather than in
+// a configuration of the toolkit's choosing.
+class SettingsPersistence : public wxPersistenceManager
+{
+public:
+    explicit SettingsPersistence(wxConfigBase* config) : config(config) {}
+    wxConfigBase* GetConfig() const override { return config; }
+
+private:
+    wxConfigBase* config;
+};
+
+} // namespace
+
+void RungleApp::rememberSettings(RungleFrame* frame)
+{
+    settingsFile.reset(new SettingsFile(SettingsFile::defaultPath()));
+    frame->useSettings(settingsFile.get());
+    persistence.reset(new SettingsPersistence(settingsFile->config()));
+    wxPersistenceManager::Set(*persistence);
+    wxPersistentRegisterAndRestore(frame, "MainWindow");
+}
+
+int RungleApp::OnExit()
+{
+    // The window has saved its place by now.
+    if (settingsFile && !settingsFile->flush())
+        std::cerr << "rungle: the settings could not be saved" << std::endl;
+    return wxApp::OnExit();
 }
 
 int RungleApp::OnRun()

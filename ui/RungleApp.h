@@ -1,7 +1,13 @@
 #ifndef RUNGLE_RUNGLEAPP_H
 #define RUNGLE_RUNGLEAPP_H
 
+#include <memory>
+
 #include <wx/app.h>
+
+class RungleFrame;
+class SettingsFile;
+class wxPersistenceManager;
 
 class RungleApp : public wxApp
 {
@@ -11,6 +17,7 @@ public:
     // The event loop's status, or a failure when the window could not start;
     // after an answer on the command line, that answer's status.
     int OnRun() override;
+    int OnExit() override;
 
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
@@ -21,9 +28,13 @@ private:
     // Ends the program with status once OnInit returns, without a window.
     bool answer(int status);
     void enterDataFolder();
+    // The player's settings and the window's place, kept between runs.
+    void rememberSettings(RungleFrame* frame);
 
     int exitStatus;
     bool answered;
+    std::unique_ptr<SettingsFile> settingsFile;
+    std::unique_ptr<wxPersistenceManager> persistence;
 };
 
 #endif

@@ -6,6 +6,7 @@
 
 #include <wx/image.h>
 #include <wx/imaggif.h>
+#include <wx/datetime.h>
 #include <wx/imagpng.h>
 
 #include "FindPathThread.h"
@@ -13,6 +14,7 @@
 #include "Match.h"
 #include "WordListUtil.h"
 #include "Game.h"
+#include "SettingsFile.h"
 #include "WorkerThread.h"
 
 wxBEGIN_EVENT_TABLE(RungleFrame, wxFrame)
@@ -29,6 +31,9 @@ wxBEGIN_EVENT_TABLE(RungleFrame, wxFrame)
     EVT_MENU(wxID_REDO, RungleFrame::OnButtonRedo)
     EVT_UPDATE_UI(wxID_UNDO, RungleFrame::OnUpdateUndoRedo)
     EVT_UPDATE_UI(wxID_REDO, RungleFrame::OnUpdateUndoRedo)
+    EVT_MENU_RANGE(ID_LENGTH_ANY, ID_LENGTH_HARD, RungleFrame::OnLength)
+    EVT_MENU_RANGE(ID_WORDS_ANY, ID_WORDS_COMMON, RungleFrame::OnWords)
+    EVT_MENU(ID_DAILY_PUZZLE, RungleFrame::OnDailyPuzzle)
     EVT_TEXT_ENTER(wxID_ANY, RungleFrame::OnTextEnter)
     EVT_THREAD(wxID_ANY, RungleFrame::OnThread)
 wxEND_EVENT_TABLE()
@@ -40,6 +45,8 @@ const int EXPAND_ALL = wxEXPAND | wxALL;
 const int CENTER_ALL = wxALL | wxCENTER;
 const std::size_t MESSAGE_PATH_LENGTH = 80;
 const int MIN_CLIENT_WIDTH = 400;
+// Ladder lengths are counted in 16 bits by the generator.
+const int MAX_BAND_STEPS = 65000;
 
 } // namespace
 
@@ -52,7 +59,11 @@ RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize
       findPathQueue(NULL),
       workerThread(NULL),
       findPathThread(NULL),
-      startFailed(false)
+      startFailed(false),
+      settingsFile(NULL),
+      pairGeneration(0),
+      generatorFailed(false),
+      waitingForDaily(false)
 {
     const bool noWords = matchObject->getDictionary().empty();
     if (noWords) {
@@ -138,6 +149,8 @@ void RungleFrame::buildMenus()
     menuEdit->Append(wxID_UNDO, _("&Undo") + "\tCtrl+Z");
     menuEdit->Append(wxID_REDO, _("&Redo") + "\tCtrl+Shift+Z");
 
+    menuGame = buildGameMenu();
+
     menuHelp = new wxMenu();
     menuHelp->Append(ID_ABOUT, _("&About..."));
     menuHelp->AppendSeparator();
@@ -146,8 +159,35 @@ void RungleFrame::buildMenus()
     menuBar = new wxMenuBar();
     menuBar->Append(menuFile, _("&File"));
     menuBar->Append(menuEdit, _("&Edit"));
+    menuBar->Append(menuGame, _("&Game"));
     menuBar->Append(menuHelp, _("&Help"));
     SetMenuBar(menuBar);
+}
+
+// The lengths show their bands, so that the player knows what each means.
+wxMenu* RungleFrame::buildGameMenu()
+{
+    wxMenu* menu = new wxMenu();
+    menu->AppendRadioItem(ID_LENGTH_ANY, _("&Any Length"));
+    const struct {
+        int id;
+        Settings::Length length;
+        wxString label;
+    } bands[] = {{ID_LENGTH_EASY, Settings::EASY, _("&Easy (%s steps)")},
+                 {ID_LENGTH_MEDIUM, Settings::MEDIUM, _("&Medium (%s steps)")},
+                 {ID_LENGTH_HARD, Settings::HARD, _("&Hard (%s steps)")}};
+    const wxString dash(wxUniChar(0x2013));
+    for (const auto& band : bands) {
+        const Settings::Band steps = Settings::band(band.length);
+        const wxString range = wxString::Format("%d", steps.minSteps) + dash + wxString::Format("%d", steps.maxSteps);
+        menu->AppendRadioItem(band.id, wxString::Format(band.label, range));
+    }
+    menu->AppendSeparator();
+    menu->AppendRadioItem(ID_WORDS_ANY, _("Any &Word"));
+    menu->AppendRadioItem(ID_WORDS_COMMON, _("&Common Words"));
+    menu->AppendSeparator();
+    menu->Append(ID_DAILY_PUZZLE, _("&Daily Puzzle"));
+    return menu;
 }
 
 void RungleFrame::buildToolBar()
@@ -165,6 +205,8 @@ void RungleFrame::buildToolBar()
 
     toolBar->AddTool(ID_NEW_GAME, _("New Game"), playBitmap, _("New Game"), wxITEM_NORMAL);
     toolBar->AddTool(ID_PATH_CALCULATOR, _("Path Calculator"), pathBitmap, _("Path Calculator"), wxITEM_CHECK);
+    toolBar->AddTool(ID_DAILY_PUZZLE, _("Daily Puzzle"), wxBitmap(wxT("daily_puzzle.gif"), wxBITMAP_TYPE_GIF),
+                     _("Daily Puzzle"), wxITEM_NORMAL);
     toolBar->AddSeparator();
     toolBar->AddTool(ID_HELP, _("Help"), helpBitmap, _("Help"), wxITEM_NORMAL);
     toolBar->Realize();
@@ -300,19 +342,26 @@ void RungleFrame::OnThread(wxThreadEvent& event)
         showPathResult(event.GetString(), event.GetInt());
         break;
     case ThreadJob::ID_THREAD_NO_PAIRS:
-        noPairs(event.GetString());
+        if (event.GetExtraLong() == pairGeneration)
+            noPairs(event.GetString());
+        break;
+    case ThreadJob::ID_THREAD_DAILY_PAIR:
+        showDailyPair(event.GetString(), event.GetInt());
         break;
     case ThreadJob::ID_THREAD_FAILED:
         threadFailed(event.GetString(), event.GetInt());
         break;
     default:
-        storePair(event.GetString(), event.GetInt());
+        // Pairs drawn for settings since changed are no longer wanted.
+        if (event.GetExtraLong() == pairGeneration)
+            storePair(event.GetString(), event.GetInt());
     }
 }
 
 void RungleFrame::noPairs(const wxString& reason)
 {
-    pairSupplyProblem = _("This word list has no two connected words.");
+    pairSupplyProblem = settings.isClassic() ? _("This word list has no two connected words.")
+                                             : _("This word list has no pair of the chosen length and words.");
     if (!reason.empty())
         pairSupplyProblem += "\n" + wxGetTranslation(reason);
     if (waitingForPair)
@@ -328,6 +377,7 @@ void RungleFrame::threadFailed(const wxString& why, int command)
         showPathResult(wxEmptyString, -1);
         return;
     }
+    generatorFailed = true;
     pairSupplyProblem = wxString::Format(_("No more word pairs can be made: %s."), reason);
     SetStatusText(pairSupplyProblem, 0);
     if (waitingForPair)
@@ -371,13 +421,7 @@ void RungleFrame::OnNewGame(wxCommandEvent& WXUNUSED(event))
 
 void RungleFrame::initializeGame()
 {
-    labelStartWord->SetLabel(wxEmptyString);
-    labelEndWord->SetLabel(wxEmptyString);
-    labelWordList->SetLabel(wxEmptyString);
-    labelWordListStatus->SetLabel(wxEmptyString);
-    disableBottomWidgets();
-    SetStatusText(wxGetTranslation("generating words..."), 0);
-    game->clear();
+    clearGame();
 
     boost::shared_ptr<StartEndPair> sep = getNextStartEndPair();
     if (!sep && !pairSupplyProblem.empty()) {
@@ -389,6 +433,11 @@ void RungleFrame::initializeGame()
         return;
     }
     waitingForPair = false;
+    startGame(sep);
+}
+
+void RungleFrame::startGame(const boost::shared_ptr<StartEndPair>& sep)
+{
     game->start(sep);
 
     const wxString wxStartWord = game->getCurrentWord();
@@ -403,6 +452,103 @@ void RungleFrame::initializeGame()
     setComboBox(wxStartWord);
     enableBottomWidgets();
     focusCombo();
+}
+
+// A new game waits for its pair: nothing of the last one shows.
+void RungleFrame::clearGame()
+{
+    waitingForDaily = false;
+    SetTitle(_("Word Rungle"));
+    labelStartWord->SetLabel(wxEmptyString);
+    labelEndWord->SetLabel(wxEmptyString);
+    labelWordList->SetLabel(wxEmptyString);
+    labelWordListStatus->SetLabel(wxEmptyString);
+    disableBottomWidgets();
+    SetStatusText(wxGetTranslation("generating words..."), 0);
+    game->clear();
+}
+
+// ------------------------------------------------------ settings and daily
+
+void RungleFrame::useSettings(SettingsFile* file)
+{
+    settingsFile = file;
+    if (file->settings() != settings)
+        applySettings(file->settings());
+}
+
+void RungleFrame::OnLength(wxCommandEvent& event)
+{
+    Settings chosen = settings;
+    chosen.length = static_cast<Settings::Length>(event.GetId() - ID_LENGTH_ANY);
+    changeSettings(chosen);
+}
+
+void RungleFrame::OnWords(wxCommandEvent& event)
+{
+    Settings chosen = settings;
+    chosen.words = static_cast<Settings::Words>(event.GetId() - ID_WORDS_ANY);
+    changeSettings(chosen);
+}
+
+void RungleFrame::changeSettings(const Settings& chosen)
+{
+    if (chosen == settings)
+        return;
+    applySettings(chosen);
+    if (settingsFile && !settingsFile->save(settings))
+        std::cerr << "rungle: the settings could not be saved" << std::endl;
+}
+
+// The stock holds only pairs of the current settings: it starts afresh, and
+// the generator draws for the new settings from now on. A game in play goes
+// on; a new game waiting for its pair takes the first of the new ones.
+void RungleFrame::applySettings(const Settings& chosen)
+{
+    settings = chosen;
+    menuBar->Check(ID_LENGTH_ANY + settings.length, true);
+    menuBar->Check(ID_WORDS_ANY + settings.words, true);
+    std::queue<boost::shared_ptr<StartEndPair>>().swap(startEndPairQueue);
+    ++pairGeneration;
+    if (!generatorFailed)
+        pairSupplyProblem.clear();
+    const Settings::Band band = Settings::band(settings.length);
+    const int common = settings.words == Settings::COMMON_WORDS ? 1 : 0;
+    const wxString job = settings.isClassic()
+                             ? wxString::Format("0 0 0 %ld", pairGeneration)
+                             : wxString::Format("%d %d %d %ld", band.minSteps, std::min(band.maxSteps, MAX_BAND_STEPS),
+                                                common, pairGeneration);
+    workerQueue->AddJobW(ThreadJob(ThreadJob::ID_THREAD_SETTINGS, job), Queue::NORMAL);
+}
+
+// The same pair for everyone on the same day with the same word lists,
+// whatever the settings: the generator finds it from the date alone.
+void RungleFrame::OnDailyPuzzle(wxCommandEvent& WXUNUSED(event))
+{
+    clearGame();
+    waitingForPair = false;
+    waitingForDaily = true;
+    dailyDate = wxDateTime::Today().FormatISODate();
+    workerQueue->AddJobW(ThreadJob(ThreadJob::ID_THREAD_DAILY_PAIR, dailyDate), Queue::NORMAL);
+}
+
+void RungleFrame::showDailyPair(const wxString& text, int wordCount)
+{
+    if (!waitingForDaily)
+        return;
+    waitingForDaily = false;
+    if (text.empty()) {
+        SetStatusText(wxEmptyString, 0);
+        wxMessageBox(_("This word list has no daily puzzle."), _("Word Rungle"), wxOK | wxICON_INFORMATION | wxCENTRE,
+                     NULL);
+        GetToolBar()->EnableTool(ID_NEW_GAME, true);
+        menuBar->Enable(ID_NEW_GAME, true);
+        return;
+    }
+    const std::string words = WordListUtil::toString(text);
+    startGame(boost::shared_ptr<StartEndPair>(
+        new StartEndPair(WordListUtil::firstWord(words), WordListUtil::secondWord(words), wordCount - 1)));
+    SetTitle(wxString::Format(_("Word Rungle - Daily Puzzle of %s"), dailyDate));
 }
 
 // Shows the game after a step: the count, the win, and the words offered

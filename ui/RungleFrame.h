@@ -10,11 +10,13 @@
 #include <wx/statline.h>
 
 #include "Queue.h"
+#include "Settings.h"
 #include "StartEndPair.h"
 
 class FindPathThread;
 class Match;
 class Game;
+class SettingsFile;
 class WorkerThread;
 
 enum
@@ -27,7 +29,15 @@ enum
     ID_BUTTON_FIND_PATH = 6,
     ID_BUTTON_UNDO = 7,
     ID_BUTTON_REDO = 8,
-    ID_COMBO_BOX = 9
+    ID_COMBO_BOX = 9,
+    // The Game menu: lengths and kinds of words in the order of Settings.
+    ID_LENGTH_ANY = 10,
+    ID_LENGTH_EASY = 11,
+    ID_LENGTH_MEDIUM = 12,
+    ID_LENGTH_HARD = 13,
+    ID_WORDS_ANY = 14,
+    ID_WORDS_COMMON = 15,
+    ID_DAILY_PUZZLE = 16
 };
 
 // The game's single window: the game panel, the path calculator above it,
@@ -69,6 +79,15 @@ public:
     // bounded time whatever they are doing. Safe to call more than once.
     void stopBackgroundWork();
 
+    // Takes the player's remembered settings, and saves them there when
+    // they change. Without a file the settings are the defaults, unsaved.
+    void useSettings(SettingsFile* file);
+    const Settings& getSettings() const { return settings; }
+
+    void OnLength(wxCommandEvent& event);
+    void OnWords(wxCommandEvent& event);
+    void OnDailyPuzzle(wxCommandEvent& event);
+
     // Whether the window found nothing to play with and closes at once.
     bool failedToStart() const { return startFailed; }
 
@@ -88,6 +107,12 @@ private:
     void noPairs(const wxString& reason);
     void threadFailed(const wxString& why, int command);
     void refuseNewGame();
+    wxMenu* buildGameMenu();
+    void clearGame();
+    void startGame(const boost::shared_ptr<StartEndPair>& sep);
+    void changeSettings(const Settings& chosen);
+    void applySettings(const Settings& chosen);
+    void showDailyPair(const wxString& text, int wordCount);
     void showDialog(const wxString& title, const wxSize& initialSize, const wxString& page);
 
     bool waitingForPair;
@@ -133,6 +158,15 @@ private:
     bool startFailed;
     // Why no more pairs will come, once a thread has said so.
     wxString pairSupplyProblem;
+    wxMenu* menuGame;
+    Settings settings;
+    SettingsFile* settingsFile;
+    // Numbers the settings the generator draws for; its pair reports carry
+    // the number, and those of earlier settings are dropped.
+    long pairGeneration;
+    bool generatorFailed;
+    bool waitingForDaily;
+    wxString dailyDate;
 
     friend struct RungleFrameTestPeer;
 

@@ -85,6 +85,7 @@ WorkDir::WorkDir(const std::vector<std::string>& words)
 
     const fs::path data(RUNGLE_DATA_DIR);
     for (const char* name : {"13555.actionengine_play.gif", "16060.twowaycompare_co.gif", "10799.question.gif",
+                             "daily_puzzle.gif",
                              "10073.wn_nav.png", "about.htm", "help.htm"})
         fs::copy_file(data / name, fs::path(folder) / name);
 

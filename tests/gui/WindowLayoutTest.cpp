@@ -11,7 +11,7 @@ namespace {
 using Getter = wxWindow* (*)(RungleFrame&);
 #define WINDOW(member) [](RungleFrame& f) -> wxWindow* { return Peer::member(f); }
 
-enum MenuIndex { FILE_MENU, EDIT_MENU, HELP_MENU };
+enum MenuIndex { FILE_MENU, EDIT_MENU, GAME_MENU, HELP_MENU };
 
 struct MenuItemCase
 {
@@ -31,6 +31,15 @@ const MenuItemCase menuItems[] = {
     // Enabled exactly when the buttons are: not before a game.
     {EDIT_MENU, 0, wxID_UNDO, "&Undo", "Ctrl+Z", false},
     {EDIT_MENU, 1, wxID_REDO, "&Redo", "Ctrl+Shift+Z", false},
+    {GAME_MENU, 0, ID_LENGTH_ANY, "&Any Length", "", true},
+    {GAME_MENU, 1, ID_LENGTH_EASY, "&Easy (2\u20135 steps)", "", true},
+    {GAME_MENU, 2, ID_LENGTH_MEDIUM, "&Medium (6\u20139 steps)", "", true},
+    {GAME_MENU, 3, ID_LENGTH_HARD, "&Hard (10\u201314 steps)", "", true},
+    {GAME_MENU, 4, wxID_SEPARATOR, "", "", true},
+    {GAME_MENU, 5, ID_WORDS_ANY, "Any &Word", "", true},
+    {GAME_MENU, 6, ID_WORDS_COMMON, "&Common Words", "", true},
+    {GAME_MENU, 7, wxID_SEPARATOR, "", "", true},
+    {GAME_MENU, 8, ID_DAILY_PUZZLE, "&Daily Puzzle", "", true},
     {HELP_MENU, 0, ID_ABOUT, "&About...", "", true},
     {HELP_MENU, 1, wxID_SEPARATOR, "", "", true},
     {HELP_MENU, 2, ID_HELP, "&Help", "F1", true},
@@ -41,9 +50,11 @@ TEST_F(FrameTest, MenusHoldTheirItemsInOrderAllEnabled)
     quiet();
     wxMenuBar* bar = Peer::menuBar(*frame);
     ASSERT_EQ(bar, frame->GetMenuBar());
-    ASSERT_EQ(bar->GetMenuCount(), 3u);
+    ASSERT_EQ(bar->GetMenuCount(), 4u);
     EXPECT_EQ(bar->GetMenuLabel(FILE_MENU), "&File");
     EXPECT_EQ(bar->GetMenuLabel(EDIT_MENU), "&Edit");
+    EXPECT_EQ(bar->GetMenuLabel(GAME_MENU), "&Game");
+    EXPECT_EQ(bar->GetMenu(GAME_MENU)->GetMenuItemCount(), 9u);
     EXPECT_EQ(bar->GetMenuLabel(HELP_MENU), "&Help");
     EXPECT_EQ(bar->GetMenu(FILE_MENU), Peer::menuFile(*frame));
     EXPECT_EQ(bar->GetMenu(HELP_MENU), Peer::menuHelp(*frame));
@@ -66,8 +77,14 @@ TEST_F(FrameTest, MenusHoldTheirItemsInOrderAllEnabled)
         }
         EXPECT_EQ(item->GetId(), c.id);
         const wxString shortcut = c.shortcut;
-        EXPECT_EQ(item->GetItemLabel(), shortcut.empty() ? wxString(c.label) : c.label + ("\t" + shortcut));
-        EXPECT_EQ(item->GetKind(), wxITEM_NORMAL);
+        EXPECT_EQ(item->GetItemLabel(), shortcut.empty() ? wxString::FromUTF8(c.label) : c.label + ("\t" + shortcut));
+        // The lengths and the kinds of words are two groups of choices, the
+        // defaults checked.
+        const bool choice = c.menu == GAME_MENU && c.id != ID_DAILY_PUZZLE;
+        EXPECT_EQ(item->GetKind(), choice ? wxITEM_RADIO : wxITEM_NORMAL);
+        if (choice) {
+            EXPECT_EQ(item->IsChecked(), c.id == ID_LENGTH_ANY || c.id == ID_WORDS_ANY);
+        }
         EXPECT_EQ(item->IsEnabled(), c.enabled);
     }
 }
@@ -83,8 +100,9 @@ struct ToolCase
 const ToolCase tools[] = {
     {0, ID_NEW_GAME, "New Game", wxITEM_NORMAL},
     {1, ID_PATH_CALCULATOR, "Path Calculator", wxITEM_CHECK},
-    {2, wxID_SEPARATOR, "", wxITEM_SEPARATOR},
-    {3, ID_HELP, "Help", wxITEM_NORMAL},
+    {2, ID_DAILY_PUZZLE, "Daily Puzzle", wxITEM_NORMAL},
+    {3, wxID_SEPARATOR, "", wxITEM_SEPARATOR},
+    {4, ID_HELP, "Help", wxITEM_NORMAL},
 };
 
 TEST_F(FrameTest, ToolBarHoldsItsToolsWithTheirTipsAndTheToggleOff)
@@ -92,7 +110,7 @@ TEST_F(FrameTest, ToolBarHoldsItsToolsWithTheirTipsAndTheToggleOff)
     quiet();
     wxToolBar* toolBar = frame->GetToolBar();
     ASSERT_NE(toolBar, nullptr);
-    ASSERT_EQ(toolBar->GetToolsCount(), 4u);
+    ASSERT_EQ(toolBar->GetToolsCount(), 5u);
     for (const ToolCase& c : tools) {
         SCOPED_TRACE(testing::Message() << "tool at " << c.position);
         const wxToolBarToolBase* tool = toolBar->GetToolByPos(c.position);
