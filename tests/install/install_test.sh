@@ -39,6 +39,22 @@ done
 # The program itself, not a script that changes folder first.
 [ "$(head -c 4 "$prefix/bin/rungle")" = $'\x7fELF' ] || fail "bin/rungle is not the program"
 [ ! -e "$prefix/libexec" ] || fail "something was installed under libexec"
+# What a desktop and a software centre need: a valid entry and metainfo,
+# large icons, manual pages.
+app=org.wordrungle.Rungle
+for f in share/metainfo/$app.metainfo.xml share/icons/hicolor/scalable/apps/$app.svg \
+         share/icons/hicolor/64x64/apps/$app.png share/icons/hicolor/128x128/apps/$app.png \
+         share/icons/hicolor/256x256/apps/$app.png share/man/man6/rungle.6 share/man/man6/rungle-ladder.6 \
+         share/doc/rungle/LICENSE; do
+  [ -e "$prefix/$f" ] || fail "$f was not installed"
+done
+desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" || fail "appstreamcli validate"
+appstreamcli compose --no-net --prefix=/ --result-root="$work/compose" --origin=rungle "$prefix" > "$work/compose.log" 2>&1 ||
+  { cat "$work/compose.log"; fail "appstreamcli compose"; }
+[ -e "$work/compose/share/swcatalog/icons/rungle/128x128/$app.png" ] || fail "appstreamcli compose found no 128-pixel icon"
+man -l "$prefix/share/man/man6/rungle.6" > /dev/null 2>&1 || fail "man page of rungle"
+grep -q "1.0" "$prefix/share/man/man6/rungle-ladder.6" || fail "the manual page carries no version"
 grep -q '^Categories=Game;' "$prefix/share/applications/org.wordrungle.Rungle.desktop" || fail "desktop entry categories"
 grep -q '^Exec=rungle$' "$prefix/share/applications/org.wordrungle.Rungle.desktop" || fail "desktop entry command"
 
