@@ -139,6 +139,10 @@ prepare_dir() {
   mkdir -p "$DIR"
   cp "$DATA"/*.gif "$DATA"/*.png "$DATA"/*.htm "$DIR"/
   [ -z "${1:-}" ] || cp "$1" "$DIR/word_list.txt"
+  # The game keeps its settings and its window's place in the user's
+  # configuration: each case is a first run, whatever ran before it.
+  cp -r "$XDG_CONFIG_HOME" "$DIR/config"
+  export XDG_CONFIG_HOME=$DIR/config
 }
 
 # $1: stdout or stderr to start the program with that stream closed.

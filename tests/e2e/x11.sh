@@ -8,11 +8,15 @@ xdo() { timeout 10 xdotool "$@"; }
 # parallel runs never collide, and points this shell's programs at it: GTK
 # on X11, no accessibility bus (GTK would wait for one at start-up), no caret
 # blinking or fading (repeatable screenshots). Sets XVFB_PID.
+# -noreset: by default the server resets when its last client leaves, and
+# a client connecting at that moment is dropped with the rest. A program
+# started while xdotool polls for its window then fails now and again with
+# "Unable to initialize GTK+".
 #   start_xvfb SCRATCH_DIR [SECONDS]
 start_xvfb() {
   local scratch=$1 wait=${2:-30} number=""
   mkfifo "$scratch/displayfd"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/displayfd" >"$scratch/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/displayfd" >"$scratch/xvfb.log" 2>&1 &
   XVFB_PID=$!
   read -r -t "$wait" number <"$scratch/displayfd" || true
   if [ -z "$number" ]; then
