@@ -25,9 +25,10 @@ public:
         // fewest and the most steps, 1 for common words or 0, and the
         // settings' number, which the generator's pair reports then carry.
         ID_THREAD_SETTINGS = 7,
-        // Job: find the daily pair of the date given as the text (YYYY-MM-DD);
-        // and the report that answers it, like a pair report, with an empty
-        // text when the word lists have no such pair.
+        // Job: find the daily pair of the date given as the text (YYYY-MM-DD,
+        // then the fewest and the most steps); and the report that answers
+        // it, like a pair report, with an empty text when the word lists
+        // have no such pair.
         ID_THREAD_DAILY_PAIR = 8
     };
 

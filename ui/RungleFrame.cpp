@@ -235,7 +235,7 @@ void RungleFrame::buildControls()
     labelEndWordDescriptionTop = caption(panelTop, _("Ending Word"));
     textBoxEndWord = new wxTextCtrl(panelTop, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                     wxTE_PROCESS_ENTER);
-    buttonFindPath = new wxButton(panelTop, ID_BUTTON_FIND_PATH, _("&Find Path"));
+    buttonFindPath = new wxButton(panelTop, ID_BUTTON_FIND_PATH, _("Find &Path"));
     buttonFindPath->SetToolTip(_("Find Shortest Possible Path"));
     buttonFindPath->SetDefault();
     labelFindPathResultDescription = caption(panelTop, _("Shortest Path"));
@@ -529,7 +529,11 @@ void RungleFrame::OnDailyPuzzle(wxCommandEvent& WXUNUSED(event))
     waitingForPair = false;
     waitingForDaily = true;
     dailyDate = wxDateTime::Today().FormatISODate();
-    workerQueue->AddJobW(ThreadJob(ThreadJob::ID_THREAD_DAILY_PAIR, dailyDate), Queue::NORMAL);
+    // Medium pairs of common words, whatever the player's settings.
+    const Settings::Band band = Settings::band(Settings::MEDIUM);
+    workerQueue->AddJobW(
+        ThreadJob(ThreadJob::ID_THREAD_DAILY_PAIR, dailyDate + wxString::Format(" %d %d", band.minSteps, band.maxSteps)),
+        Queue::NORMAL);
 }
 
 void RungleFrame::showDailyPair(const wxString& text, int wordCount)

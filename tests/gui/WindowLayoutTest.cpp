@@ -150,7 +150,7 @@ const ControlCase controls[] = {
     {"labelEndWordDescriptionTop", WINDOW(labelEndWordDescriptionTop), WINDOW(panelTop), wxID_ANY, "Ending Word",
      true, true},
     {"textBoxEndWord", WINDOW(textBoxEndWord), WINDOW(panelTop), wxID_ANY, "", false, true},
-    {"buttonFindPath", WINDOW(buttonFindPath), WINDOW(panelTop), ID_BUTTON_FIND_PATH, "&Find Path", false, true},
+    {"buttonFindPath", WINDOW(buttonFindPath), WINDOW(panelTop), ID_BUTTON_FIND_PATH, "Find &Path", false, true},
     {"labelFindPathResultDescription", WINDOW(labelFindPathResultDescription), WINDOW(panelTop), wxID_ANY,
      "Shortest Path", true, true},
     {"labelFindPathResult", WINDOW(labelFindPathResult), WINDOW(panelTop), wxID_ANY, "", false, true},
