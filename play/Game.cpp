@@ -1,48 +1,160 @@
 #include "Game.h"
 
+#include "Distances.h"
 #include "WordListUtil.h"
 
 Game::Game(const Dictionary& dictionary) : dictionary(dictionary)
 {
 }
 
-void Game::start(const boost::shared_ptr<StartEndPair>& newPair)
+Game::~Game() = default;
+
+void Game::useGraph(GraphSource source)
 {
+    graphSource = std::move(source);
+    toEnd.reset();
+}
+
+void Game::onResult(ResultListener listener)
+{
+    resultListener = std::move(listener);
+}
+
+void Game::start(const boost::shared_ptr<StartEndPair>& newPair, const Settings& settings, const std::string& daily)
+{
+    clear();
+    if (!newPair)
+        return;
     pair = newPair;
-    wordManager.reset();
-    if (pair)
-        wordManager.addWord(WordListUtil::toWxString(pair->getStartWord()));
+    drawnFor = settings;
+    dailyDate = daily;
+    state = PLAYING;
+    wordManager.addWord(WordListUtil::toWxString(pair->getStartWord()));
 }
 
 void Game::clear()
 {
+    if (state == PLAYING)
+        finish(GameResult::ABANDONED);
     pair.reset();
     wordManager.reset();
+    state = NO_GAME;
+    drawnFor = Settings();
+    dailyDate.clear();
+    hintsUsed = 0;
+    toEnd.reset();
+}
+
+void Game::finish(GameResult::Outcome outcome)
+{
+    state = outcome == GameResult::WON ? WON : outcome == GameResult::GIVEN_UP ? GIVEN_UP : NO_GAME;
+    if (!resultListener)
+        return;
+    GameResult result;
+    result.outcome = outcome;
+    result.length = drawnFor.length;
+    result.steps = getWordsUsed();
+    result.shortestPath = getShortestPath();
+    result.hints = hintsUsed;
+    resultListener(result);
+}
+
+bool Game::checkWin()
+{
+    if (state == PLAYING && WordListUtil::toString(getCurrentWord()) == pair->getEndWord())
+        finish(GameResult::WON);
+    return isWon();
 }
 
 bool Game::pick(const wxString& word)
 {
-    if (!hasGame())
-        return false;
+    if (state != PLAYING)
+        return isWon();
     wordManager.addWord(word);
-    return isWon();
+    return checkWin();
 }
 
 bool Game::undo()
 {
-    wordManager.undo();
+    if (state == PLAYING)
+        wordManager.undo();
     return isWon();
 }
 
 bool Game::redo()
 {
+    if (state != PLAYING)
+        return isWon();
     wordManager.redo();
-    return isWon();
+    return checkWin();
 }
 
-bool Game::isWon() const
+bool Game::hint()
 {
-    return hasGame() && WordListUtil::toString(getCurrentWord()) == pair->getEndWord();
+    const Distances* d = state == PLAYING ? distances() : nullptr;
+    if (!d)
+        return false;
+    const NeighbourGraph::WordId next = d->nextStep(currentId());
+    if (next == NeighbourGraph::NO_WORD)
+        return false;
+    ++hintsUsed;
+    pick(WordListUtil::toWxString(std::string(graph()->wordOf(next))));
+    return true;
+}
+
+bool Game::showSolution()
+{
+    const Distances* d = state == PLAYING ? distances() : nullptr;
+    if (!d)
+        return false;
+    std::vector<std::string> ladder = d->ladderFrom(currentId());
+    if (ladder.empty()) {
+        // The player wandered where no step leads back: the solution is the
+        // pair's own.
+        ladder = d->ladderFrom(graph()->idOf(pair->getStartWord()));
+        if (ladder.empty())
+            return false;
+        wordManager.reset();
+        wordManager.addWord(WordListUtil::toWxString(ladder.front()));
+    }
+    for (std::size_t i = 1; i < ladder.size(); ++i)
+        wordManager.addWord(WordListUtil::toWxString(ladder[i]));
+    finish(GameResult::GIVEN_UP);
+    return true;
+}
+
+int Game::distanceToEnd() const
+{
+    const Distances* d = hasGame() ? distances() : nullptr;
+    return d ? d->from(currentId()) : NO_LADDER;
+}
+
+const NeighbourGraph* Game::graph() const
+{
+    if (graphSource)
+        return graphSource();
+    if (!ownGraph)
+        ownGraph.reset(new NeighbourGraph(dictionary));
+    return ownGraph.get();
+}
+
+const Distances* Game::distances() const
+{
+    if (toEnd || !hasGame())
+        return toEnd.get();
+    const NeighbourGraph* words = graph();
+    if (!words)
+        return nullptr;
+    const NeighbourGraph::WordId end = words->idOf(pair->getEndWord());
+    if (end == NeighbourGraph::NO_WORD)
+        return nullptr;
+    toEnd.reset(new Distances(*words, end));
+    return toEnd.get();
+}
+
+NeighbourGraph::WordId Game::currentId() const
+{
+    return graph()->idOf(WordListUtil::toString(getCurrentWord()));
 }
 
 std::string Game::getStartWord() const
@@ -75,4 +187,62 @@ std::set<std::string> Game::nextWords() const
     if (wordManager.getCurrentIndex() == 0)
         return std::set<std::string>();
     return WordListUtil::nextWords(WordListUtil::toString(getCurrentWord()), dictionary);
+}
+
+bool Game::save(SavedGame& saved) const
+{
+    if (state != PLAYING)
+        return false;
+    saved = SavedGame();
+    saved.startWord = pair->getStartWord();
+    saved.endWord = pair->getEndWord();
+    saved.shortestPath = pair->getShortestPath();
+    for (const wxString& word : wordManager.getWordList())
+        saved.chain.push_back(WordListUtil::toString(word));
+    saved.position = wordManager.getCurrentIndex();
+    saved.hints = hintsUsed;
+    saved.settings.length = drawnFor.length;
+    saved.settings.words = drawnFor.words;
+    saved.dailyDate = dailyDate;
+    return true;
+}
+
+bool Game::restore(const SavedGame& saved, std::string& why)
+{
+    why = whyNotPlayable(saved);
+    if (!why.empty())
+        return false;
+    start(boost::shared_ptr<StartEndPair>(new StartEndPair(saved.startWord, saved.endWord, saved.shortestPath)),
+          saved.settings, saved.dailyDate);
+    for (std::size_t i = 1; i < saved.chain.size(); ++i)
+        wordManager.addWord(WordListUtil::toWxString(saved.chain[i]));
+    for (std::size_t i = saved.position; i < saved.chain.size(); ++i)
+        wordManager.undo();
+    hintsUsed = saved.hints;
+    return true;
+}
+
+std::string Game::whyNotPlayable(const SavedGame& saved) const
+{
+    if (saved.chain.empty() || saved.chain.front() != saved.startWord || saved.position < 1 ||
+        saved.position > saved.chain.size())
+        return "its chain does not fit its pair";
+    if (dictionary.count(saved.endWord) == 0)
+        return "the word \"" + saved.endWord + "\" is not in the word list";
+    for (std::size_t i = 0; i < saved.chain.size(); ++i) {
+        if (dictionary.count(saved.chain[i]) == 0)
+            return "the word \"" + saved.chain[i] + "\" is not in the word list";
+        if (i > 0 && !isStep(saved.chain[i - 1], saved.chain[i]))
+            return "\"" + saved.chain[i - 1] + "\" to \"" + saved.chain[i] + "\" is not one step";
+    }
+    // A game over is never saved; one that reads so is not played again.
+    for (std::size_t i = 0; i < saved.position; ++i)
+        if (saved.chain[i] == saved.endWord)
+            return "it was already won";
+    return std::string();
+}
+
+bool Game::isStep(const std::string& from, const std::string& to) const
+{
+    return WordListUtil::nextWords(from, dictionary).count(to) != 0;
 }

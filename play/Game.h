@@ -1,38 +1,86 @@
 #ifndef RUNGLE_GAME_H
 #define RUNGLE_GAME_H
 
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
 #include <boost/shared_ptr.hpp>
 #include <wx/string.h>
 
+#include "GameResult.h"
+#include "NeighbourGraph.h"
+#include "SavedGame.h"
+#include "Settings.h"
 #include "StartEndPair.h"
 #include "WordManager.h"
 #include "WordTypes.h"
 
+class Distances;
+
 // The rules of one game, without a display: the pair in play, the player's
-// chain with undo and redo, the words offered next and the win test. The
-// window shows it and forwards the player's actions to it.
+// chain with undo and redo, the words offered next, the win, hints, giving
+// up, and the game kept between runs. The window shows it and forwards the
+// player's actions to it.
+//
+// A game is played from the moment it starts until it is won, given up
+// (the solution shown) or abandoned (another game started, or no game
+// left); each of these is told to the result listener once.
 class Game
 {
 public:
+    // Gives the dictionary's word graph, or null when there is none to be had.
+    typedef std::function<const NeighbourGraph*()> GraphSource;
+    typedef std::function<void(const GameResult&)> ResultListener;
+
+    enum State { NO_GAME, PLAYING, WON, GIVEN_UP };
+    // What distanceToEnd gives when no ladder leads from the current word.
+    static constexpr int NO_LADDER = -1;
+
     // The dictionary is read through the reference and must outlive the game.
     explicit Game(const Dictionary& dictionary);
+    ~Game();
 
-    // Starts a game on the pair: the chain holds its starting word.
-    void start(const boost::shared_ptr<StartEndPair>& pair);
-    // No game: an empty chain, as while a new game waits for its pair.
+    // Where hints, solutions and distances find the word graph. Without a
+    // source the game builds a graph of its own dictionary when first
+    // needed, which suits a small list.
+    void useGraph(GraphSource source);
+    void onResult(ResultListener listener);
+
+    // Starts a game on the pair, drawn for the settings (a daily puzzle
+    // gives its date): the chain holds its starting word. A game in play is
+    // abandoned.
+    void start(const boost::shared_ptr<StartEndPair>& pair, const Settings& drawnFor = Settings(),
+               const std::string& dailyDate = std::string());
+    // No game, as while a new game waits for its pair; a game in play is
+    // abandoned.
     void clear();
     bool hasGame() const { return pair.get() != nullptr; }
+    State getState() const { return state; }
+    bool isPlaying() const { return state == PLAYING; }
+    bool isWon() const { return state == WON; }
 
-    // Each step returns whether the chain now ends on the ending word. A pick
+    // Each step returns whether the game is now won, which ends it. A pick
     // after an undo replaces what lay ahead; undo at the starting word and
-    // redo at the last word do nothing.
+    // redo at the last word do nothing, and so does every step once the game
+    // is over.
     bool pick(const wxString& word);
     bool undo();
     bool redo();
-    bool isWon() const;
+
+    // Picks the next word of a shortest ladder from the current word to the
+    // ending word, as the player would, and counts the hint. Ties go to the
+    // first word in byte order. False when no game is in play or no ladder
+    // leads on from the current word.
+    bool hint();
+    int getHintsUsed() const { return hintsUsed; }
+    // Gives up: the chain goes on along a shortest ladder to the ending word
+    // (from the starting word, should none lead on from the current one).
+    // False when no game is in play or no ladder is known.
+    bool showSolution();
+    // Steps from the current word to the ending word at best, or NO_LADDER.
+    int distanceToEnd() const;
 
     std::string getStartWord() const;
     std::string getEndWord() const;
@@ -42,13 +90,40 @@ public:
     int getWordsUsed() const;
     wxString getCurrentWord() const;
     const WordManager& getWordManager() const { return wordManager; }
+    const Settings& getSettings() const { return drawnFor; }
+    const std::string& getDailyDate() const { return dailyDate; }
     // Every dictionary word one edit away from the current word, ascending.
     std::set<std::string> nextWords() const;
 
+    // The game in play, to be shown again on the next start; false when no
+    // game is in play.
+    bool save(SavedGame& saved) const;
+    // Plays the saved game on from where it was. False, with the reason in
+    // why, when it cannot be played on this dictionary: a word that is not
+    // in it, a step that is not one edit, or a game already over.
+    bool restore(const SavedGame& saved, std::string& why);
+
 private:
+    void finish(GameResult::Outcome outcome);
+    bool checkWin();
+    const NeighbourGraph* graph() const;
+    const Distances* distances() const;
+    NeighbourGraph::WordId currentId() const;
+    bool isStep(const std::string& from, const std::string& to) const;
+    std::string whyNotPlayable(const SavedGame& saved) const;
+
     const Dictionary& dictionary;
     boost::shared_ptr<StartEndPair> pair;
     WordManager wordManager;
+    State state = NO_GAME;
+    Settings drawnFor;
+    std::string dailyDate;
+    int hintsUsed = 0;
+    GraphSource graphSource;
+    ResultListener resultListener;
+    // Built when first asked for, once per game.
+    mutable std::unique_ptr<NeighbourGraph> ownGraph;
+    mutable std::unique_ptr<Distances> toEnd;
 };
 
 #endif

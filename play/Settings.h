@@ -18,9 +18,17 @@ struct Settings
 
     Length length = ANY_LENGTH;
     Words words = ANY_WORD;
+    // Whether the steps still to go at best are shown after each step; a
+    // choice of view, which draws no other pairs.
+    bool showDistance = false;
 
-    bool operator==(const Settings& other) const { return length == other.length && words == other.words; }
+    bool operator==(const Settings& other) const
+    {
+        return drawsLike(other) && showDistance == other.showDistance;
+    }
     bool operator!=(const Settings& other) const { return !(*this == other); }
+    // Whether pairs drawn for the one suit the other.
+    bool drawsLike(const Settings& other) const { return length == other.length && words == other.words; }
 
     // Whether pairs are drawn as they always were, two words at random.
     bool isClassic() const { return length == ANY_LENGTH && words == ANY_WORD; }

@@ -12,6 +12,7 @@ namespace {
 
 const char* const LENGTH_KEY = "/Game/Length";
 const char* const WORDS_KEY = "/Game/Words";
+const char* const SHOW_DISTANCE_KEY = "/View/ShowDistance";
 
 bool assertionFailed = false;
 
@@ -59,6 +60,17 @@ bool readChoice(wxFileConfig& file, const char* key, Choice& choice)
     return Settings::parse(text.ToStdString(), choice);
 }
 
+bool readSwitch(wxFileConfig& file, const char* key, bool& on)
+{
+    wxString text;
+    if (!file.Read(key, &text))
+        return true;
+    if (text != "0" && text != "1")
+        return false;
+    on = text == "1";
+    return true;
+}
+
 } // namespace
 
 SettingsFile::SettingsFile(const wxString& path) : path(path)
@@ -88,7 +100,8 @@ void SettingsFile::read()
     file->DisableAutoSave();
     Settings loaded;
     if (!damaged)
-        damaged = !readChoice(*file, LENGTH_KEY, loaded.length) || !readChoice(*file, WORDS_KEY, loaded.words);
+        damaged = !readChoice(*file, LENGTH_KEY, loaded.length) || !readChoice(*file, WORDS_KEY, loaded.words) ||
+                  !readSwitch(*file, SHOW_DISTANCE_KEY, loaded.showDistance);
     if (damaged) {
         std::cerr << "rungle: the settings file " << path << " is damaged or unreadable; the defaults are used "
                   << "and the file is kept until a setting is changed" << std::endl;
@@ -109,6 +122,7 @@ bool SettingsFile::save(const Settings& settings)
     }
     file->Write(LENGTH_KEY, wxString(Settings::name(settings.length)));
     file->Write(WORDS_KEY, wxString(Settings::name(settings.words)));
+    file->Write(SHOW_DISTANCE_KEY, wxString(settings.showDistance ? "1" : "0"));
     return write();
 }
 

@@ -60,23 +60,39 @@ TEST(SettingsTest, BandsFollowTheLengths)
     EXPECT_EQ(Settings::band(Settings::HARD).maxSteps, 14);
     EXPECT_EQ(Settings::band(Settings::ANY_LENGTH).minSteps, 1);
     EXPECT_TRUE(Settings().isClassic());
+    EXPECT_FALSE(Settings().showDistance);
+}
+
+TEST(SettingsTest, TheDistanceShownDrawsNoOtherPairs)
+{
+    Settings shown;
+    shown.showDistance = true;
+    EXPECT_NE(shown, Settings());
+    EXPECT_TRUE(shown.drawsLike(Settings()));
+    Settings hard;
+    hard.length = Settings::HARD;
+    EXPECT_FALSE(hard.drawsLike(Settings()));
 }
 
 TEST_F(SettingsFileTest, EverySettingRoundTripsThroughTheFile)
 {
     for (int length = Settings::ANY_LENGTH; length <= Settings::HARD; ++length) {
         for (int words = Settings::ANY_WORD; words <= Settings::COMMON_WORDS; ++words) {
-            Settings chosen;
-            chosen.length = static_cast<Settings::Length>(length);
-            chosen.words = static_cast<Settings::Words>(words);
-            SCOPED_TRACE(Settings::name(chosen.length) + " " + Settings::name(chosen.words));
-            {
-                SettingsFile file(path());
-                ASSERT_TRUE(file.save(chosen));
+            for (bool showDistance : {false, true}) {
+                Settings chosen;
+                chosen.length = static_cast<Settings::Length>(length);
+                chosen.words = static_cast<Settings::Words>(words);
+                chosen.showDistance = showDistance;
+                SCOPED_TRACE(Settings::name(chosen.length) + " " + Settings::name(chosen.words) +
+                             (showDistance ? " with the distance" : ""));
+                {
+                    SettingsFile file(path());
+                    ASSERT_TRUE(file.save(chosen));
+                }
+                SettingsFile again(path());
+                EXPECT_FALSE(again.isDamaged());
+                EXPECT_EQ(again.settings(), chosen);
             }
-            SettingsFile again(path());
-            EXPECT_FALSE(again.isDamaged());
-            EXPECT_EQ(again.settings(), chosen);
         }
     }
 }
@@ -129,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSettingsTest,
     ::testing::Values(DamagedCase{"UnknownLength", "[Game]\nLength=extreme\nWords=any\n"},
                       DamagedCase{"UnknownWords", "[Game]\nWords=rare\n"},
+                      DamagedCase{"ShowDistanceNotOnOrOff", "[View]\nShowDistance=yes\n"},
                       DamagedCase{"Garbage", std::string("\x01\x02[[[=\n\xff\xfe]]\n=\n", 14)},
                       DamagedCase{"UnclosedGroup", "[Game\nLength=easy\n"}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });

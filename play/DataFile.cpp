@@ -1,0 +1,143 @@
+#include "DataFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+// Far more than a game writes; a larger file is not one of ours, and is
+// not read into memory.
+const std::size_t MAX_BYTES = 16 * 1024 * 1024;
+const int MAX_ASIDE = 1000;
+
+bool writeAll(int fd, const std::string& content)
+{
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool present(const std::string& path)
+{
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// So that the rename itself survives a crash, not only the file's bytes.
+void syncFolder(const std::string& path)
+{
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+DataFile::DataFile(std::string path, Rename rename) : filePath(std::move(path)), rename(std::move(rename))
+{
+    if (!this->rename)
+        this->rename = [](const char* from, const char* to) { return std::rename(from, to); };
+}
+
+DataFile::ReadResult DataFile::read(std::string& content) const
+{
+    content.clear();
+    const int fd = ::open(filePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? MISSING : UNREADABLE;
+    std::vector<char> buffer(64 * 1024);
+    bool good = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || content.size() + static_cast<std::size_t>(n) > MAX_BYTES) {
+            good = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        content.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (!good)
+        content.clear();
+    return good ? READ : UNREADABLE;
+}
+
+bool DataFile::write(const std::string& content) const
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(filePath).parent_path();
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, error);
+    std::string temporary;
+    if (!writeTemporary(content, temporary))
+        return false;
+    if (rename(temporary.c_str(), filePath.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncFolder(filePath);
+    return true;
+}
+
+// A name of its own for each write, so that two games closing at once never
+// write into the same temporary file.
+bool DataFile::writeTemporary(const std::string& content, std::string& temporary) const
+{
+    std::vector<char> name(filePath.begin(), filePath.end());
+    const std::string suffix = ".new-XXXXXX";
+    name.insert(name.end(), suffix.begin(), suffix.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return false;
+    // Private to the player, as mkstemp makes it.
+    temporary = name.data();
+    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed)
+        return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+std::string DataFile::setAside() const
+{
+    for (int i = 1; i <= MAX_ASIDE; ++i) {
+        const std::string aside = filePath + ".damaged" + (i == 1 ? std::string() : "-" + std::to_string(i));
+        // Never over an earlier damaged file: it may be all that is left of
+        // the player's data.
+        if (present(aside))
+            continue;
+        return rename(filePath.c_str(), aside.c_str()) == 0 ? aside : std::string();
+    }
+    return std::string();
+}
+
+bool DataFile::remove() const
+{
+    return ::unlink(filePath.c_str()) == 0 || errno == ENOENT;
+}
+
+bool DataFile::exists() const
+{
+    return present(filePath);
+}

@@ -1,0 +1,46 @@
+#ifndef RUNGLE_DATAFILE_H
+#define RUNGLE_DATAFILE_H
+
+#include <functional>
+#include <string>
+
+// One small file of the player's own data (statistics, a saved game), read
+// whole and replaced whole. A new content goes to a temporary file beside
+// the old one, is flushed to the disk, and only then renamed over it: a
+// crash, a full disk or a failed rename leaves the old file as it was.
+class DataFile
+{
+public:
+    // Renames a file over another like rename(2): 0 on success.
+    typedef std::function<int(const char* from, const char* to)> Rename;
+
+    // The rename is the system's unless a test needs one that fails.
+    explicit DataFile(std::string path, Rename rename = Rename());
+
+    const std::string& path() const { return filePath; }
+
+    enum ReadResult { MISSING, READ, UNREADABLE };
+    ReadResult read(std::string& content) const;
+
+    // Creates the folder when needed. False when the content could not be
+    // written in full; the old file is then untouched and no temporary file
+    // is left behind.
+    bool write(const std::string& content) const;
+
+    // Keeps a damaged file out of the way under the first free name of
+    // "<path>.damaged", "<path>.damaged-2", ...; that name, or the empty
+    // string when the file could not be moved.
+    std::string setAside() const;
+
+    // True when the file is gone, or was never there.
+    bool remove() const;
+    bool exists() const;
+
+private:
+    bool writeTemporary(const std::string& content, std::string& temporary) const;
+
+    std::string filePath;
+    Rename rename;
+};
+
+#endif

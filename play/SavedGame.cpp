@@ -1,0 +1,122 @@
+#include "SavedGame.h"
+
+#include <cctype>
+#include <charconv>
+#include <map>
+#include <sstream>
+
+namespace {
+
+const char* const HEADER = "rungle saved game 1";
+const char* const KEYS[] = {"start", "end", "shortest", "length", "words", "daily", "hints", "position", "chain"};
+
+bool parseNumber(const std::string& text, int& value)
+{
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])))
+        return false;
+    const char* end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+// Words come from a list separated by white space, so none holds any.
+bool isWord(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (std::isspace(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+bool parseChain(const std::string& text, std::vector<std::string>& chain)
+{
+    chain.clear();
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t space = text.find(' ', start);
+        chain.push_back(text.substr(start, space == std::string::npos ? std::string::npos : space - start));
+        if (!isWord(chain.back()))
+            return false;
+        if (space == std::string::npos)
+            return true;
+        start = space + 1;
+    }
+}
+
+bool isDate(const std::string& text)
+{
+    if (text.empty())
+        return true;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != 4 && i != 7 && !std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool SavedGame::operator==(const SavedGame& other) const
+{
+    return startWord == other.startWord && endWord == other.endWord && shortestPath == other.shortestPath &&
+           chain == other.chain && position == other.position && hints == other.hints &&
+           settings == other.settings && dailyDate == other.dailyDate;
+}
+
+std::string SavedGame::toText() const
+{
+    std::ostringstream out;
+    out << HEADER << '\n'
+        << "start=" << startWord << '\n'
+        << "end=" << endWord << '\n'
+        << "shortest=" << shortestPath << '\n'
+        << "length=" << Settings::name(settings.length) << '\n'
+        << "words=" << Settings::name(settings.words) << '\n'
+        << "daily=" << dailyDate << '\n'
+        << "hints=" << hints << '\n'
+        << "position=" << position << '\n'
+        << "chain=";
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        out << (i ? " " : "") << chain[i];
+    out << '\n';
+    return out.str();
+}
+
+bool SavedGame::fromText(const std::string& text)
+{
+    std::istringstream in(text);
+    std::string line;
+    if (!std::getline(in, line) || line != HEADER)
+        return false;
+    std::map<std::string, std::string> values;
+    while (std::getline(in, line)) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos || !values.emplace(line.substr(0, equals), line.substr(equals + 1)).second)
+            return false;
+    }
+    if (values.size() != std::size(KEYS))
+        return false;
+    for (const char* key : KEYS)
+        if (values.count(key) == 0)
+            return false;
+
+    SavedGame read;
+    read.startWord = values["start"];
+    read.endWord = values["end"];
+    read.dailyDate = values["daily"];
+    int position = 0;
+    if (!isWord(read.startWord) || !isWord(read.endWord) || !isDate(read.dailyDate) ||
+        !parseNumber(values["shortest"], read.shortestPath) || !parseNumber(values["hints"], read.hints) ||
+        !parseNumber(values["position"], position) || !Settings::parse(values["length"], read.settings.length) ||
+        !Settings::parse(values["words"], read.settings.words) || !parseChain(values["chain"], read.chain))
+        return false;
+    if (read.shortestPath < 1 || position < 1 || static_cast<std::size_t>(position) > read.chain.size() ||
+        read.chain.front() != read.startWord)
+        return false;
+    read.position = static_cast<unsigned int>(position);
+    *this = read;
+    return true;
+}

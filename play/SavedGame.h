@@ -1,0 +1,35 @@
+#ifndef RUNGLE_SAVEDGAME_H
+#define RUNGLE_SAVEDGAME_H
+
+#include <string>
+#include <vector>
+
+#include "Settings.h"
+
+// A game in play as it is kept between runs: all it takes to show it again
+// exactly as it was.
+struct SavedGame
+{
+    std::string startWord;
+    std::string endWord;
+    int shortestPath = 0;
+    // Every stored word of the chain, those that undo stepped back over
+    // included, and how many of them are in effect.
+    std::vector<std::string> chain;
+    unsigned int position = 0;
+    int hints = 0;
+    // What the pair was drawn for, and the date of a daily puzzle (empty for
+    // any other game).
+    Settings settings;
+    std::string dailyDate;
+
+    bool operator==(const SavedGame& other) const;
+
+    // One "key=value" line each, after a first line that names the format.
+    std::string toText() const;
+    // False, leaving the game as it was, for a text that is not whole or
+    // not ours. Whether its words make a game is for the game to judge.
+    bool fromText(const std::string& text);
+};
+
+#endif

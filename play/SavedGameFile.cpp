@@ -1,0 +1,62 @@
+#include "SavedGameFile.h"
+
+#include <iostream>
+
+#include <wx/stdpaths.h>
+
+#include "Game.h"
+
+SavedGameFile::SavedGameFile(const std::string& path, DataFile::Rename rename) : file(path, std::move(rename))
+{
+}
+
+std::string SavedGameFile::defaultPath()
+{
+    wxStandardPaths& paths = wxStandardPaths::Get();
+    paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    return (paths.GetUserDataDir() + "/saved-game").ToStdString(wxConvFile);
+}
+
+SavedGameFile::LoadResult SavedGameFile::load(SavedGame& game)
+{
+    std::string text;
+    const DataFile::ReadResult result = file.read(text);
+    if (result == DataFile::MISSING)
+        return NONE;
+    if (result == DataFile::READ && game.fromText(text))
+        return LOADED;
+    // Kept aside, so that the next game's save does not write over it.
+    const std::string aside = file.setAside();
+    damagedInPlace = aside.empty();
+    std::cerr << "rungle: the saved game " << file.path() << " is damaged or unreadable and is not restored"
+              << (aside.empty() ? std::string() : "; the file is kept as " + aside) << std::endl;
+    return DAMAGED;
+}
+
+bool SavedGameFile::save(const SavedGame& game)
+{
+    if (damagedInPlace) {
+        damagedInPlace = file.exists() && file.setAside().empty();
+        if (damagedInPlace)
+            return false;
+    }
+    return file.write(game.toText());
+}
+
+bool SavedGameFile::remove()
+{
+    return !damagedInPlace && file.remove();
+}
+
+bool SavedGameFile::resume(Game& game)
+{
+    SavedGame saved;
+    if (load(saved) != LOADED)
+        return false;
+    std::string why;
+    if (game.restore(saved, why))
+        return true;
+    std::cerr << "rungle: the saved game " << file.path() << " is dropped: " << why << std::endl;
+    remove();
+    return false;
+}

@@ -1,0 +1,36 @@
+#ifndef RUNGLE_STATISTICSFILE_H
+#define RUNGLE_STATISTICSFILE_H
+
+#include <string>
+
+#include "DataFile.h"
+#include "Statistics.h"
+
+// The player's statistics between runs. Every save replaces the file
+// atomically, so a crash or a full disk never loses what was there. A
+// damaged file is reported on standard error and kept aside under another
+// name, and counting starts afresh.
+class StatisticsFile
+{
+public:
+    explicit StatisticsFile(const std::string& path, DataFile::Rename rename = DataFile::Rename());
+
+    // The file the game uses: "statistics" in the user's data folder
+    // (XDG_DATA_HOME/rungle, else ~/.local/share/rungle).
+    static std::string defaultPath();
+
+    // What the file holds: empty statistics when there is none, or when it
+    // is damaged.
+    Statistics load();
+    // False when the file could not be written; the one before stays.
+    bool save(const Statistics& statistics);
+
+    const std::string& path() const { return file.path(); }
+
+private:
+    DataFile file;
+    // A damaged file that could not be moved aside is never written over.
+    bool damagedInPlace = false;
+};
+
+#endif

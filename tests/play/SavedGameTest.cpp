@@ -1,0 +1,211 @@
+// The game in play kept between runs: it comes back as it was, and one that
+// cannot be played on the word list, or a damaged file, is dropped.
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include "Game.h"
+#include "PlayTestSupport.h"
+#include "SavedGameFile.h"
+
+namespace {
+
+// cat to dog in three steps; bat - bag - bog is a way round.
+const Dictionary words{"cat", "cot", "cog", "dot", "dog", "bat", "bag", "bog"};
+
+Settings mediumCommon()
+{
+    Settings settings;
+    settings.length = Settings::MEDIUM;
+    settings.words = Settings::COMMON_WORDS;
+    return settings;
+}
+
+// A daily puzzle after a hint, an undo over it and two picks, the last one
+// undone: cat bat [bag], one hint used.
+void playSome(Game& game)
+{
+    game.start(boost::make_shared<StartEndPair>("cat", "dog", 3), mediumCommon(), "2024-05-01");
+    game.hint();
+    game.undo();
+    game.pick("bat");
+    game.pick("bag");
+    game.undo();
+}
+
+class SavedGameFileTest : public ::testing::Test
+{
+protected:
+    std::string path() const { return folder.file("rungle/saved-game"); }
+
+    TempFolder folder;
+};
+
+TEST_F(SavedGameFileTest, AGameInPlayComesBackAsItWas)
+{
+    Game before(words);
+    playSome(before);
+    SavedGame saved;
+    ASSERT_TRUE(before.save(saved));
+    ASSERT_TRUE(SavedGameFile(path()).save(saved));
+
+    SavedGameFile file(path());
+    SavedGame loaded;
+    ASSERT_EQ(file.load(loaded), SavedGameFile::LOADED);
+    EXPECT_EQ(loaded, saved);
+
+    Game after(words);
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(file.resume(after));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(after.isPlaying());
+    EXPECT_EQ(after.getStartWord(), "cat");
+    EXPECT_EQ(after.getEndWord(), "dog");
+    EXPECT_EQ(after.getShortestPath(), 3);
+    EXPECT_EQ(after.getWordManager().getWordList(), before.getWordManager().getWordList());
+    EXPECT_EQ(after.getWordManager().getCurrentIndex(), 2u);
+    EXPECT_EQ(after.getCurrentWord(), "bat");
+    EXPECT_EQ(after.nextWords(), before.nextWords());
+    EXPECT_EQ(after.getHintsUsed(), 1);
+    EXPECT_EQ(after.getSettings(), mediumCommon());
+    EXPECT_EQ(after.getDailyDate(), "2024-05-01");
+    EXPECT_EQ(after.distanceToEnd(), 3);
+    after.redo();
+    EXPECT_EQ(after.getCurrentWord(), "bag") << "the word undo stepped over is still there to redo";
+}
+
+TEST_F(SavedGameFileTest, OnlyAGameInPlayIsKept)
+{
+    Game game(words);
+    SavedGame saved;
+    EXPECT_FALSE(game.save(saved)) << "no game";
+    game.start(boost::make_shared<StartEndPair>("cat", "dog", 3));
+    game.hint();
+    game.hint();
+    game.hint();
+    EXPECT_FALSE(game.save(saved)) << "won";
+    game.start(boost::make_shared<StartEndPair>("cat", "dog", 3));
+    game.showSolution();
+    EXPECT_FALSE(game.save(saved)) << "given up";
+}
+
+TEST_F(SavedGameFileTest, NoFileRestoresNothingAndSaysNothing)
+{
+    Game game(words);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(SavedGameFile(path()).resume(game));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(game.hasGame());
+}
+
+struct Stale
+{
+    const char* name;
+    std::function<void(SavedGame&)> change;
+    const char* why;
+};
+
+class StaleSavedGameTest : public SavedGameFileTest, public ::testing::WithParamInterface<Stale>
+{
+};
+
+TEST_P(StaleSavedGameTest, IsDroppedWithALineOnStandardError)
+{
+    Game before(words);
+    playSome(before);
+    SavedGame saved;
+    ASSERT_TRUE(before.save(saved));
+    GetParam().change(saved);
+    SavedGameFile file(path());
+    ASSERT_TRUE(file.save(saved));
+
+    Game after(words);
+    bool told = false;
+    after.onResult([&told](const GameResult&) { told = true; });
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(file.resume(after));
+    const std::string warning = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(warning.find(path()), std::string::npos) << warning;
+    EXPECT_NE(warning.find(GetParam().why), std::string::npos) << warning;
+    EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << "one line: " << warning;
+    EXPECT_FALSE(std::filesystem::exists(path())) << "dropped, not tried again at the next start";
+    EXPECT_FALSE(after.hasGame());
+    EXPECT_FALSE(told) << "a game never restored is not counted";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, StaleSavedGameTest,
+    ::testing::Values(
+        Stale{"EndingWordNotInTheList", [](SavedGame& s) { s.endWord = "cow"; }, "\"cow\" is not in the word list"},
+        Stale{"WordOfTheChainNotInTheList", [](SavedGame& s) { s.chain[2] = "bug"; },
+              "\"bug\" is not in the word list"},
+        Stale{"StepOfMoreThanOneEdit", [](SavedGame& s) { s.chain[2] = "dog"; }, "\"bat\" to \"dog\" is not one step"},
+        Stale{"AlreadyWon",
+              [](SavedGame& s) {
+                  s.chain = {"cat", "cot", "dot", "dog"};
+                  s.position = 4;
+              },
+              "already won"}),
+    [](const ::testing::TestParamInfo<Stale>& info) { return std::string(info.param.name); });
+
+struct Damaged
+{
+    const char* name;
+    std::function<std::string(std::string)> damage;
+};
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+class DamagedSavedGameTest : public SavedGameFileTest, public ::testing::WithParamInterface<Damaged>
+{
+};
+
+TEST_P(DamagedSavedGameTest, IsReportedKeptAsideAndNotRestored)
+{
+    Game before(words);
+    playSome(before);
+    SavedGame saved;
+    ASSERT_TRUE(before.save(saved));
+    const std::string content = GetParam().damage(saved.toText());
+    std::filesystem::create_directories(folder.path() / "rungle");
+    folder.write("rungle/saved-game", content);
+
+    Game after(words);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(SavedGameFile(path()).resume(after));
+    const std::string warning = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(warning.find(path()), std::string::npos) << warning;
+    EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << "one line: " << warning;
+    EXPECT_FALSE(after.hasGame());
+    EXPECT_EQ(folder.read("rungle/saved-game.damaged"), content);
+    EXPECT_FALSE(std::filesystem::exists(path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSavedGameTest,
+    ::testing::Values(
+        Damaged{"Empty", [](std::string) { return std::string(); }},
+        Damaged{"OtherFormat", [](std::string t) { return replaced(t, "saved game 1", "saved game 9"); }},
+        Damaged{"CutShort", [](std::string t) { return t.substr(0, t.find("position=")); }},
+        Damaged{"KeyTwice", [](std::string t) { return t + "hints=3\n"; }},
+        Damaged{"PositionZero", [](std::string t) { return replaced(t, "position=2", "position=0"); }},
+        Damaged{"PositionPastTheChain", [](std::string t) { return replaced(t, "position=2", "position=4"); }},
+        Damaged{"ChainNotFromTheStart", [](std::string t) { return replaced(t, "chain=cat", "chain=cot"); }},
+        Damaged{"EmptyWordInTheChain", [](std::string t) { return replaced(t, "cat bat", "cat  bat"); }},
+        Damaged{"UnknownLength", [](std::string t) { return replaced(t, "length=medium", "length=extreme"); }},
+        Damaged{"NotADate", [](std::string t) { return replaced(t, "daily=2024-05-01", "daily=yesterday"); }},
+        Damaged{"NegativeHints", [](std::string t) { return replaced(t, "hints=1", "hints=-1"); }},
+        Damaged{"NoShortestLadder", [](std::string t) { return replaced(t, "shortest=3", "shortest=0"); }}),
+    [](const ::testing::TestParamInfo<Damaged>& info) { return std::string(info.param.name); });
+
+} // namespace
