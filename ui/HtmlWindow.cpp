@@ -71,7 +71,7 @@ HtmlWindow::HtmlWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
 bool HtmlWindow::isWebLink(const wxString& href)
 {
     // The view cannot load secure pages, so https goes to the browser too.
-    return href.StartsWith(_("http://")) || href.StartsWith(_("https://"));
+    return href.StartsWith("http://") || href.StartsWith("https://");
 }
 
 void HtmlWindow::OnLinkClicked(const wxHtmlLinkInfo& link)

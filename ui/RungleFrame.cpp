@@ -464,7 +464,7 @@ void RungleFrame::clearGame()
     labelWordList->SetLabel(wxEmptyString);
     labelWordListStatus->SetLabel(wxEmptyString);
     disableBottomWidgets();
-    SetStatusText(wxGetTranslation("generating words..."), 0);
+    SetStatusText(_("generating words..."), 0);
     game->clear();
 }
 
@@ -560,22 +560,16 @@ void RungleFrame::showDailyPair(const wxString& text, int wordCount)
 void RungleFrame::setComboBox(const wxString& WXUNUSED(word))
 {
     const int numWords = game->getWordsUsed();
-    const wxString wxStringNumWords = wxString::Format(wxGetTranslation("%d"), numWords);
     updateStatusBar(numWords);
 
     if (game->isWon()) {
-        labelWordListStatus->SetLabel(wxGetTranslation("Congratulations!"));
-        const wxString wxStringShortestPath = wxString::Format(wxGetTranslation("%d"), game->getShortestPath());
-        const wxString message = wxGetTranslation("Congratulations! You found a match in ") + wxStringNumWords +
-                                 wxGetTranslation(" steps.\n") +
-                                 wxGetTranslation("The shortest possible path has ") + wxStringShortestPath +
-                                 wxGetTranslation(" steps.");
-        wxMessageBox(wxGetTranslation(message), wxGetTranslation("Winner!"), wxOK | wxCENTRE, NULL);
+        labelWordListStatus->SetLabel(_("Congratulations!"));
+        wxMessageBox(winMessage(numWords, game->getShortestPath()), _("Winner!"), wxOK | wxCENTRE, NULL);
         combo->Disable();
         buttonUndo->Disable();
         buttonRedo->Disable();
     } else {
-        labelWordListStatus->SetLabel(wxGetTranslation("Select Next Word"));
+        labelWordListStatus->SetLabel(_("Select Next Word"));
     }
 
     const std::set<std::string> nextWordSet = game->nextWords();
@@ -586,6 +580,19 @@ void RungleFrame::setComboBox(const wxString& WXUNUSED(word))
     for (const std::string& next : nextWordSet)
         items.Add(WordListUtil::toWxString(next));
     combo->Append(items);
+}
+
+// Whole sentences, so that translators can word them their own way; English
+// says "steps" for any count, as the game always has.
+wxString RungleFrame::winMessage(int steps, int shortest)
+{
+    return wxString::Format(wxPLURAL("Congratulations! You found a match in %d steps.",
+                                     "Congratulations! You found a match in %d steps.", steps),
+                            steps) +
+           "\n" +
+           wxString::Format(wxPLURAL("The shortest possible path has %d steps.",
+                                     "The shortest possible path has %d steps.", shortest),
+                            shortest);
 }
 
 void RungleFrame::showChain()
@@ -606,10 +613,8 @@ void RungleFrame::updateWordListLabel(const std::vector<wxString>& v, unsigned i
 void RungleFrame::updateStatusBar(int numWords)
 {
     wxString text;
-    if (numWords == 1)
-        text = wxString::Format(wxGetTranslation("%d"), numWords) + wxGetTranslation(" Word Used");
-    else if (numWords >= 0)
-        text = wxString::Format(wxGetTranslation("%d"), numWords) + wxGetTranslation(" Words Used");
+    if (numWords >= 0)
+        text = wxString::Format(wxPLURAL("%d Word Used", "%d Words Used", numWords), numWords);
     SetStatusText(text, 0);
 }
 
@@ -704,10 +709,10 @@ void RungleFrame::OnPathCalculator(wxCommandEvent& WXUNUSED(event))
     wxMenuItem* item = menuFile->FindChildItem(ID_PATH_CALCULATOR);
     if (panelTop->IsShown()) {
         GetToolBar()->ToggleTool(ID_PATH_CALCULATOR, false);
-        item->SetItemLabel(wxGetTranslation("Show &Path Calculator"));
+        item->SetItemLabel(_("Show &Path Calculator"));
     } else {
         GetToolBar()->ToggleTool(ID_PATH_CALCULATOR, true);
-        item->SetItemLabel(wxGetTranslation("Hide &Path Calculator"));
+        item->SetItemLabel(_("Hide &Path Calculator"));
         textBoxStartWord->SetFocus();
     }
     const bool show = !panelTop->IsShown();
@@ -737,9 +742,9 @@ void RungleFrame::OnTextEnter(wxCommandEvent& WXUNUSED(event))
 void RungleFrame::findPath()
 {
     labelFindPathResult->SetLabel(wxEmptyString);
-    labelFindPathResultDescription->SetLabel(wxGetTranslation("Shortest Path"));
+    labelFindPathResultDescription->SetLabel(_("Shortest Path"));
     disableTopWidgets();
-    SetStatusText(wxGetTranslation("calculating shortest path..."), 0);
+    SetStatusText(_("calculating shortest path..."), 0);
 
     const wxString wxStartWord = textBoxStartWord->GetValue();
     const wxString wxEndWord = textBoxEndWord->GetValue();
@@ -753,7 +758,7 @@ void RungleFrame::findPath()
                                Queue::NORMAL);
         return;
     }
-    wxMessageBox(WordListUtil::toWxString(validateResult), wxGetTranslation("Problem"), wxOK | wxCENTRE, NULL);
+    wxMessageBox(WordListUtil::toWxString(validateResult), _("Problem"), wxOK | wxCENTRE, NULL);
     enableTopWidgets();
     updateStatusBar(game->getWordsUsed());
     // The cleared result may have taken several lines.
@@ -762,19 +767,19 @@ void RungleFrame::findPath()
 
 void RungleFrame::showPathResult(const wxString& ladder, int wordCount)
 {
-    const wxString steps = wxString::Format(wxGetTranslation("%d"), wordCount - 1);
     labelFindPathResult->SetLabel(ladder);
     labelFindPathResult->Wrap(panelTop->GetSize().GetWidth() - 5);
     if (wordCount < 0) {
         // The search failed and the player has been told why.
-        labelFindPathResultDescription->SetLabel(wxGetTranslation("Shortest Path"));
+        labelFindPathResultDescription->SetLabel(_("Shortest Path"));
     } else if (wordCount == 0) {
-        wxMessageBox(wxGetTranslation("There is no possible path between these words."), wxGetTranslation("Result"),
+        wxMessageBox(_("There is no possible path between these words."), _("Result"),
                      wxOK | wxCENTRE, NULL);
-        labelFindPathResultDescription->SetLabel(wxGetTranslation("Shortest Path"));
+        labelFindPathResultDescription->SetLabel(_("Shortest Path"));
     } else {
+        const int steps = wordCount - 1;
         labelFindPathResultDescription->SetLabel(
-            wxGetTranslation(wxString("Shortest Path (") + steps + wxGetTranslation(" steps)")));
+            wxString::Format(wxPLURAL("Shortest Path (%d steps)", "Shortest Path (%d steps)", steps), steps));
     }
     enableTopWidgets();
     updateStatusBar(game->getWordsUsed());
@@ -786,19 +791,19 @@ void RungleFrame::showPathResult(const wxString& ladder, int wordCount)
 
 void RungleFrame::OnAbout(wxCommandEvent& WXUNUSED(event))
 {
-    showDialog(_("About"), wxSize(380, 120), _("about.htm"));
+    showDialog(_("About"), wxSize(380, 120), "about.htm");
 }
 
 void RungleFrame::OnSimpleHelp(wxCommandEvent& WXUNUSED(event))
 {
-    showDialog(_("Help"), wxSize(380, 200), _("help.htm"));
+    showDialog(_("Help"), wxSize(380, 200), "help.htm");
 }
 
 void RungleFrame::showDialog(const wxString& title, const wxSize& initialSize, const wxString& page)
 {
     wxDialog dialog(this, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
     HtmlWindow* html = new HtmlWindow(&dialog, wxID_ANY, wxDefaultPosition, initialSize, wxHW_SCROLLBAR_NEVER,
-                                      _("htmlWindow"));
+                                      "htmlWindow");
     html->SetBorders(0);
     html->LoadPage(page);
     // The laid-out page's size becomes the view's minimum size, which the

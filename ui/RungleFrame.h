@@ -102,6 +102,7 @@ private:
     void fitHeight();
     void focusCombo();
     void showChain();
+    static wxString winMessage(int steps, int shortest);
     void showPathResult(const wxString& ladder, int wordCount);
     void storePair(const wxString& text, int wordCount);
     void noPairs(const wxString& reason);
