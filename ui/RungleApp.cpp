@@ -12,6 +12,7 @@
 
 #include "DataFolder.h"
 #include "SettingsFile.h"
+#include "Translations.h"
 #include "RungleFrame.h"
 #include "StandardStreams.h"
 #include "Version.h"
@@ -97,6 +98,8 @@ bool RungleApp::OnInit()
     if (!wxApp::OnInit())
         return answered;
     enterDataFolder();
+    wxStandardPaths& paths = wxStandardPaths::Get();
+    Translations::setUp(wxFileName(paths.GetExecutablePath()).GetPath(), paths.GetInstallPrefix());
     const wxString title = _("Word Rungle");
     RungleFrame* frame = new RungleFrame(title, wxDefaultPosition, wxSize(450, 500));
     if (frame->failedToStart())
