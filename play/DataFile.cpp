@@ -6,8 +6,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
+
+#include <wx/utils.h>
 
 namespace {
 
@@ -140,4 +143,15 @@ bool DataFile::remove() const
 bool DataFile::exists() const
 {
     return present(filePath);
+}
+
+// The toolkit's GetUserDataDir() gives ~/.rungle even with its XDG file
+// layout, so the XDG rule is followed here: a relative XDG_DATA_HOME is to
+// be ignored.
+std::string DataFile::userFolder()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/')
+        return std::string(dataHome) + "/rungle";
+    return wxGetHomeDir().ToStdString(wxConvFile) + "/.local/share/rungle";
 }

@@ -19,6 +19,10 @@ public:
 
     const std::string& path() const { return filePath; }
 
+    // The folder of the player's own data: XDG_DATA_HOME/rungle, else
+    // ~/.local/share/rungle.
+    static std::string userFolder();
+
     enum ReadResult { MISSING, READ, UNREADABLE };
     ReadResult read(std::string& content) const;
 

@@ -2,8 +2,6 @@
 
 #include <iostream>
 
-#include <wx/stdpaths.h>
-
 #include "Game.h"
 
 SavedGameFile::SavedGameFile(const std::string& path, DataFile::Rename rename) : file(path, std::move(rename))
@@ -12,9 +10,7 @@ SavedGameFile::SavedGameFile(const std::string& path, DataFile::Rename rename) :
 
 std::string SavedGameFile::defaultPath()
 {
-    wxStandardPaths& paths = wxStandardPaths::Get();
-    paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
-    return (paths.GetUserDataDir() + "/saved-game").ToStdString(wxConvFile);
+    return DataFile::userFolder() + "/saved-game";
 }
 
 SavedGameFile::LoadResult SavedGameFile::load(SavedGame& game)

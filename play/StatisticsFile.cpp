@@ -2,17 +2,13 @@
 
 #include <iostream>
 
-#include <wx/stdpaths.h>
-
 StatisticsFile::StatisticsFile(const std::string& path, DataFile::Rename rename) : file(path, std::move(rename))
 {
 }
 
 std::string StatisticsFile::defaultPath()
 {
-    wxStandardPaths& paths = wxStandardPaths::Get();
-    paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
-    return (paths.GetUserDataDir() + "/statistics").ToStdString(wxConvFile);
+    return DataFile::userFolder() + "/statistics";
 }
 
 Statistics StatisticsFile::load()

@@ -1,7 +1,10 @@
 // The game in play kept between runs: it comes back as it was, and one that
 // cannot be played on the word list, or a damaged file, is dropped.
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +15,7 @@
 #include "Game.h"
 #include "PlayTestSupport.h"
 #include "SavedGameFile.h"
+#include "StatisticsFile.h"
 
 namespace {
 
@@ -207,5 +211,58 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"NegativeHints", [](std::string t) { return replaced(t, "hints=1", "hints=-1"); }},
         Damaged{"NoShortestLadder", [](std::string t) { return replaced(t, "shortest=3", "shortest=0"); }}),
     [](const ::testing::TestParamInfo<Damaged>& info) { return std::string(info.param.name); });
+
+// An environment variable set for the test's length.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const char* value) : name(name)
+    {
+        if (const char* old = std::getenv(name))
+            previous = old;
+        had = std::getenv(name) != nullptr;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (had)
+            setenv(name, previous.c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::string previous;
+    bool had = false;
+};
+
+struct DataHome
+{
+    const char* xdgDataHome;
+    const char* folder;
+};
+
+class DataFolderTest : public ::testing::TestWithParam<DataHome>
+{
+};
+
+// XDG_DATA_HOME when it is an absolute path, as the XDG rules have it.
+TEST_P(DataFolderTest, FollowsXdgDataHome)
+{
+    ScopedEnv home("HOME", "/home/player");
+    ScopedEnv dataHome("XDG_DATA_HOME", GetParam().xdgDataHome);
+    EXPECT_EQ(SavedGameFile::defaultPath(), std::string(GetParam().folder) + "/saved-game");
+    EXPECT_EQ(StatisticsFile::defaultPath(), std::string(GetParam().folder) + "/statistics");
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, DataFolderTest,
+                         ::testing::Values(DataHome{"/data/here", "/data/here/rungle"},
+                                           DataHome{nullptr, "/home/player/.local/share/rungle"},
+                                           DataHome{"", "/home/player/.local/share/rungle"},
+                                           DataHome{"relative/data", "/home/player/.local/share/rungle"}));
 
 } // namespace
