@@ -10,10 +10,16 @@
 #   game        a small dictionary: New Game from the tool bar, a ladder
 #               played to the "Winner!" box through the drop-down, the path
 #               calculator (refused words, unconnected words, a ladder), then
-#               File > Exit.
+#               File > Exit. game-wm: the same under openbox.
 #   keyboard-at-start
 #               the keyboard alone, before any click: Alt+F opens the File
 #               menu, New Game starts a game, Exit ends the program.
+#   keyboard, keyboard-wm (under openbox)
+#               a whole game by keys alone: Ctrl+N, Down opens the drop-down
+#               without a move, arrows and Return pick, Return closes the
+#               "Winner!" box; Ctrl+Z, Ctrl+Shift+Z, Alt+U and Alt+R take a
+#               move back and make it again; F1 opens Help, Escape or Return
+#               closes it; Ctrl+Q ends the program.
 #   empty, missing, directory
 #               a word list that is empty, absent, or a folder: one error box
 #               and, once it is dismissed, the program ends with a failure
@@ -34,7 +40,8 @@
 #               word lists with no two connected words: New Game says so in
 #               a message box, and the program goes on working.
 # Every case must end the program by itself, with exit status 0 unless the
-# case says otherwise.
+# case says otherwise. Under openbox (the *-wm cases) it must also print no
+# Gtk-CRITICAL or Gtk-WARNING line on standard error.
 #
 # On failure, screenshots and the program's output are left in
 # ./e2e-artifacts (the ctest working directory); with RUNGLE_E2E_KEEP=1 the
@@ -199,12 +206,13 @@ expect_exit() {
   else
     [ "$status" -eq "$expected" ] || fail "exit status $status after $why (pid $pid), expected $expected"
   fi
-  # Under a window manager GTK logs a critical "assertion" about the tool
-  # bar's first, tiny allocation: GTK's own complaint, not a crash.
-  local toolkit='^$'
-  [ -z "$WM_PID" ] || toolkit='^\([^):]+:[0-9]+\): Gtk-(CRITICAL|WARNING) \*\*'
-  if [ -f "$DIR/stderr" ] && grep -vE "$toolkit" "$DIR/stderr" |
-    grep -qiE 'assert|segmentation|terminate called|double free|corrupted'; then
+  # Under a window manager, as a player runs it, GTK's critical and warning
+  # lines mean a widget misused by the program, not noise to look past.
+  if [ -n "$WM_PID" ] && [ -f "$DIR/stderr" ] && grep -qE 'Gtk-(CRITICAL|WARNING)' "$DIR/stderr"; then
+    grep -E 'Gtk-(CRITICAL|WARNING)' "$DIR/stderr" | head -n 10 | sed 's/^/      /' >&2
+    fail "GTK complained on standard error under a window manager (lines above)"
+  fi
+  if [ -f "$DIR/stderr" ] && grep -qiE 'assert|segmentation|terminate called|double free|corrupted' "$DIR/stderr"; then
     fail "the program reported an error on standard error"
   fi
   log "ended with status $status, $(seconds_since "$start" "$ENDED_AT") s after $why"
@@ -421,9 +429,11 @@ small_dictionary() {
     rug tan tin zoo >"$1"
 }
 
+# $1: "wm" to play under a window manager.
 case_game() {
   small_dictionary "$WORK/small.txt"
   prepare_dir "$WORK/small.txt"
+  [ "${1:-}" != wm ] || start_wm
   start_game
   wait_for_start
 
@@ -597,6 +607,173 @@ case_keyboard_at_start() {
   wait_popup "the File menu"
   xdo key x
   expect_exit "File > Exit from the keyboard"
+}
+
+# Eight words in which each has two or more neighbours: from any word there
+# is a move that does not win the game.
+#   cold - cord - card - ward - warm
+#   cold - wold - word - worm - warm, and cord - word - ward
+ring_dictionary() {
+  printf '%s\n' card cold cord ward warm wold word worm >"$1"
+}
+
+# Without a window manager nobody hands a new window the keyboard, so the
+# test does what one would; under one, it waits for the window manager to.
+focus_on() {
+  local w=$1 what=$2
+  if [ -z "$WM_PID" ]; then
+    xdo windowfocus --sync "$w"
+    return 0
+  fi
+  local deadline=$((SECONDS + WAIT_STEP))
+  until [ "$(xdo getwindowfocus 2>/dev/null)" = "$w" ]; do
+    [ $SECONDS -lt $deadline ] ||
+      fail "$what did not get the keyboard within $WAIT_STEP s (focus on $(xdo getwindowfocus))"
+    sleep 0.1
+  done
+}
+
+# Waits until the window looks like the given screenshot (within the crop):
+# a step of the game has been drawn, or undone.
+expect_looks_like() {
+  local expected=$1 what=$2 crop=${3:-} deadline=$((SECONDS + WAIT_STEP)) now
+  while :; do
+    now=$(shot "${what// /-}") || exit 1
+    [ "$(pixels_changed "$expected" "$now" "$crop")" -ne 0 ] || break
+    [ $SECONDS -lt $deadline ] || fail "$what: the window does not look as expected ($(basename "$expected"), $(basename "$now"))"
+    sleep 0.3
+  done
+  echo "$now"
+}
+
+# The row above the drop-down's field as a crop: everything of the game but
+# the list, which opens over what lies below it.
+above_combo() {
+  local screen=$1 boxes width
+  boxes=$(white_boxes "$screen")
+  [ -n "$boxes" ] || fail "drop-down field not found in $(basename "$screen")"
+  width=$(identify -format '%w' "$screen")
+  echo "${width}x$(($(tail -n 1 <<<"$boxes" | awk '{ print $1 }') - 3))+0+0"
+}
+
+# Down opens the drop-down without a move: the game above it stays as it
+# was while the list is open. Leaves the list open.
+open_list_with_down() {
+  local what=$1 before=$2 open
+  xdo key Down
+  wait_popup "the drop-down list, opened with Down ($what)"
+  open=$(shot "open-$what") || exit 1
+  [ "$(pixels_changed "$before" "$open" "$(above_combo "$before")")" -eq 0 ] ||
+    fail "Down changed the game instead of only opening the list ($what)"
+}
+
+# Position of the first word offered after $2 that is not $3.
+other_than_end() {
+  python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); import word_ladder as w
+offered = w.neighbours(sys.argv[3], w.load(sys.argv[2]))
+print(next(i for i, word in enumerate(offered) if word != sys.argv[4]))' "$HERE" "$DIR/word_list.txt" "$1" "$2"
+}
+
+# A whole game from the keyboard once the window has it: no click, and no
+# focusing by the test between the keys, except where only a window manager
+# would hand a new window the keyboard.
+case_keyboard() {
+  ring_dictionary "$WORK/ring.txt"
+  prepare_dir "$WORK/ring.txt"
+  [ "${1:-}" != wm ] || start_wm
+  start_game
+  wait_for_start
+  # Games take the pairs in the order printed.
+  local -a pairs
+  mapfile -t pairs < <(sed -n 's/^(Items in queue: [0-9]*) \([a-z]*\) to \([a-z]*\) in [0-9]* steps$/\1 \2/p' "$DIR/stdout")
+  python3 "$HERE/word_ladder.py" check "$DIR/word_list.txt" <"$DIR/stdout" >/dev/null ||
+    fail "wrong pair lines on standard output (see above)"
+  local start_word end_word moves
+  read -r start_word end_word <<<"${pairs[0]}"
+  moves=$(python3 "$HERE/word_ladder.py" picks "$DIR/word_list.txt" "$start_word" "$end_word") ||
+    fail "no ladder from $start_word to $end_word"
+  local -a picks
+  read -r -a picks <<<"$moves"
+  log "first game: $start_word to $end_word, drop-down positions $moves"
+
+  focus_on "$WIN" "the main window"
+  local before after
+  before=$(shot start) || exit 1
+  xdo key ctrl+n
+  sleep 1
+  after=$(shot new-game) || exit 1
+  [ "$(pixels_changed "$before" "$after")" -gt 100 ] || fail "Ctrl+N did not start a game"
+
+  # Escape closes the list that Down opened, and leaves the window as it was:
+  # chain, count and all.
+  open_list_with_down "looked at" "$after"
+  xdo key Escape
+  wait_popup_gone "the drop-down list, closed with Escape"
+  expect_looks_like "$after" "closed list" >/dev/null
+  log "Down opened the list and Escape closed it without a move"
+
+  local i down
+  for i in "${!picks[@]}"; do
+    before=$after
+    open_list_with_down "pick $((i + 1))" "$before"
+    for ((down = 0; down < picks[i]; down++)); do xdo key Down; done
+    xdo key Return
+    wait_popup_gone "the drop-down list (pick $((i + 1)))"
+    if [ "$i" -lt $((${#picks[@]} - 1)) ]; then
+      sleep 0.5
+      after=$(shot "pick-$((i + 1))") || exit 1
+      [ "$(pixels_changed "$before" "$after" "$(above_combo "$before")")" -gt 20 ] ||
+        fail "pick $((i + 1)) did not add to the chain"
+    fi
+  done
+  local box
+  box=$(wait_window '^Winner!$' DIALOG '"Winner!" box after the last pick') || exit 1
+  focus_on "$box" '"Winner!" box'
+  xdo key Return
+  wait_window_gone "$box" '"Winner!" box'
+  log "won from the keyboard"
+
+  # A second game: one move that does not win, taken back and made again,
+  # by the Edit menu's shortcuts and by the buttons' mnemonics.
+  focus_on "$WIN" "the main window after the \"Winner!\" box"
+  read -r start_word end_word <<<"${pairs[1]}"
+  before=$(shot won) || exit 1
+  xdo key ctrl+n
+  sleep 1
+  local fresh moved position
+  fresh=$(shot second-game) || exit 1
+  [ "$(pixels_changed "$before" "$fresh")" -gt 100 ] || fail "Ctrl+N did not start a second game"
+  position=$(other_than_end "$start_word" "$end_word") || fail "no move from $start_word but to $end_word"
+  open_list_with_down "second game" "$fresh"
+  for ((down = 0; down < position; down++)); do xdo key Down; done
+  xdo key Return
+  wait_popup_gone "the drop-down list (second game)"
+  sleep 0.5
+  moved=$(shot moved) || exit 1
+  [ "$(pixels_changed "$fresh" "$moved" "$(above_combo "$fresh")")" -gt 20 ] ||
+    fail "the move in the second game did not add to the chain"
+  local step
+  for step in "ctrl+z:$fresh" "ctrl+shift+z:$moved" "alt+u:$fresh" "alt+r:$moved"; do
+    xdo key "${step%%:*}"
+    expect_looks_like "${step#*:}" "after ${step%%:*}" >/dev/null
+  done
+  log "$start_word to $end_word: Ctrl+Z, Ctrl+Shift+Z, Alt+U and Alt+R took the move back and made it again"
+
+  # Help, closed by either key.
+  local key
+  for key in Escape Return; do
+    focus_on "$WIN" "the main window"
+    xdo key F1
+    box=$(wait_window '^Help$' DIALOG "Help window on F1") || exit 1
+    focus_on "$box" "the Help window"
+    xdo key "$key"
+    wait_window_gone "$box" "the Help window after $key"
+    log "F1 opened Help, $key closed it"
+  done
+
+  focus_on "$WIN" "the main window after Help"
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q"
 }
 
 # After one Return: exactly one message box with the title, dismissed with
@@ -802,7 +979,10 @@ run_case() {
 }
 
 run_case game case_game
+run_case game-wm case_game wm
 run_case keyboard-at-start case_keyboard_at_start
+run_case keyboard case_keyboard
+run_case keyboard-wm case_keyboard wm
 for list in empty missing directory; do
   run_case "$list" case_bad_word_list "$list"
 done
