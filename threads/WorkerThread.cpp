@@ -16,7 +16,8 @@ WorkerThread::WorkerThread(Queue* jobQueue, int id)
       requestMore(true),
       stopRequested(false),
       wakeUp(0, 0),
-      pairSupply(SUPPLY_UNKNOWN)
+      pairSupply(SUPPLY_UNKNOWN),
+      toldNoPairs(-1)
 {
     wxASSERT(jobQueue);
     Create(0);
@@ -53,16 +54,62 @@ wxThread::ExitCode WorkerThread::Entry()
 void WorkerThread::OnJob()
 {
     readJob();
-    if (!requestMore || !dictionaryHasPairs()) {
+    if (!requestMore || toldNoPairs == pairSettings.getGeneration()) {
         idle();
+        return;
+    }
+    if (pairSettings.isClassic())
+        drawClassic();
+    else
+        drawForSettings();
+}
+
+void WorkerThread::drawClassic()
+{
+    if (!dictionaryHasPairs()) {
+        if (pairSupply == SUPPLY_NONE) {
+            report(ThreadJob::ID_THREAD_NO_PAIRS, noPairs, 0);
+            toldNoPairs = pairSettings.getGeneration();
+        }
         return;
     }
     std::string startWord;
     std::string endWord;
     int shortestPath = 0;
-    if (!findConnectedPair(startWord, endWord, shortestPath))
+    if (findConnectedPair(startWord, endWord, shortestPath))
+        report(ThreadJob::ID_THREAD_PAIR_COMPLETE, startWord + " " + endWord, shortestPath);
+}
+
+void WorkerThread::drawForSettings()
+{
+    const NeighbourGraph* graph = matchObject->wordGraph(&stopRequested);
+    if (!graph)
         return;
-    report(ThreadJob::ID_THREAD_PAIR_COMPLETE, startWord + " " + endWord, shortestPath);
+    PairDrawer::Pair pair;
+    switch (pairSettings.draw(*graph, pair, &stopRequested)) {
+    case PairDrawer::FOUND:
+        report(ThreadJob::ID_THREAD_PAIR_COMPLETE, pair.startWord + " " + pair.endWord, pair.steps + 1);
+        break;
+    case PairDrawer::NO_PAIR:
+        report(ThreadJob::ID_THREAD_NO_PAIRS, pairSettings.noPairReason(), 0);
+        toldNoPairs = pairSettings.getGeneration();
+        break;
+    case PairDrawer::STOPPED:
+        break;
+    }
+}
+
+// The same pair for everyone: the date and the lists alone decide it.
+void WorkerThread::answerDaily(const wxString& arg)
+{
+    const NeighbourGraph* graph = matchObject->wordGraph(&stopRequested);
+    if (!graph)
+        return;
+    PairDrawer::Pair pair;
+    if (pairSettings.daily(*graph, WordListUtil::toString(arg), pair))
+        report(ThreadJob::ID_THREAD_DAILY_PAIR, pair.startWord + " " + pair.endWord, pair.steps + 1);
+    else
+        report(ThreadJob::ID_THREAD_DAILY_PAIR, std::string(), 0);
 }
 
 void WorkerThread::report(ThreadJob::ThreadCommand command, const std::string& text, int number)
@@ -71,7 +118,7 @@ void WorkerThread::report(ThreadJob::ThreadCommand command, const std::string& t
     wxMutexLocker lock(reportLock);
     if (stopRequested)
         return;
-    jobQueue->Report(command, wxText, number);
+    jobQueue->Report(command, wxText, number, pairSettings.getGeneration());
 }
 
 // At most one job per cycle, so that jobs waiting together are read in turn.
@@ -80,10 +127,17 @@ void WorkerThread::readJob()
     if (jobQueue->Empty())
         return;
     const ThreadJob job = jobQueue->Pop();
-    if (job.command == ThreadJob::ID_THREAD_REQUEST_MORE)
+    if (job.command == ThreadJob::ID_THREAD_REQUEST_MORE) {
         requestMore = true;
-    else if (job.command == ThreadJob::ID_THREAD_HAVE_ENOUGH)
+    } else if (job.command == ThreadJob::ID_THREAD_HAVE_ENOUGH) {
         requestMore = false;
+    } else if (job.command == ThreadJob::ID_THREAD_SETTINGS) {
+        // The window emptied its stock for the new settings.
+        if (pairSettings.parse(WordListUtil::toString(job.arg)))
+            requestMore = true;
+    } else if (job.command == ThreadJob::ID_THREAD_DAILY_PAIR) {
+        answerDaily(job.arg);
+    }
 }
 
 void WorkerThread::idle()
@@ -94,10 +148,14 @@ void WorkerThread::idle()
 // Drawing can only succeed if some word, searched in lower case as every
 // drawn word is, has a dictionary word one edit away; without one the
 // drawing would never end, so the window is told once and nothing is drawn.
+// The generator is the first to need the word graph, so it builds it here,
+// and the look for a word with a neighbour then runs on the graph.
 bool WorkerThread::dictionaryHasPairs()
 {
     if (pairSupply != SUPPLY_UNKNOWN)
         return pairSupply == SUPPLY_SOME;
+    if (!matchObject->wordGraph(&stopRequested))
+        return false;
     const Dictionary& dictionary = matchObject->getDictionary();
     bool someLowerCase = false;
     for (const std::string& word : dictionary) {
@@ -112,7 +170,7 @@ bool WorkerThread::dictionaryHasPairs()
         }
     }
     pairSupply = SUPPLY_NONE;
-    report(ThreadJob::ID_THREAD_NO_PAIRS, noPairsReason(dictionary.size(), someLowerCase), 0);
+    noPairs = noPairsReason(dictionary.size(), someLowerCase);
     return false;
 }
 
@@ -128,6 +186,8 @@ std::string WorkerThread::noPairsReason(std::size_t wordCount, bool someLowerCas
 // False when the thread was asked to stop before a pair was found. Two
 // spellings of one word, such as cat and Cat, are searched as the same word
 // and give a ladder of one word: they are drawn again like an unconnected pair.
+// A pair in two parts of the word graph is thrown away without a search: it
+// would find nothing, so every connected pair stays as likely as before.
 // A list with few connected pairs can keep the drawing going for long: it
 // then pauses between rounds, longer each time, so that it does not hold a
 // processor for as long as it searches in vain.
@@ -147,8 +207,10 @@ bool WorkerThread::findConnectedPair(std::string& startWord, std::string& endWor
         endWord = startWord;
         while (endWord == startWord)
             endWord = matchObject->getRandomWordFromDictionary();
-        shortestPath = static_cast<int>(
-            matchObject->shortestPathFromStartWordToEndWord(startWord, endWord, &stopRequested).size());
+        shortestPath = 0;
+        if (matchObject->mayConnect(startWord, endWord, &stopRequested))
+            shortestPath = static_cast<int>(
+                matchObject->shortestPathFromStartWordToEndWord(startWord, endWord, &stopRequested).size());
     } while (shortestPath < 2);
     return !stopRequested;
 }

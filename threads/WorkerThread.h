@@ -6,6 +6,7 @@
 
 #include <wx/thread.h>
 
+#include "PairSettings.h"
 #include "Queue.h"
 
 class Match;
@@ -14,7 +15,10 @@ class Match;
 // until they are connected and reports them with their ladder's word count.
 // Steered by ID_THREAD_REQUEST_MORE and ID_THREAD_HAVE_ENOUGH jobs. Reports
 // ID_THREAD_NO_PAIRS once when the word list has no connected pair, and
-// ID_THREAD_FAILED, then ends, when its work fails.
+// ID_THREAD_FAILED, then ends, when its work fails. An ID_THREAD_SETTINGS job
+// makes it draw pairs of a band of lengths and a kind of word instead, and
+// its reports then carry the settings' number as their extra number; an
+// ID_THREAD_DAILY_PAIR job is answered with the day's pair.
 //
 // The thread is joinable: its owner calls RequestStop, then Wait, then
 // deletes it, so the owner knows when the thread is done with the queue and
@@ -46,6 +50,9 @@ private:
     // Reports unless a stop was requested, so that nothing follows RequestStop.
     void report(ThreadJob::ThreadCommand command, const std::string& text, int number);
     bool findConnectedPair(std::string& startWord, std::string& endWord, int& shortestPath);
+    void drawClassic();
+    void drawForSettings();
+    void answerDaily(const wxString& arg);
 
     Queue* jobQueue;
     int id;
@@ -58,6 +65,10 @@ private:
     wxMutex reportLock;
     wxSemaphore wakeUp;
     enum PairSupply { SUPPLY_UNKNOWN, SUPPLY_SOME, SUPPLY_NONE } pairSupply;
+    std::string noPairs;
+    PairSettings pairSettings;
+    // The settings' number whose lack of pairs the window has been told of.
+    long toldNoPairs;
 };
 
 #endif
