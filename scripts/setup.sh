@@ -10,7 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick python3 libx11-6 libxtst6 openbox
   wamerican locales
-  desktop-file-utils appstream appstream-compose man-db
+  desktop-file-utils appstream appstream-compose man-db gettext
+  dpkg-dev lintian
 )
 # The fuzzers build with clang; only needed when asked for.
 if [ "${RUNGLE_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-dev); fi
