@@ -2,6 +2,7 @@
 
 #include <wx/filesys.h>
 #include <wx/html/htmlfilt.h>
+#include <wx/settings.h>
 #include <wx/utils.h>
 
 #include "Version.h"
@@ -41,6 +42,7 @@ public:
         // The About page shows the version of the program reading it, which
         // is written only in the build.
         text.Replace(wxT("@RUNGLE_VERSION@"), wxT(RUNGLE_VERSION));
+        HtmlWindow::fillInThemeColours(text);
         return text;
     }
 };
@@ -66,6 +68,42 @@ HtmlWindow::HtmlWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     : wxHtmlWindow(parent, id, pos, size, style, name)
 {
     addPageFilterOnce();
+    // The theme's colours, not white, around and behind the page.
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+}
+
+namespace {
+
+wxColour blend(const wxColour& a, const wxColour& b, double towardsB)
+{
+    const auto mix = [towardsB](unsigned char x, unsigned char y) {
+        return static_cast<unsigned char>(x + (y - x) * towardsB + 0.5);
+    };
+    return wxColour(mix(a.Red(), b.Red()), mix(a.Green(), b.Green()), mix(a.Blue(), b.Blue()));
+}
+
+} // namespace
+
+void HtmlWindow::fillInThemeColours(wxString& page)
+{
+    const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    // The accents keep their hue, lighter on a dark theme so that they
+    // stay readable.
+    const bool dark = window.GetLuminance() < 0.5;
+    const wxColour accent = dark ? wxColour(0x8a, 0xb8, 0xf0) : wxColour(0x1d, 0x4f, 0x85);
+    const wxColour mark = dark ? wxColour(0xff, 0xb0, 0x60) : wxColour(0xc0, 0x60, 0x00);
+    const struct {
+        const char* name;
+        wxColour colour;
+    } colours[] = {{"@WINDOW@", window},
+                   {"@TEXT@", text},
+                   {"@MUTED@", blend(text, window, 0.35)},
+                   {"@ACCENT@", accent},
+                   {"@BAND@", blend(window, accent, 0.12)},
+                   {"@MARK@", mark}};
+    for (const auto& colour : colours)
+        page.Replace(colour.name, colour.colour.GetAsString(wxC2S_HTML_SYNTAX));
 }
 
 bool HtmlWindow::isWebLink(const wxString& href)

@@ -18,6 +18,11 @@ public:
     // Whether a link target belongs in the browser rather than in the view.
     static bool isWebLink(const wxString& href);
 
+    // Puts the theme's colours in place of the names the pages use for
+    // them (@WINDOW@, @TEXT@, @MUTED@, @ACCENT@, @BAND@, @MARK@), so that
+    // the pages follow a dark theme as well as a light one.
+    static void fillInThemeColours(wxString& page);
+
     // Opens a web address; the default launches the system's browser.
     // Replaceable so that tests can watch it without opening a browser.
     static std::function<bool(const wxString&)> openInBrowser;
