@@ -1,7 +1,9 @@
 #include "HtmlWindow.h"
 
 #include <wx/filesys.h>
+#include <wx/filename.h>
 #include <wx/html/htmlfilt.h>
+#include <wx/translation.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
 
@@ -104,6 +106,23 @@ void HtmlWindow::fillInThemeColours(wxString& page)
                    {"@MARK@", mark}};
     for (const auto& colour : colours)
         page.Replace(colour.name, colour.colour.GetAsString(wxC2S_HTML_SYNTAX));
+}
+
+wxString HtmlWindow::pageInLanguage(const wxString& page, const wxString& language)
+{
+    // help.htm in German is help.de.htm, when there is one.
+    const wxString code = language.BeforeFirst('_').BeforeFirst('@');
+    if (code.empty() || code == "en" || code == "C" || !page.EndsWith(".htm"))
+        return page;
+    const wxString translated = page.BeforeLast('.') + "." + code + ".htm";
+    return wxFileName::FileExists(translated) ? translated : page;
+}
+
+bool HtmlWindow::LoadPage(const wxString& location)
+{
+    wxTranslations* translations = wxTranslations::Get();
+    const wxString language = translations ? translations->GetBestTranslation("rungle") : wxString();
+    return wxHtmlWindow::LoadPage(pageInLanguage(location, language));
 }
 
 bool HtmlWindow::isWebLink(const wxString& href)

@@ -14,6 +14,11 @@ public:
                const wxString& name);
 
     void OnLinkClicked(const wxHtmlLinkInfo& link) override;
+    // Loads the page in the player's language when there is one.
+    bool LoadPage(const wxString& location) override;
+    // The file of a page (help.htm) in a language (de): help.de.htm when it
+    // exists, else the page itself.
+    static wxString pageInLanguage(const wxString& page, const wxString& language);
 
     // Whether a link target belongs in the browser rather than in the view.
     static bool isWebLink(const wxString& href);
