@@ -1,9 +1,11 @@
-// The word graph against today's engine, kept here as a reference, and
-// against a bare hand-written graph, the floor of what any graph search
-// costs, all timed in the same run on the shipped word list. Run from the
-// folder that holds word_list.txt (the build's bin folder). After the runs a
-// table sets each workload's time against the reference and the floor: the
-// machine is shared, so only the ratios compare from one run to the next.
+// The word graph against the engine as it was before it, kept here as a
+// reference, and against a bare hand-written graph, the floor of what any
+// graph search costs, all timed in the same run on the shipped word list;
+// and the engine itself (Match and WordListUtil, which answer from the graph),
+// to show what its own layer adds. Run from the folder that holds
+// word_list.txt (the build's bin folder). After the runs a table sets each
+// workload's time against the reference and the floor: the machine is
+// shared, so only the ratios compare from one run to the next.
 
 #include <malloc.h>
 
@@ -25,6 +27,7 @@
 
 #include "Match.h"
 #include "NeighbourGraph.h"
+#include "WordListUtil.h"
 #include "WordTypes.h"
 
 namespace {
@@ -47,9 +50,9 @@ const char* const longEnd = "yammered";
 constexpr std::size_t longLadderWords = 42;
 
 // ---------------------------------------------------------------------------
-// Today's engine, copied from Match, WordSearch and WordListUtil as they
-// stood, so that whatever becomes of them the new engine is still timed
-// against the search it replaces.
+// The engine before the graph, copied from Match, WordSearch and
+// WordListUtil as they stood, so that the graph is still timed against the
+// search it replaced.
 
 namespace reference {
 
@@ -378,6 +381,11 @@ Ladder floorSearch(const std::string& a, const std::string& b)
     return bare::shortestPath(*floorGraph, a, b);
 }
 
+Ladder engineSearch(const std::string& a, const std::string& b)
+{
+    return Match::instance()->shortestPathFromStartWordToEndWord(a, b);
+}
+
 std::set<std::string> referenceNext(const std::string& word)
 {
     return reference::nextWords(word, *dictionary);
@@ -389,6 +397,10 @@ std::set<std::string> graphNext(const std::string& word)
 std::set<std::string> floorNext(const std::string& word)
 {
     return bare::nextWords(*floorGraph, word);
+}
+std::set<std::string> engineNext(const std::string& word)
+{
+    return WordListUtil::nextWords(word, Match::instance()->getDictionary());
 }
 
 struct Stock {
@@ -529,7 +541,8 @@ void registerBenchmarks()
         std::set<std::string> (*next)(const std::string&);
     } engines[] = {{"reference", referenceSearch, referenceNext},
                    {"new", graphSearch, graphNext},
-                   {"floor", floorSearch, floorNext}};
+                   {"floor", floorSearch, floorNext},
+                   {"engine", engineSearch, engineNext}};
     for (const auto& engine : engines) {
         const std::string name = engine.name;
         const auto search = engine.search;
@@ -581,15 +594,16 @@ public:
 
     void printRatios() const
     {
-        std::printf("\n%-16s %12s %12s %12s %14s %12s\n", "workload", "reference", "new", "floor",
-                    "reference/new", "new/floor");
+        std::printf("\n%-16s %12s %12s %12s %12s %14s %12s %12s\n", "workload", "reference", "new", "floor",
+                    "engine", "reference/new", "new/floor", "engine/new");
         for (const char* workload : {"LongestLadder", "PairStock", "NextWords1000", "Build", "BuildMillion"}) {
             const double before = time(workload, "reference");
             const double now = time(workload, "new");
             const double least = time(workload, "floor");
-            std::printf("%-16s %12s %12s %12s %14s %12s\n", workload, milliseconds(before).c_str(),
-                        milliseconds(now).c_str(), milliseconds(least).c_str(), ratio(before, now).c_str(),
-                        ratio(now, least).c_str());
+            const double engine = time(workload, "engine");
+            std::printf("%-16s %12s %12s %12s %12s %14s %12s %12s\n", workload, milliseconds(before).c_str(),
+                        milliseconds(now).c_str(), milliseconds(least).c_str(), milliseconds(engine).c_str(),
+                        ratio(before, now).c_str(), ratio(now, least).c_str(), ratio(engine, now).c_str());
         }
     }
 
@@ -621,16 +635,17 @@ private:
 bool sameAnswers()
 {
     bool same = true;
-    for (auto search : {referenceSearch, graphSearch, floorSearch})
+    for (auto search : {referenceSearch, graphSearch, floorSearch, engineSearch})
         same = same && search(longStart, longEnd).size() == longLadderWords;
     const Stock before = fillStock(referenceSearch);
-    for (auto search : {graphSearch, floorSearch}) {
+    for (auto search : {graphSearch, floorSearch, engineSearch}) {
         const Stock stock = fillStock(search);
         same = same && stock.draws == before.draws && stock.steps == before.steps;
     }
     for (const std::string& word : nextWordsSample())
-        same = same && graphNext(word) == referenceNext(word) && floorNext(word) == referenceNext(word);
-    std::printf("%d pairs in %ld draws, %ld steps in all; the three engines %s\n", pairsPerStock, before.draws,
+        same = same && graphNext(word) == referenceNext(word) && floorNext(word) == referenceNext(word) &&
+               engineNext(word) == referenceNext(word);
+    std::printf("%d pairs in %ld draws, %ld steps in all; the four engines %s\n", pairsPerStock, before.draws,
                 before.steps, same ? "agree" : "DISAGREE");
     return same;
 }
@@ -661,6 +676,11 @@ int main(int argc, char** argv)
 
     std::printf("%zu words; the dictionary takes %.2f MB, the graph %.2f MB (%.2f MB by its own count)\n",
                 words.size(), (withWords - empty) / 1e6, (withGraph - withWords) / 1e6, wordGraph.memoryBytes() / 1e6);
+    // The engine loads the list again and builds its own graph, once.
+    if (!Match::instance()->wordGraph()) {
+        std::fprintf(stderr, "The engine built no word graph.\n");
+        return 1;
+    }
     if (!sameAnswers())
         return 1;
     std::fflush(stdout);
@@ -670,5 +690,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();
+    delete Match::instance();
     return 0;
 }

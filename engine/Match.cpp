@@ -1,21 +1,44 @@
 #include "Match.h"
 
+#include <chrono>
 #include <ctime>
 #include <iostream>
 #include <iterator>
 #include <random>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <boost/random/mersenne_twister.hpp>
 #include <boost/random/uniform_int_distribution.hpp>
 #include <boost/random/variate_generator.hpp>
 #include <boost/regex.hpp>
 
+#include "NeighbourGraph.h"
 #include "WordListUtil.h"
-#include "WordSearch.h"
 
-Match* Match::matchInstance = nullptr;
+std::atomic<Match*> Match::matchInstance{nullptr};
 
 namespace {
+
+// How often a caller waiting for another's build of the word graph looks at
+// its own stop flag, which nobody signals.
+const std::chrono::milliseconds GRAPH_WAIT_SLICE(5);
+
+bool stopped(const std::atomic<bool>* stop)
+{
+    return stop && stop->load(std::memory_order_relaxed);
+}
+
+// The build's scratch arrays take more than the graph itself and are free
+// once it is done; glibc would keep their pages for the process otherwise.
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 // Two games started in the same second must not draw the same pairs, so the
 // time alone is not enough.
@@ -48,6 +71,12 @@ Match* Match::instanceFromFile(const std::string& path)
     return matchInstance;
 }
 
+const NeighbourGraph* Match::builtWordGraphOf(const Dictionary& dictionary)
+{
+    const Match* match = matchInstance.load(std::memory_order_acquire);
+    return match && &match->dictionary == &dictionary ? match->builtWordGraph() : nullptr;
+}
+
 Match::Match()
 {
     setupDictionary(dictionary);
@@ -58,6 +87,8 @@ Match::Match(const std::string& path)
     loadWordList(path, dictionary);
 }
 
+// Whoever built or waited for the graph has returned by now: the threads
+// are joined before the instance goes, so nothing is left to wait for.
 Match::~Match()
 {
     if (matchInstance == this)
@@ -133,24 +164,64 @@ std::vector<std::string> Match::shortestPathFromStartWordToEndWord(
     convertToLowerCase(startWord);
     convertToLowerCase(endWord);
 
-    WordSearch startWordSearch(startWord, dictionary);
-    WordSearch endWordSearch(endWord, dictionary);
-    bool isStartTurn = true;
-    for (;;) {
-        std::vector<std::string> matchPath =
-            match(startWordSearch.getWordsCurrent(), endWordSearch.getWordsCurrent());
-        if (!matchPath.empty())
-            return matchPath;
+    // A word is its own ladder, in the dictionary or not: no need to wait.
+    if (startWord == endWord)
+        return std::vector<std::string>{startWord};
+    const NeighbourGraph* words = wordGraph(stop);
+    if (!words)
+        return std::vector<std::string>();
+    return words->shortestPath(startWord, endWord, stop);
+}
 
-        WordSearch& pWordSearch = isStartTurn ? startWordSearch : endWordSearch;
-        const int numberWordsEverUsed = pWordSearch.getNumberWordsEverUsed();
-        pWordSearch.allPermutations(stop);
-        if (stop && stop->load(std::memory_order_relaxed))
-            return std::vector<std::string>();
-        if (pWordSearch.getNumberWordsEverUsed() == numberWordsEverUsed)
-            return std::vector<std::string>();
-        isStartTurn = !isStartTurn;
+bool Match::mayConnect(std::string startWord, std::string endWord, const std::atomic<bool>* stop) const
+{
+    startWord = trimWord(startWord);
+    endWord = trimWord(endWord);
+    convertToLowerCase(startWord);
+    convertToLowerCase(endWord);
+
+    if (startWord == endWord)
+        return true;
+    const NeighbourGraph* words = wordGraph(stop);
+    return words && words->mayConnect(startWord, endWord, stop);
+}
+
+const NeighbourGraph* Match::wordGraph(const std::atomic<bool>* stop) const
+{
+    if (const NeighbourGraph* ready = builtWordGraph())
+        return ready;
+    std::unique_lock<std::mutex> lock(graphLock);
+    while (!graph && graphBuilding) {
+        if (stopped(stop))
+            return nullptr;
+        graphChanged.wait_for(lock, GRAPH_WAIT_SLICE);
     }
+    if (graph)
+        return graph.get();
+    if (stopped(stop))
+        return nullptr;
+
+    graphBuilding = true;
+    lock.unlock();
+    // Whatever ends the build, a stop or a failure to find memory, the next
+    // caller must be free to try again.
+    struct Done {
+        const Match& match;
+        ~Done()
+        {
+            std::lock_guard<std::mutex> done(match.graphLock);
+            match.graphBuilding = false;
+            match.graphChanged.notify_all();
+        }
+    } done{*this};
+    std::unique_ptr<const NeighbourGraph> built = NeighbourGraph::build(dictionary, stop);
+    if (!built)
+        return nullptr;
+    returnFreedMemory();
+    std::lock_guard<std::mutex> store(graphLock);
+    graph = std::move(built);
+    readyGraph.store(graph.get(), std::memory_order_release);
+    return graph.get();
 }
 
 std::string Match::trimWord(std::string word)

@@ -2,6 +2,8 @@
 #define RUNGLE_MATCH_H
 
 #include <atomic>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -9,8 +11,15 @@
 #include "WordListFile.h"
 #include "WordTypes.h"
 
+class NeighbourGraph;
+
 // The word engine's single point of entry: owns the dictionary and offers
 // the random word, the shortest-path search and the validation of typed words.
+//
+// The searches walk the dictionary's word graph. Loading does not build it,
+// so that the window appears as soon as the words are read: the first caller
+// that needs the graph builds it (in the game, the pair generator, at once)
+// while later ones wait, and each can give up on its own stop flag.
 class Match
 {
 public:
@@ -38,9 +47,25 @@ public:
     std::vector<std::string> keyVectorFromMap(const WordGraph& m) const;
     std::vector<std::string> match(const WordGraph& m1, const WordGraph& m2) const;
     // The ladder from startWord to endWord (both trimmed and lower-cased),
-    // empty when they are not connected or when stop was set during the search.
+    // empty when they are not connected or when stop was set during the
+    // search, or while it waited for the word graph.
     std::vector<std::string> shortestPathFromStartWordToEndWord(
         std::string startWord, std::string endWord, const std::atomic<bool>* stop = nullptr) const;
+    // False when no search can join the two words (trimmed and lower-cased):
+    // they lie in different parts of the word graph. Cheap once the graph is
+    // there; waits for it like a search, and is false when stop is set meanwhile.
+    bool mayConnect(std::string startWord, std::string endWord, const std::atomic<bool>* stop = nullptr) const;
+
+    // The dictionary's word graph, built by this call when nobody has built
+    // it yet, waited for while another caller builds it. Null when stop is
+    // set before the graph is there: the build it gave up is left to the
+    // next caller.
+    const NeighbourGraph* wordGraph(const std::atomic<bool>* stop = nullptr) const;
+    // The word graph if it is built, else null, without waiting.
+    const NeighbourGraph* builtWordGraph() const { return readyGraph.load(std::memory_order_acquire); }
+    // The built word graph of the instance's dictionary, when that is the
+    // dictionary given and its graph is built; null otherwise.
+    static const NeighbourGraph* builtWordGraphOf(const Dictionary& dictionary);
 
     static std::string trimWord(std::string word);
     static void convertToLowerCase(std::string& word);
@@ -63,7 +88,16 @@ private:
     std::vector<const std::string*> wordIndex;
     std::once_flag wordIndexBuilt;
 
-    static Match* matchInstance;
+    // Set once, under graphLock, and never changed until the instance goes.
+    mutable std::unique_ptr<const NeighbourGraph> graph;
+    mutable std::atomic<const NeighbourGraph*> readyGraph{nullptr};
+    mutable std::mutex graphLock;
+    mutable std::condition_variable graphChanged;
+    mutable bool graphBuilding = false;
+
+    // Atomic because the window's drop-down asks for the instance's graph
+    // from the GUI thread while the threads search.
+    static std::atomic<Match*> matchInstance;
 };
 
 #endif

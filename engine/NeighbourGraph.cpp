@@ -23,6 +23,10 @@ const std::uint64_t EMPTY_SLOT = ~0ULL;
 const std::size_t RADIX_THRESHOLD = 1 << 10;
 const int RADIX_BITS = 11;
 const std::size_t RADIX_BUCKETS = std::size_t(1) << RADIX_BITS;
+// The same for sorting the words, eight bytes at a time in 16-bit digits.
+const std::size_t WORD_SORT_THRESHOLD = 1 << 12;
+const int WORD_DIGIT_BITS = 16;
+const std::size_t WORD_DIGITS = std::size_t(1) << WORD_DIGIT_BITS;
 
 // Marks of the search's parent arrays: a word not reached yet, and a word
 // its side started from.
@@ -59,6 +63,46 @@ bool stopped(const std::atomic<bool>* stop)
     return stop && stop->load(std::memory_order_relaxed);
 }
 
+// The build's long loops look at the stop flag once every this many turns,
+// which keeps a stop well within a few milliseconds of being seen.
+const std::size_t STOP_CHECK_EVERY = 4096;
+
+bool stoppedAt(std::size_t turn, const std::atomic<bool>* stop)
+{
+    return turn % STOP_CHECK_EVERY == 0 && stopped(stop);
+}
+
+// The first touch of fresh memory can cost several milliseconds a megabyte
+// on a busy machine, so large arrays are filled a slice at a time, with a
+// look at the stop flag in between. False when stop was set first.
+const std::size_t TOUCH_SLICE = std::size_t(1) << 16;
+
+template <typename T>
+bool assignInSlices(std::vector<T>& v, std::size_t count, const T& value, const std::atomic<bool>* stop)
+{
+    v.clear();
+    v.reserve(count);
+    while (v.size() < count) {
+        if (stopped(stop))
+            return false;
+        v.insert(v.end(), std::min(count - v.size(), TOUCH_SLICE), value);
+    }
+    return true;
+}
+
+// Steps go into blocks of this many, so that the million and more steps of a
+// large list are never copied to a larger array in one go.
+const std::size_t STEP_BLOCK = std::size_t(1) << 18;
+
+void addStep(std::vector<std::vector<std::uint64_t>>& steps, WordId from, WordId to)
+{
+    if (steps.empty() || steps.back().size() == STEP_BLOCK) {
+        steps.emplace_back();
+        steps.back().reserve(STEP_BLOCK);
+    }
+    steps.back().push_back(static_cast<std::uint64_t>(from) << 32 | to);
+}
+
 // memcmp with a length of zero may still not be handed a null pointer.
 bool sameBytes(const char* a, const char* b, std::size_t count)
 {
@@ -74,32 +118,119 @@ void prefixHashes(std::string_view word, std::vector<std::uint64_t>& prefix)
         prefix[k + 1] = prefix[k] * BASE + byteAt(word, k) + 1;
 }
 
-std::uint64_t stepKey(WordId from, WordId to)
+// Eight bytes of the word from a position on, the first the most
+// significant and zeros past its end, so that comparing the numbers compares
+// those bytes of the words.
+std::uint64_t eightBytes(const std::string& word, std::size_t from)
 {
-    return static_cast<std::uint64_t>(from) << 32 | to;
+    std::uint64_t bytes = 0;
+    for (std::size_t k = from; k < from + 8; ++k)
+        bytes = bytes << 8 | (k < word.size() ? static_cast<unsigned char>(word[k]) : 0);
+    return bytes;
 }
 
-// The first eight bytes as one number, so that most comparisons of the sort
-// settle without following the pointers.
-std::uint64_t leadingBytes(const std::string& word)
+// A word and eight of its bytes, the key it is being sorted by.
+typedef std::pair<std::uint64_t, const std::string*> SortEntry;
+
+bool byWord(const SortEntry& a, const SortEntry& b)
 {
-    std::uint64_t lead = 0;
-    for (std::size_t k = 0; k < 8; ++k)
-        lead = lead << 8 | (k < word.size() ? static_cast<unsigned char>(word[k]) : 0);
-    return lead;
+    return *a.second < *b.second;
+}
+
+// Stable passes of 16 bits each over the keys, from the lowest; false when
+// stop was set first. Four passes leave the entries where they began.
+bool sortByKey(SortEntry* first, SortEntry* last, std::vector<SortEntry>& scratch, std::vector<std::size_t>& count,
+               const std::atomic<bool>* stop)
+{
+    if (!assignInSlices(scratch, static_cast<std::size_t>(last - first), SortEntry(), stop))
+        return false;
+    SortEntry* from = first;
+    SortEntry* to = scratch.data();
+    for (int shift = 0; shift < 64; shift += WORD_DIGIT_BITS) {
+        if (stopped(stop))
+            return false;
+        std::fill(count.begin(), count.end(), 0);
+        for (const SortEntry* entry = from; entry != from + (last - first); ++entry)
+            ++count[(entry->first >> shift & (WORD_DIGITS - 1)) + 1];
+        std::partial_sum(count.begin(), count.end(), count.begin());
+        if (stopped(stop))
+            return false;
+        for (const SortEntry* entry = from; entry != from + (last - first); ++entry)
+            to[count[entry->first >> shift & (WORD_DIGITS - 1)]++] = *entry;
+        std::swap(from, to);
+    }
+    return true;
+}
+
+// The entries in byte order of their words. Their keys hold each word's
+// first eight bytes. A radix sort on those, then again on the next eight
+// bytes within each run of words that share them, and so on, with a
+// comparison sort for short runs: one comparison sort of a million words
+// would not look at the stop flag for a tenth of a second. False when stop
+// was set first.
+bool sortWords(std::vector<SortEntry>& entries, const std::atomic<bool>* stop)
+{
+    struct Run {
+        std::size_t first;
+        std::size_t last;
+        std::size_t from; // the bytes before it are the same in every word of the run
+    };
+    std::vector<Run> runs{{0, entries.size(), 0}};
+    std::vector<SortEntry> scratch;
+    std::vector<std::size_t> count(WORD_DIGITS + 1);
+    while (!runs.empty()) {
+        const Run run = runs.back();
+        runs.pop_back();
+        if (stopped(stop))
+            return false;
+        SortEntry* first = entries.data() + run.first;
+        SortEntry* last = entries.data() + run.last;
+        if (run.last - run.first <= WORD_SORT_THRESHOLD) {
+            std::sort(first, last, byWord);
+            continue;
+        }
+        if (run.from > 0) {
+            std::size_t longestHere = 0;
+            for (SortEntry* entry = first; entry != last; ++entry) {
+                if (stoppedAt(static_cast<std::size_t>(entry - first), stop))
+                    return false;
+                entry->first = eightBytes(*entry->second, run.from);
+                longestHere = std::max(longestHere, entry->second->size());
+            }
+            // Words that differ only in trailing zero bytes, a handful at most.
+            if (longestHere <= run.from) {
+                std::sort(first, last, byWord);
+                continue;
+            }
+        }
+        if (!sortByKey(first, last, scratch, count, stop))
+            return false;
+        for (std::size_t a = run.first, b = a; a < run.last; a = b) {
+            while (b < run.last && entries[b].first == entries[a].first)
+                ++b;
+            if (b - a > 1)
+                runs.push_back(Run{a, b, run.from + 8});
+        }
+    }
+    return true;
 }
 
 // Keys with equal upper halves end up next to each other: three stable
-// passes over 11 bits each, from the low end of the upper half.
-void groupByHighHalf(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch)
+// passes over 11 bits each, from the low end of the upper half. False when
+// stop was set first.
+bool groupByHighHalf(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch,
+                     const std::atomic<bool>* stop)
 {
     if (keys.size() < RADIX_THRESHOLD) {
         std::sort(keys.begin(), keys.end());
-        return;
+        return true;
     }
-    scratch.resize(keys.size());
+    if (!assignInSlices(scratch, keys.size(), std::uint64_t(0), stop))
+        return false;
     std::vector<std::uint32_t> count(RADIX_BUCKETS + 1);
     for (int shift = 32; shift < 64; shift += RADIX_BITS) {
+        if (stopped(stop))
+            return false;
         std::fill(count.begin(), count.end(), 0);
         for (std::uint64_t key : keys)
             ++count[(key >> shift & (RADIX_BUCKETS - 1)) + 1];
@@ -108,6 +239,7 @@ void groupByHighHalf(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t
             scratch[count[key >> shift & (RADIX_BUCKETS - 1)]++] = key;
         keys.swap(scratch);
     }
+    return true;
 }
 
 // The one position where two words of the same length differ, or npos when
@@ -181,34 +313,46 @@ std::size_t heapBytes(const std::vector<T>& v)
 
 NeighbourGraph::NeighbourGraph(const Dictionary& dictionary)
 {
-    storeWords(dictionary);
-    const std::vector<std::uint64_t> hashes = buildIndex();
-    // Each step as its two ids, the word it leads from in the upper half.
-    std::vector<std::uint64_t> steps;
-    bool oneWay = false;
-    collectDeletionSteps(steps, oneWay);
-    collectChangeSteps(hashes, steps, oneWay);
-    buildLists(steps, oneWay);
-    findComponents();
+    buildFrom(dictionary, nullptr);
 }
 
-void NeighbourGraph::storeWords(const Dictionary& dictionary)
+std::unique_ptr<NeighbourGraph> NeighbourGraph::build(const Dictionary& dictionary, const std::atomic<bool>* stop)
 {
-    std::vector<std::pair<std::uint64_t, const std::string*>> sorted;
+    std::unique_ptr<NeighbourGraph> graph(new NeighbourGraph());
+    if (!graph->buildFrom(dictionary, stop))
+        return nullptr;
+    return graph;
+}
+
+bool NeighbourGraph::buildFrom(const Dictionary& dictionary, const std::atomic<bool>* stop)
+{
+    std::vector<std::uint64_t> hashes;
+    Steps steps;
+    bool oneWay = false;
+    return storeWords(dictionary, stop) && buildIndex(hashes, stop) && collectDeletionSteps(steps, oneWay, stop) &&
+           collectChangeSteps(hashes, steps, oneWay, stop) && buildLists(steps, oneWay, stop) && findComponents(stop);
+}
+
+bool NeighbourGraph::storeWords(const Dictionary& dictionary, const std::atomic<bool>* stop)
+{
+    std::vector<SortEntry> sorted;
     sorted.reserve(dictionary.size());
     std::size_t total = 0;
     for (const std::string& word : dictionary) {
-        sorted.emplace_back(leadingBytes(word), &word);
+        if (stoppedAt(sorted.size(), stop))
+            return false;
+        sorted.emplace_back(eightBytes(word, 0), &word);
         total += word.size();
     }
-    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : *a.second < *b.second;
-    });
+    if (!sortWords(sorted, stop))
+        return false;
 
     bool used[256] = {};
     letters.reserve(total);
     wordStart.reserve(sorted.size() + 1);
-    for (const auto& entry : sorted) {
+    for (const SortEntry& entry : sorted) {
+        if (stoppedAt(wordStart.size(), stop))
+            return false;
         const std::string& word = *entry.second;
         wordStart.push_back(static_cast<std::uint32_t>(letters.size()));
         letters.insert(letters.end(), word.begin(), word.end());
@@ -220,10 +364,11 @@ void NeighbourGraph::storeWords(const Dictionary& dictionary)
     for (int c = 0; c < 256; ++c)
         if (used[c])
             bytesUsed.push_back(static_cast<unsigned char>(c));
+    return true;
 }
 
-// Fills the hash index and returns every word's hash for the rest of the build.
-std::vector<std::uint64_t> NeighbourGraph::buildIndex()
+// Fills the hash index, and every word's hash for the rest of the build.
+bool NeighbourGraph::buildIndex(std::vector<std::uint64_t>& hashes, const std::atomic<bool>* stop)
 {
     // Long enough for a word one byte longer than the longest, plus one.
     powers.resize(longest + 3);
@@ -234,13 +379,15 @@ std::vector<std::uint64_t> NeighbourGraph::buildIndex()
     std::size_t capacity = 2;
     while (capacity < 2 * size())
         capacity <<= 1;
-    slots.assign(capacity, EMPTY_SLOT);
     // Sixteen bits a word keep nineteen misses in twenty off the table.
-    present.assign(std::max<std::size_t>(1, capacity / 8), 0);
-
-    std::vector<std::uint64_t> hashes(size());
+    if (!assignInSlices(slots, capacity, EMPTY_SLOT, stop) ||
+        !assignInSlices(present, std::max<std::size_t>(1, capacity / 8), std::uint64_t(0), stop) ||
+        !assignInSlices(hashes, size(), std::uint64_t(0), stop))
+        return false;
     std::vector<std::uint64_t> prefix;
     for (WordId id = 0; id < size(); ++id) {
+        if (stoppedAt(id, stop))
+            return false;
         const std::string_view word = wordOf(id);
         prefixHashes(word, prefix);
         hashes[id] = prefix.back();
@@ -252,16 +399,18 @@ std::vector<std::uint64_t> NeighbourGraph::buildIndex()
         const std::size_t bit = presenceBit(h);
         present[bit / 64] |= std::uint64_t(1) << bit % 64;
     }
-    return hashes;
+    return true;
 }
 
 // Steps between words one byte apart in length: the shorter word is looked
 // up once for every run of equal bytes of the longer (deleting any byte of
 // a run gives the same word).
-void NeighbourGraph::collectDeletionSteps(std::vector<std::uint64_t>& steps, bool& oneWay) const
+bool NeighbourGraph::collectDeletionSteps(Steps& steps, bool& oneWay, const std::atomic<bool>* stop) const
 {
     std::vector<std::uint64_t> prefix;
     for (WordId id = 0; id < size(); ++id) {
+        if (stoppedAt(id, stop))
+            return false;
         const std::string_view word = wordOf(id);
         prefixHashes(word, prefix);
         for (std::size_t at = 0; at < word.size(); ++at) {
@@ -270,61 +419,81 @@ void NeighbourGraph::collectDeletionSteps(std::vector<std::uint64_t>& steps, boo
             const WordId shorter = findDeletion(word, prefix, at);
             if (shorter == NO_WORD)
                 continue;
-            steps.push_back(stepKey(id, shorter));
+            addStep(steps, id, shorter);
             // Inserting the byte back is a step only for a letter.
             if (isLetter(byteAt(word, at)))
-                steps.push_back(stepKey(shorter, id));
+                addStep(steps, shorter, id);
             else
                 oneWay = true;
         }
     }
+    return true;
 }
 
 // Steps between words of one length: words that differ only at one position
 // share the key of the word with that position blanked. Keys are grouped
 // one length at a time, so that the scratch arrays stay small.
-void NeighbourGraph::collectChangeSteps(const std::vector<std::uint64_t>& hashes, std::vector<std::uint64_t>& steps,
-                                        bool& oneWay) const
+bool NeighbourGraph::collectChangeSteps(const std::vector<std::uint64_t>& hashes, Steps& steps, bool& oneWay,
+                                        const std::atomic<bool>* stop) const
 {
     std::vector<std::vector<WordId>> byLength(longest + 1);
-    for (WordId id = 0; id < size(); ++id)
+    for (WordId id = 0; id < size(); ++id) {
+        if (stoppedAt(id, stop))
+            return false;
         byLength[wordOf(id).size()].push_back(id);
+    }
 
     std::vector<std::uint64_t> keys;
     std::vector<std::uint64_t> scratch;
     for (std::size_t length = 1; length <= longest; ++length) {
         if (byLength[length].size() < 2)
             continue;
-        blankedKeys(byLength[length], length, hashes, keys);
-        groupByHighHalf(keys, scratch);
+        if (!blankedKeys(byLength[length], length, hashes, keys, stop) || !groupByHighHalf(keys, scratch, stop))
+            return false;
+        // A group of n words costs n * n comparisons: short words come in
+        // groups of up to 26 and more.
+        std::size_t work = 0;
         for (std::size_t first = 0, last = 0; first < keys.size(); first = last) {
             last = first + 1;
             while (last < keys.size() && (keys[last] & HIGH_HALF) == (keys[first] & HIGH_HALF))
                 ++last;
             linkSameKey(&keys[first], &keys[last], steps, oneWay);
+            work += 1 + (last - first) * (last - first);
+            if (work >= STOP_CHECK_EVERY * 16) {
+                work = 0;
+                if (stopped(stop))
+                    return false;
+            }
         }
     }
+    return true;
 }
 
 // Each word once for every position, as the key of the word with that
 // position blanked in the upper half and the word's id in the lower.
-void NeighbourGraph::blankedKeys(const std::vector<WordId>& ids, std::size_t length,
-                                 const std::vector<std::uint64_t>& hashes, std::vector<std::uint64_t>& keys) const
+bool NeighbourGraph::blankedKeys(const std::vector<WordId>& ids, std::size_t length,
+                                 const std::vector<std::uint64_t>& hashes, std::vector<std::uint64_t>& keys,
+                                 const std::atomic<bool>* stop) const
 {
     keys.clear();
+    keys.reserve(ids.size() * length);
     for (std::size_t at = 0; at < length; ++at) {
         const std::uint64_t salt = (length * LENGTH_SALT) ^ ((at + 1) * POSITION_SALT);
-        for (WordId id : ids) {
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            if (stoppedAt(k, stop))
+                return false;
+            const WordId id = ids[k];
             const std::uint64_t blanked = hashes[id] - (byteAt(wordOf(id), at) + 1ULL) * powers[length - 1 - at];
             keys.push_back((mix(blanked ^ salt) & HIGH_HALF) | id);
         }
     }
+    return true;
 }
 
 // A group holds the words sharing one key; a rare clash of two keys is
 // harmless, as every pair is checked for differing at exactly one position.
-void NeighbourGraph::linkSameKey(const std::uint64_t* first, const std::uint64_t* last,
-                                 std::vector<std::uint64_t>& steps, bool& oneWay) const
+void NeighbourGraph::linkSameKey(const std::uint64_t* first, const std::uint64_t* last, Steps& steps,
+                                 bool& oneWay) const
 {
     for (const std::uint64_t* a = first; a != last; ++a) {
         const WordId idA = static_cast<WordId>(*a);
@@ -337,35 +506,49 @@ void NeighbourGraph::linkSameKey(const std::uint64_t* first, const std::uint64_t
             const bool toB = isLetter(byteAt(wordOf(idB), at));
             const bool toA = isLetter(byteAt(wordOf(idA), at));
             if (toB)
-                steps.push_back(stepKey(idA, idB));
+                addStep(steps, idA, idB);
             if (toA)
-                steps.push_back(stepKey(idB, idA));
+                addStep(steps, idB, idA);
             oneWay = oneWay || toA != toB;
         }
     }
 }
 
-void NeighbourGraph::buildLists(std::vector<std::uint64_t>& steps, bool oneWay)
+// Each block of steps is let go as soon as its steps are in the lists.
+bool NeighbourGraph::buildLists(Steps& steps, bool oneWay, const std::atomic<bool>* stop)
 {
-    neighbourStart.assign(size() + 1, 0);
-    for (std::uint64_t step : steps)
-        ++neighbourStart[(step >> 32) + 1];
+    if (!assignInSlices(neighbourStart, size() + 1, std::uint32_t(0), stop))
+        return false;
+    std::size_t count = 0;
+    for (const std::vector<std::uint64_t>& block : steps) {
+        if (stopped(stop))
+            return false;
+        for (std::uint64_t step : block)
+            ++neighbourStart[(step >> 32) + 1];
+        count += block.size();
+    }
     std::partial_sum(neighbourStart.begin(), neighbourStart.end(), neighbourStart.begin());
-    neighbourIds.resize(steps.size());
-    std::vector<std::uint32_t> fill(neighbourStart.begin(), neighbourStart.end() - 1);
-    for (std::uint64_t step : steps)
-        neighbourIds[fill[step >> 32]++] = static_cast<WordId>(step);
-    std::vector<std::uint64_t>().swap(steps);
-    sortNeighbourLists();
-    if (oneWay)
-        buildPredecessorLists();
+    std::vector<std::uint32_t> fill;
+    if (!assignInSlices(neighbourIds, count, WordId(0), stop) || !assignInSlices(fill, size(), std::uint32_t(0), stop))
+        return false;
+    std::copy(neighbourStart.begin(), neighbourStart.end() - 1, fill.begin());
+    for (std::vector<std::uint64_t>& block : steps) {
+        if (stopped(stop))
+            return false;
+        for (std::uint64_t step : block)
+            neighbourIds[fill[step >> 32]++] = static_cast<WordId>(step);
+        std::vector<std::uint64_t>().swap(block);
+    }
+    return sortNeighbourLists(stop) && (!oneWay || buildPredecessorLists(stop));
 }
 
 // Sorted, and without the repeats a clash of keys may have brought.
-void NeighbourGraph::sortNeighbourLists()
+bool NeighbourGraph::sortNeighbourLists(const std::atomic<bool>* stop)
 {
     std::uint32_t kept = 0;
     for (WordId id = 0; id < size(); ++id) {
+        if (stoppedAt(id, stop))
+            return false;
         WordId* first = neighbourIds.data() + neighbourStart[id];
         WordId* last = neighbourIds.data() + neighbourStart[id + 1];
         std::sort(first, last);
@@ -376,27 +559,38 @@ void NeighbourGraph::sortNeighbourLists()
     neighbourStart[size()] = kept;
     neighbourIds.resize(kept);
     neighbourIds.shrink_to_fit();
+    return true;
 }
 
 // Walking the words in order fills every predecessor list in order.
-void NeighbourGraph::buildPredecessorLists()
+bool NeighbourGraph::buildPredecessorLists(const std::atomic<bool>* stop)
 {
-    predecessorStart.assign(size() + 1, 0);
+    if (!assignInSlices(predecessorStart, size() + 1, std::uint32_t(0), stop))
+        return false;
     for (WordId to : neighbourIds)
         ++predecessorStart[to + 1];
     std::partial_sum(predecessorStart.begin(), predecessorStart.end(), predecessorStart.begin());
-    predecessorIds.resize(neighbourIds.size());
-    std::vector<std::uint32_t> fill(predecessorStart.begin(), predecessorStart.end() - 1);
-    for (WordId from = 0; from < size(); ++from)
+    std::vector<std::uint32_t> fill;
+    if (!assignInSlices(predecessorIds, neighbourIds.size(), WordId(0), stop) ||
+        !assignInSlices(fill, size(), std::uint32_t(0), stop))
+        return false;
+    std::copy(predecessorStart.begin(), predecessorStart.end() - 1, fill.begin());
+    for (WordId from = 0; from < size(); ++from) {
+        if (stoppedAt(from, stop))
+            return false;
         for (WordId to : neighbours(from))
             predecessorIds[fill[to]++] = from;
+    }
+    return true;
 }
 
 // Weak components, by union-find: a ladder in one direction keeps both of
 // its words in one component, whatever the steps back.
-void NeighbourGraph::findComponents()
+bool NeighbourGraph::findComponents(const std::atomic<bool>* stop)
 {
-    std::vector<WordId> parent(size());
+    std::vector<WordId> parent;
+    if (!assignInSlices(parent, size(), WordId(0), stop) || !assignInSlices(components, size(), std::uint32_t(0), stop))
+        return false;
     std::iota(parent.begin(), parent.end(), 0);
     const auto root = [&parent](WordId id) {
         while (parent[id] != id)
@@ -404,6 +598,8 @@ void NeighbourGraph::findComponents()
         return id;
     };
     for (WordId id = 0; id < size(); ++id) {
+        if (stoppedAt(id, stop))
+            return false;
         for (WordId next : neighbours(id)) {
             const WordId a = root(id);
             const WordId b = root(next);
@@ -412,10 +608,10 @@ void NeighbourGraph::findComponents()
         }
     }
     // Numbered 0, 1, 2, ... in order of each component's first word.
-    components.resize(size());
     std::uint32_t count = 0;
     for (WordId id = 0; id < size(); ++id)
         components[id] = root(id) == id ? count++ : components[root(id)];
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -625,6 +821,19 @@ std::vector<std::string> NeighbourGraph::shortestPath(const std::string& start, 
     if (last == NO_WORD)
         ladder.push_back(end);
     return ladder;
+}
+
+bool NeighbourGraph::mayConnect(const std::string& start, const std::string& end, const std::atomic<bool>* stop) const
+{
+    if (start == end)
+        return true;
+    const WordId first = idOf(start);
+    const WordId last = idOf(end);
+    if (first != NO_WORD && last != NO_WORD)
+        return components[first] == components[last];
+    if (first == NO_WORD && last == NO_WORD && isStep(start, end))
+        return true;
+    return shareComponent(rootsFrom(start, first, true, stop), rootsFrom(end, last, false, stop));
 }
 
 // A side starts from its own word, or, for a word outside the dictionary,

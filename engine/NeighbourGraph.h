@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ public:
     };
 
     explicit NeighbourGraph(const Dictionary& dictionary);
+    // The same, given up when stop is set before it is done: null then. A
+    // million words take a second or two; a stop is seen within milliseconds.
+    static std::unique_ptr<NeighbourGraph> build(const Dictionary& dictionary, const std::atomic<bool>* stop);
 
     std::size_t size() const { return wordStart.size() - 1; }
     // Ids follow the byte order of the words, so sorting ids sorts words.
@@ -69,24 +73,35 @@ public:
     // before the search ends.
     std::vector<std::string> shortestPath(const std::string& start, const std::string& end,
                                           const std::atomic<bool>* stop = nullptr) const;
+    // False when no ladder can lead from start to end, as the words they
+    // start and end from lie in different components: what shortestPath
+    // finds out before it searches, for a caller that only wants to know.
+    // True does not promise a ladder. False too when stop is set meanwhile.
+    bool mayConnect(const std::string& start, const std::string& end, const std::atomic<bool>* stop = nullptr) const;
 
     // What the graph holds on the heap.
     std::size_t memoryBytes() const;
 
 private:
-    void storeWords(const Dictionary& dictionary);
-    std::vector<std::uint64_t> buildIndex();
-    void collectDeletionSteps(std::vector<std::uint64_t>& steps, bool& oneWay) const;
-    void collectChangeSteps(const std::vector<std::uint64_t>& hashes, std::vector<std::uint64_t>& steps,
-                            bool& oneWay) const;
-    void blankedKeys(const std::vector<WordId>& ids, std::size_t length, const std::vector<std::uint64_t>& hashes,
-                     std::vector<std::uint64_t>& keys) const;
-    void linkSameKey(const std::uint64_t* first, const std::uint64_t* last, std::vector<std::uint64_t>& steps,
-                     bool& oneWay) const;
-    void buildLists(std::vector<std::uint64_t>& steps, bool oneWay);
-    void sortNeighbourLists();
-    void buildPredecessorLists();
-    void findComponents();
+    NeighbourGraph() = default;
+
+    // Each step as its two ids, the word it leads from in the upper half.
+    typedef std::vector<std::vector<std::uint64_t>> Steps;
+
+    // Each part of the build is false when it gave up on a stop.
+    bool buildFrom(const Dictionary& dictionary, const std::atomic<bool>* stop);
+    bool storeWords(const Dictionary& dictionary, const std::atomic<bool>* stop);
+    bool buildIndex(std::vector<std::uint64_t>& hashes, const std::atomic<bool>* stop);
+    bool collectDeletionSteps(Steps& steps, bool& oneWay, const std::atomic<bool>* stop) const;
+    bool collectChangeSteps(const std::vector<std::uint64_t>& hashes, Steps& steps, bool& oneWay,
+                            const std::atomic<bool>* stop) const;
+    bool blankedKeys(const std::vector<WordId>& ids, std::size_t length, const std::vector<std::uint64_t>& hashes,
+                     std::vector<std::uint64_t>& keys, const std::atomic<bool>* stop) const;
+    void linkSameKey(const std::uint64_t* first, const std::uint64_t* last, Steps& steps, bool& oneWay) const;
+    bool buildLists(Steps& steps, bool oneWay, const std::atomic<bool>* stop);
+    bool sortNeighbourLists(const std::atomic<bool>* stop);
+    bool buildPredecessorLists(const std::atomic<bool>* stop);
+    bool findComponents(const std::atomic<bool>* stop);
 
     std::size_t presenceBit(std::uint64_t h) const;
     template <typename Equals>

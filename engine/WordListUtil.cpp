@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Match.h"
+#include "NeighbourGraph.h"
+
 namespace {
 
 // Bytes that cannot be shown as themselves (a NUL, a byte that is not
@@ -118,6 +121,11 @@ std::vector<std::string> WordListUtil::addLetter(const std::string& word)
 
 std::set<std::string> WordListUtil::nextWords(const std::string& word, const Dictionary& dictionary)
 {
+    // The game's own dictionary answers from its word graph once that is
+    // built, without trying 53n + 26 candidates; until then, and for any
+    // other dictionary, the candidates are tried. Both give the same words.
+    if (const NeighbourGraph* graph = Match::builtWordGraphOf(dictionary))
+        return graph->nextWords(word);
     std::set<std::string> nextWordsSet;
     std::string buffer;
     forEachCandidate(word, buffer, [&](const std::string& candidate) {

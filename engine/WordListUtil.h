@@ -1,7 +1,6 @@
 #ifndef RUNGLE_WORDLISTUTIL_H
 #define RUNGLE_WORDLISTUTIL_H
 
-#include <atomic>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@ class WordListUtil
 {
 public:
     // Every dictionary word one edit away from word, without word itself.
+    // Never waits for the word graph: the window calls it.
     static std::set<std::string> nextWords(const std::string& word, const Dictionary& dictionary);
 
     // Decoded as UTF-8. A NUL byte or a byte that is not UTF-8 becomes a
@@ -49,29 +49,20 @@ private:
     static std::vector<std::string> changeLetter(const std::string& word);
     static std::vector<std::string> addLetter(const std::string& word);
 
-    // Each position of a word costs a pass over the whole word, so a search
-    // through a long word looks at its stop flag once per position.
-    static bool stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+    template <typename Visit>
+    static void forEachDeletion(const std::string& word, std::string& buffer, Visit& visit);
+    template <typename Visit>
+    static void forEachChange(const std::string& word, std::string& buffer, Visit& visit);
+    template <typename Visit>
+    static void forEachAddition(const std::string& word, std::string& buffer, Visit& visit);
 
-    template <typename Visit>
-    static void forEachDeletion(const std::string& word, std::string& buffer, Visit& visit,
-                          const std::atomic<bool>* stop = nullptr);
-    template <typename Visit>
-    static void forEachChange(const std::string& word, std::string& buffer, Visit& visit,
-                          const std::atomic<bool>* stop = nullptr);
-    template <typename Visit>
-    static void forEachAddition(const std::string& word, std::string& buffer, Visit& visit,
-                          const std::atomic<bool>* stop = nullptr);
-
-    friend class WordSearch;
     friend struct WordListUtilTestPeer;
 };
 
 template <typename Visit>
-void WordListUtil::forEachDeletion(const std::string& word, std::string& buffer, Visit& visit,
-                                   const std::atomic<bool>* stop)
+void WordListUtil::forEachDeletion(const std::string& word, std::string& buffer, Visit& visit)
 {
-    for (std::string::size_type i = 0; i < word.size() && !stopped(stop); ++i) {
+    for (std::string::size_type i = 0; i < word.size(); ++i) {
         buffer.assign(word, 0, i);
         buffer.append(word, i + 1, std::string::npos);
         visit(buffer);
@@ -79,11 +70,10 @@ void WordListUtil::forEachDeletion(const std::string& word, std::string& buffer,
 }
 
 template <typename Visit>
-void WordListUtil::forEachChange(const std::string& word, std::string& buffer, Visit& visit,
-                                   const std::atomic<bool>* stop)
+void WordListUtil::forEachChange(const std::string& word, std::string& buffer, Visit& visit)
 {
     buffer = word;
-    for (std::string::size_type i = 0; i < word.size() && !stopped(stop); ++i) {
+    for (std::string::size_type i = 0; i < word.size(); ++i) {
         for (char letter = 'a'; letter <= 'z'; ++letter) {
             buffer[i] = letter;
             visit(buffer);
@@ -93,10 +83,9 @@ void WordListUtil::forEachChange(const std::string& word, std::string& buffer, V
 }
 
 template <typename Visit>
-void WordListUtil::forEachAddition(const std::string& word, std::string& buffer, Visit& visit,
-                                   const std::atomic<bool>* stop)
+void WordListUtil::forEachAddition(const std::string& word, std::string& buffer, Visit& visit)
 {
-    for (std::string::size_type i = 0; i <= word.size() && !stopped(stop); ++i) {
+    for (std::string::size_type i = 0; i <= word.size(); ++i) {
         buffer.assign(word, 0, i);
         buffer.push_back('a');
         buffer.append(word, i, std::string::npos);

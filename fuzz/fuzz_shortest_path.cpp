@@ -51,10 +51,24 @@ void checkNextWords(const std::string& word)
             FUZZ_CHECK(next.count(entry) != 0, "every dictionary word one edit away is a next word");
 }
 
-// Steps from start to end over the dictionary, or -1 when end cannot be
-// reached. Each side of the engine's search only ever steps onto dictionary
-// words, so an end word outside the dictionary is reached from a neighbour
-// on the far side, never in one step from the start word itself.
+// Whether one edit leads from one word to the other: any byte deleted, or a
+// letter a to z put in or put in place of another byte. Other bytes can be
+// taken out of a word but never put in.
+bool isStep(const std::string& from, const std::string& to)
+{
+    if (!isOneEdit(from, to))
+        return false;
+    if (to.size() < from.size())
+        return true;
+    std::size_t at = 0;
+    while (at < from.size() && from[at] == to[at])
+        ++at;
+    return to[at] >= 'a' && to[at] <= 'z';
+}
+
+// Steps from start to end, or -1 when end cannot be reached. Only the words
+// between the two must be dictionary words: an end word outside the
+// dictionary one step from the start is reached in that one step.
 int referenceDistance(const std::string& start, const std::string& end)
 {
     if (start == end)
@@ -65,8 +79,7 @@ int referenceDistance(const std::string& start, const std::string& end)
     std::vector<int> distance(nodes.size(), -1);
     std::deque<std::size_t> queue;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const bool directStep = inDictionary(nodes[i]) || nodes[i] != end;
-        if (nodes[i] != start && directStep && isOneEdit(start, nodes[i])) {
+        if (nodes[i] != start && isStep(start, nodes[i])) {
             distance[i] = 1;
             queue.push_back(i);
         }
@@ -77,7 +90,7 @@ int referenceDistance(const std::string& start, const std::string& end)
         if (nodes[from] == end)
             return distance[from];
         for (std::size_t to = 0; to < nodes.size(); ++to) {
-            if (distance[to] < 0 && nodes[to] != start && isOneEdit(nodes[from], nodes[to])) {
+            if (distance[to] < 0 && nodes[to] != start && isStep(nodes[from], nodes[to])) {
                 distance[to] = distance[from] + 1;
                 queue.push_back(to);
             }
@@ -101,7 +114,7 @@ void checkLadder(const std::string& typedStart, const std::string& typedEnd)
     FUZZ_CHECK(ladder.front() == start, "a ladder starts with the trimmed, lower-cased start word");
     FUZZ_CHECK(ladder.back() == end, "a ladder ends with the trimmed, lower-cased end word");
     for (std::size_t i = 1; i < ladder.size(); ++i)
-        FUZZ_CHECK(isOneEdit(ladder[i - 1], ladder[i]), "each step of a ladder is one edit");
+        FUZZ_CHECK(isStep(ladder[i - 1], ladder[i]), "each step of a ladder is one edit");
     for (std::size_t i = 1; i + 1 < ladder.size(); ++i)
         FUZZ_CHECK(inDictionary(ladder[i]), "the words inside a ladder are dictionary words");
     FUZZ_CHECK(static_cast<int>(ladder.size()) - 1 == expected, "a ladder is a shortest one");

@@ -271,11 +271,18 @@ TEST_P(FixtureTest, LaddersAgreeWithABreadthFirstSearch)
             SCOPED_TRACE("\"" + start + "\" to \"" + end + "\"");
             const int steps = stepsTo(start, end, fromStart, into, dictionary);
             expectLadder(graph.shortestPath(start, end), start, end, steps, dictionary, isStep);
+            // The look before a search never turns a connected pair away.
+            if (steps >= 0) {
+                EXPECT_TRUE(graph.mayConnect(start, end));
+            }
             // A ladder between dictionary words never crosses components.
             const NeighbourGraph::WordId a = graph.idOf(start);
             const NeighbourGraph::WordId b = graph.idOf(end);
-            if (steps >= 0 && a != NeighbourGraph::NO_WORD && b != NeighbourGraph::NO_WORD) {
-                EXPECT_EQ(graph.componentOf(a), graph.componentOf(b));
+            if (a != NeighbourGraph::NO_WORD && b != NeighbourGraph::NO_WORD) {
+                EXPECT_EQ(graph.mayConnect(start, end), graph.componentOf(a) == graph.componentOf(b));
+                if (steps >= 0) {
+                    EXPECT_EQ(graph.componentOf(a), graph.componentOf(b));
+                }
             }
         }
     }
@@ -283,6 +290,72 @@ TEST_P(FixtureTest, LaddersAgreeWithABreadthFirstSearch)
 
 INSTANTIATE_TEST_SUITE_P(Dictionaries, FixtureTest, ::testing::ValuesIn(fixtures),
                          [](const ::testing::TestParamInfo<Fixture>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
+// Building
+
+// Thousands of words sharing their first eight bytes, and thousands sharing
+// sixteen, each group more than one comparison sort takes at a time, with
+// bytes above 127, zero bytes and words that differ only in trailing zero
+// bytes: every way the build sorts words is taken.
+Words wordsSharingLongPrefixes()
+{
+    const char tailBytes[] = {'a', 'b', '\xff', '\0', 'z'};
+    std::minstd_rand random(3);
+    Words words;
+    for (int i = 0; i < 6000; ++i) {
+        std::string tail;
+        for (std::size_t k = 0, length = 4 + random() % 6; k < length; ++k)
+            tail += tailBytes[random() % sizeof tailBytes];
+        words.push_back("abcdefgh" + tail);
+        words.push_back("abcdefghijklmnop" + tail);
+        words.push_back(tail);
+    }
+    for (std::size_t zeros = 0; zeros < 3; ++zeros) {
+        words.push_back("abcdefgh" + std::string(zeros, '\0'));
+        words.push_back("abcdefghijklmnop" + std::string(zeros, '\0'));
+    }
+    return words;
+}
+
+TEST(NeighbourGraphBuildTest, IdsFollowTheByteOrderOfManyWordsSharingLongPrefixes)
+{
+    const Words words = wordsSharingLongPrefixes();
+    const Dictionary dictionary(words.begin(), words.end());
+    const std::set<std::string> sorted(words.begin(), words.end());
+    const auto sharing = [&sorted](const std::string& prefix) {
+        return std::count_if(sorted.begin(), sorted.end(),
+                             [&prefix](const std::string& word) { return word.compare(0, prefix.size(), prefix) == 0; });
+    };
+    ASSERT_GT(sharing("abcdefghijklmnop"), 5000);
+    const NeighbourGraph graph(dictionary);
+    ASSERT_EQ(graph.size(), sorted.size());
+    NeighbourGraph::WordId id = 0;
+    for (const std::string& word : sorted) {
+        ASSERT_EQ(graph.wordOf(id), word) << "id " << id;
+        ASSERT_EQ(graph.idOf(word), id);
+        ++id;
+    }
+}
+
+TEST(NeighbourGraphBuildTest, AStopGivesNoGraphAndAClearFlagTheWholeOne)
+{
+    const Words words = rungle_test::smallWordList();
+    const Dictionary dictionary(words.begin(), words.end());
+    const std::atomic<bool> stop(true);
+    EXPECT_EQ(NeighbourGraph::build(dictionary, &stop), nullptr);
+
+    const std::atomic<bool> clear(false);
+    const std::unique_ptr<NeighbourGraph> built = NeighbourGraph::build(dictionary, &clear);
+    ASSERT_NE(built, nullptr);
+    const NeighbourGraph whole(dictionary);
+    ASSERT_EQ(built->size(), whole.size());
+    for (NeighbourGraph::WordId id = 0; id < whole.size(); ++id) {
+        EXPECT_EQ(built->wordOf(id), whole.wordOf(id));
+        EXPECT_EQ(wordsOf(*built, built->neighbours(id)), wordsOf(whole, whole.neighbours(id)));
+        EXPECT_EQ(built->componentOf(id), whole.componentOf(id));
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Named ladders

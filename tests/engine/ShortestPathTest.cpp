@@ -47,11 +47,19 @@ const SearchCase searchCases[] = {
     {"NotConnected", {"cat", "cot", "dig", "dog"}, "cat", "dog", {}},
     {"StartWithoutNeighbours", {"cat", "emu", "dog"}, "emu", "dog", {}},
     {"StartOutsideTheDictionary", catToDog, "cxt", "dog", {"cxt", "cot", "cog", "dog"}},
-    // Only the start side's discoveries can meet the end word, and they are
-    // dictionary words: an end word outside the dictionary one edit from the
-    // start is reached the long way round, or not at all.
-    {"EndOutsideTheDictionaryTheLongWay", {"cat", "cot", "cox"}, "cat", "cax", {"cat", "cot", "cox", "cax"}},
-    {"EndOutsideTheDictionaryUnreached", catToDog, "cat", "cax", {}},
+    // Only the words between the two ends must be dictionary words. An end
+    // word outside the dictionary one edit from the start is therefore one
+    // step away, as a player who changes t to x in cat would count it; it
+    // used to be reached the long way round through cot and cox...
+    {"EndOutsideTheDictionaryOneStepAway", {"cat", "cot", "cox"}, "cat", "cax", {"cat", "cax"}},
+    // ...or not at all, although nothing stands between the two words.
+    {"EndOutsideTheDictionaryNextToTheStart", catToDog, "cat", "cax", {"cat", "cax"}},
+    {"EndOutsideTheDictionaryThroughIt", catToDog, "dog", "cxt", {"dog", "cog", "cot", "cxt"}},
+    // An edit puts in letters only: deleting the hyphen leads out of ca-t,
+    // but nothing leads into it. The way out does not make a way in, so
+    // there is no ladder to it (not cot, cat, ca-t, whose last step no edit makes).
+    {"OnlyDeletionsLeaveOtherBytes", {"cat", "cot"}, "ca-t", "cot", {"ca-t", "cat", "cot"}},
+    {"NoEditBringsInOtherBytes", {"cat", "cot"}, "cot", "ca-t", {}},
     {"LongerAndShorterWords", {"a", "at", "cat", "cart", "carts", "darts"}, "a", "darts",
      {"a", "at", "cat", "cart", "carts", "darts"}},
 };

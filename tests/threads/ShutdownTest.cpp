@@ -65,16 +65,18 @@ TEST_F(ShutdownTest, PathFinderStopsWhileWaitingForARequest)
     EXPECT_TRUE(backToStartingThreads());
 }
 
+// With the word graph built, even the longest search takes a fraction of a
+// millisecond: many requests are queued, so that the stop falls among them.
 TEST_F(ShutdownTest, PathFinderStopsWhileSearchingAndLeavesTheRestUnanswered)
 {
-    useShippedDictionary();
+    Match& match = useShippedDictionary();
+    ASSERT_NE(match.wordGraph(), nullptr);
     Queue& queue = newQueue();
     FindPathThread& pathFinder = startPathFinder(queue);
-    const int requests = 3;
+    const int requests = 20000;
     for (int i = 0; i < requests; ++i)
         queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, FAR_APART), Queue::NORMAL);
-    ASSERT_TRUE(pumpUntil([&queue] { return queue.Stacksize() < requests; }));
-    pumpFor(20ms);
+    ASSERT_TRUE(pumpUntil([this] { return receiver.posted() > 0; }));
 
     const Stopped stopped = stop(pathFinder);
     pumpFor(200ms);
@@ -86,10 +88,11 @@ TEST_F(ShutdownTest, PathFinderStopsWhileSearchingAndLeavesTheRestUnanswered)
 }
 
 // Two groups of 100,000 five-letter words, one over the letters a to j and
-// one over k to t, with no edit between them. A search from one group to the
-// other walks the whole of its group, which takes many seconds (17 s in an
-// optimised build), so a stop that ends it within the limit below has cut it
-// short rather than waited for it.
+// one over k to t, with no edit between them. Each word is one edit from 45
+// others, so the first search has nine million steps to put into the word
+// graph before it can answer (most of a second in an optimised build, many
+// seconds under the sanitizers). A stop within the limit below has cut that
+// build short rather than waited for it, and leaves no graph behind.
 const std::string& twoSeparateGroups()
 {
     static const std::string words = [] {
@@ -114,30 +117,57 @@ const std::chrono::milliseconds CUT_SHORT_LIMIT = 2000ms;
 
 TEST_F(ShutdownTest, GeneratorStopCutsALongSearchShort)
 {
-    useDictionary(twoSeparateGroups());
+    Match& match = useDictionary(twoSeparateGroups());
     WorkerThread& generator = startGenerator(newQueue());
-    pumpFor(300ms);
+    pumpFor(50ms);
 
     const Clock::time_point stopAt = Clock::now();
     const Stopped stopped = stop(generator);
     EXPECT_LT(stopped.ended - stopAt, CUT_SHORT_LIMIT) << "the stop waited for the search to end";
     expectCleanStop(stopped, receiver);
+    EXPECT_EQ(match.builtWordGraph(), nullptr) << "the stop came after the build";
 }
 
 TEST_F(ShutdownTest, PathFinderStopCutsALongSearchShort)
 {
-    useDictionary(twoSeparateGroups());
+    Match& match = useDictionary(twoSeparateGroups());
     Queue& queue = newQueue();
     FindPathThread& pathFinder = startPathFinder(queue);
     queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, "aaaaa kkkkk"), Queue::NORMAL);
     ASSERT_TRUE(pumpUntil([&queue] { return queue.Empty(); }));
-    pumpFor(200ms);
+    pumpFor(50ms);
 
     const Clock::time_point stopAt = Clock::now();
     const Stopped stopped = stop(pathFinder);
     EXPECT_LT(stopped.ended - stopAt, CUT_SHORT_LIMIT) << "the stop waited for the search to end";
     expectCleanStop(stopped, receiver);
     EXPECT_EQ(receiver.posted(), 0u);
+    EXPECT_EQ(match.builtWordGraph(), nullptr) << "the stop came after the build";
+}
+
+// Both threads' first searches need the word graph: one of them builds it
+// and the other waits. Either stop ends its thread within the limit, the
+// wait as promptly as the build, and nothing is reported.
+TEST_F(ShutdownTest, StopsEndTheBuildOfTheWordGraphAndTheWaitForIt)
+{
+    Match& match = useDictionary(twoSeparateGroups());
+    WorkerThread& generator = startGenerator(newQueue());
+    Queue& queue = newQueue();
+    FindPathThread& pathFinder = startPathFinder(queue);
+    queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, "aaaaa aaaab"), Queue::NORMAL);
+    ASSERT_TRUE(pumpUntil([&queue] { return queue.Empty(); }));
+    pumpFor(50ms);
+
+    Clock::time_point stopAt = Clock::now();
+    const Stopped pathFinderStopped = stop(pathFinder);
+    EXPECT_LT(pathFinderStopped.ended - stopAt, CUT_SHORT_LIMIT) << "the path finder's stop waited";
+    stopAt = Clock::now();
+    const Stopped generatorStopped = stop(generator);
+    EXPECT_LT(generatorStopped.ended - stopAt, CUT_SHORT_LIMIT) << "the generator's stop waited";
+    pumpFor(50ms);
+    expectCleanStop(generatorStopped, receiver);
+    EXPECT_EQ(receiver.posted(), 0u);
+    EXPECT_EQ(match.builtWordGraph(), nullptr) << "the stops came after the build";
 }
 
 // A stop may fall between the check for it and the report of a finished
@@ -154,6 +184,9 @@ TEST_F(ShutdownTest, GeneratorReportsNothingOnceRequestStopReturned)
         const Stopped stopped = stop(generator);
         ASSERT_EQ(stopped.postedAfterWait, stopped.postedAtStop) << "attempt " << attempt;
         ASSERT_FALSE(stopped.aliveAfterWait);
+        // Only the counts matter here: the pairs themselves, thousands a
+        // second from these four words, are not worth handling.
+        receiver.dropWaiting();
     }
 }
 

@@ -17,6 +17,13 @@
 
 namespace rungle_test {
 
+namespace {
+
+// Reports handled between two looks at what a test waits for.
+const std::size_t REPORTS_PER_PUMP = 10000;
+
+} // namespace
+
 ReportReceiver::ReportReceiver()
 {
     Bind(wxEVT_THREAD, &ReportReceiver::OnThread, this);
@@ -26,7 +33,30 @@ void ReportReceiver::QueueEvent(wxEvent* event)
 {
     std::lock_guard<std::mutex> lock(postLock);
     posts.push_back(Clock::now());
-    wxEvtHandler::QueueEvent(event);
+    waiting.emplace_back(event);
+}
+
+std::size_t ReportReceiver::handleWaiting(std::size_t limit)
+{
+    for (std::size_t handled = 0; handled < limit; ++handled) {
+        std::unique_ptr<wxEvent> event;
+        {
+            std::lock_guard<std::mutex> lock(postLock);
+            if (waiting.empty())
+                return 0;
+            event = std::move(waiting.front());
+            waiting.pop_front();
+        }
+        ProcessEvent(*event);
+    }
+    std::lock_guard<std::mutex> lock(postLock);
+    return waiting.size();
+}
+
+void ReportReceiver::dropWaiting()
+{
+    std::lock_guard<std::mutex> lock(postLock);
+    waiting.clear();
 }
 
 std::size_t ReportReceiver::posted() const
@@ -96,6 +126,7 @@ void BackgroundTest::TearDown()
     }
     threads.clear();
     queues.clear();
+    receiver.dropWaiting();
     receiver.DeletePendingEvents();
     if (matchLoaded)
         delete Match::instance();
@@ -183,12 +214,14 @@ bool BackgroundTest::pumpUntil(const std::function<bool()>& done, std::chrono::m
 {
     const Clock::time_point deadline = Clock::now() + limit;
     for (;;) {
+        const std::size_t stillWaiting = receiver.handleWaiting(REPORTS_PER_PUMP);
         wxTheApp->ProcessPendingEvents();
         if (done())
             return true;
         if (Clock::now() > deadline)
             return false;
-        wxMilliSleep(5);
+        if (stillWaiting == 0)
+            wxMilliSleep(5);
     }
 }
 

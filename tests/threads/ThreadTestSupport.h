@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,9 +33,13 @@ constexpr std::chrono::milliseconds HANG_GUARD = 20s;
 
 // The handler that a test's queues report to. A report is counted and
 // time-stamped when it is posted, on the sending thread, and recorded when it
-// is handled, on whichever thread pumps the pending events. Counting at the
-// post tells a test which reports a thread sent before a given moment, even
-// though the main thread only handles them later.
+// is handled, on the thread that pumps. Counting at the post tells a test
+// which reports a thread sent before a given moment, even though the main
+// thread only handles them later.
+//
+// Posted reports wait here rather than among the toolkit's pending events,
+// which are handled until none is left: a generator on a small word list
+// posts them faster than that, and the pump would never get back to the test.
 class ReportReceiver : public wxEvtHandler
 {
 public:
@@ -62,6 +67,12 @@ public:
     // then told apart exactly.
     std::size_t postedBefore(const std::function<void()>& step);
 
+    // Handles at most limit of the waiting reports, in posting order, on
+    // this thread. Returns how many are still waiting.
+    std::size_t handleWaiting(std::size_t limit);
+    // Throws away the reports not handled yet; they stay counted as posted.
+    void dropWaiting();
+
     // Handled reports, in handling order. Main thread only.
     const std::vector<Received>& received() const { return reports; }
 
@@ -70,6 +81,7 @@ private:
 
     mutable std::mutex postLock;
     std::vector<Clock::time_point> posts;
+    std::deque<std::unique_ptr<wxEvent>> waiting;
     std::vector<Received> reports;
 };
 

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <map>
 #include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,33 @@ INSTANTIATE_TEST_SUITE_P(
                       // cat and Cat differ as strings but are one word to the search.
                       DictionaryCase{"AWordInTwoCases", "cat Cat cot cog"}),
     [](const ::testing::TestParamInfo<DictionaryCase>& info) { return std::string(info.param.name); });
+
+// Pairs whose words lie in different parts of the word list are thrown away
+// before any search; the rest are drawn as before, so each connected pair is
+// as likely as any other. Here cat, cot and cog make one part, emu and emus
+// another, and zebra a third: of the 30 ordered pairs of different words, 8
+// are connected, each reported one time in eight.
+TEST_F(GeneratorTest, EveryConnectedPairIsAsLikelyAsAnother)
+{
+    useDictionary("cat cot cog emu emus zebra");
+    WorkerThread& generator = startGenerator(newQueue());
+    const std::size_t draws = 1600;
+    ASSERT_TRUE(pumpUntil([this] { return receiver.received().size() >= draws; }));
+    stop(generator);
+
+    std::map<std::string, int> counts;
+    for (std::size_t i = 0; i < draws; ++i)
+        ++counts[narrow(receiver.received()[i].text)];
+    const std::set<std::string> connected = {"cat cot", "cat cog", "cot cat", "cot cog",
+                                             "cog cat", "cog cot", "emu emus", "emus emu"};
+    for (const auto& count : counts)
+        EXPECT_EQ(connected.count(count.first), 1u) << "reported \"" << count.first << "\"";
+    // 200 expected of each; the bounds lie six standard deviations out.
+    for (const std::string& pair : connected) {
+        EXPECT_GT(counts[pair], 120) << pair;
+        EXPECT_LT(counts[pair], 280) << pair;
+    }
+}
 
 TEST_F(GeneratorTest, HaveEnoughSilencesItUntilRequestMore)
 {
