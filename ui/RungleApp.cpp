@@ -11,10 +11,12 @@
 #include <wx/persist/toplevel.h>
 
 #include "DataFolder.h"
+#include "SavedGameFile.h"
 #include "SettingsFile.h"
 #include "Translations.h"
 #include "RungleFrame.h"
 #include "StandardStreams.h"
+#include "StatisticsFile.h"
 #include "Version.h"
 
 #ifndef RUNGLE_PREFIX_FROM_BIN
@@ -105,7 +107,7 @@ bool RungleApp::OnInit()
     if (frame->failedToStart())
         exitStatus = 1;
     else
-        rememberSettings(frame);
+        keepRecords(frame);
     frame->Show(true);
     SetTopWindow(frame);
     return true;
@@ -126,6 +128,16 @@ private:
 };
 
 } // namespace
+
+// The settings come first: the game kept from the last run shows with them.
+void RungleApp::keepRecords(RungleFrame* frame)
+{
+    rememberSettings(frame);
+    statisticsFile.reset(new StatisticsFile(StatisticsFile::defaultPath()));
+    frame->useStatistics(statisticsFile.get());
+    savedGameFile.reset(new SavedGameFile(SavedGameFile::defaultPath()));
+    frame->useSavedGame(savedGameFile.get());
+}
 
 void RungleApp::rememberSettings(RungleFrame* frame)
 {

@@ -6,7 +6,9 @@
 #include <wx/app.h>
 
 class RungleFrame;
+class SavedGameFile;
 class SettingsFile;
+class StatisticsFile;
 class wxPersistenceManager;
 
 class RungleApp : public wxApp
@@ -30,10 +32,14 @@ private:
     void enterDataFolder();
     // The player's settings and the window's place, kept between runs.
     void rememberSettings(RungleFrame* frame);
+    // The player's settings, statistics and the game left in play.
+    void keepRecords(RungleFrame* frame);
 
     int exitStatus;
     bool answered;
     std::unique_ptr<SettingsFile> settingsFile;
+    std::unique_ptr<StatisticsFile> statisticsFile;
+    std::unique_ptr<SavedGameFile> savedGameFile;
     std::unique_ptr<wxPersistenceManager> persistence;
 };
 

@@ -10,11 +10,15 @@
 #include <wx/imagpng.h>
 
 #include "FindPathThread.h"
+#include "HintImage.h"
 #include "HtmlWindow.h"
 #include "Match.h"
 #include "WordListUtil.h"
 #include "Game.h"
+#include "SavedGameFile.h"
 #include "SettingsFile.h"
+#include "StatisticsDialog.h"
+#include "StatisticsFile.h"
 #include "WorkerThread.h"
 
 wxBEGIN_EVENT_TABLE(RungleFrame, wxFrame)
@@ -34,6 +38,11 @@ wxBEGIN_EVENT_TABLE(RungleFrame, wxFrame)
     EVT_MENU_RANGE(ID_LENGTH_ANY, ID_LENGTH_HARD, RungleFrame::OnLength)
     EVT_MENU_RANGE(ID_WORDS_ANY, ID_WORDS_COMMON, RungleFrame::OnWords)
     EVT_MENU(ID_DAILY_PUZZLE, RungleFrame::OnDailyPuzzle)
+    EVT_MENU(ID_HINT, RungleFrame::OnHint)
+    EVT_MENU(ID_SHOW_SOLUTION, RungleFrame::OnShowSolution)
+    EVT_MENU(ID_SHOW_DISTANCE, RungleFrame::OnShowDistance)
+    EVT_MENU(ID_STATISTICS, RungleFrame::OnStatistics)
+    EVT_CLOSE(RungleFrame::OnClose)
     EVT_TEXT_ENTER(wxID_ANY, RungleFrame::OnTextEnter)
     EVT_THREAD(wxID_ANY, RungleFrame::OnThread)
 wxEND_EVENT_TABLE()
@@ -63,8 +72,15 @@ RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize
       settingsFile(NULL),
       pairGeneration(0),
       generatorFailed(false),
-      waitingForDaily(false)
+      waitingForDaily(false),
+      statisticsFile(NULL),
+      savedGameFile(NULL),
+      distancePending(false)
 {
+    // Hints, the solution and the distance search the graph the pair
+    // generator builds; the commands that need it wait until it is there.
+    game->useGraph([this] { return matchObject->wordGraph(); });
+    game->onResult([this](const GameResult& result) { gameEnded(result); });
     const bool noWords = matchObject->getDictionary().empty();
     if (noWords) {
         startFailed = true;
@@ -83,6 +99,7 @@ RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize
     buildSizers();
     CreateStatusBar();
     SetStatusText(wxEmptyString, 0);
+    enableGameCommands();
     panelTop->Show(false);
     line->Show(false);
     // No focus goes to the hidden calculator's text box: under GTK a hidden
@@ -187,6 +204,13 @@ wxMenu* RungleFrame::buildGameMenu()
     menu->AppendRadioItem(ID_WORDS_COMMON, _("&Common Words"));
     menu->AppendSeparator();
     menu->Append(ID_DAILY_PUZZLE, _("&Daily Puzzle"));
+    menu->AppendSeparator();
+    // Mnemonics apart from the lengths' and the kinds' above.
+    menu->Append(ID_HINT, _("H&int") + "\tCtrl+H");
+    menu->Append(ID_SHOW_SOLUTION, _("Show &Solution"));
+    menu->AppendCheckItem(ID_SHOW_DISTANCE, _("Show Dista&nce"));
+    menu->AppendSeparator();
+    menu->Append(ID_STATISTICS, _("S&tatistics..."));
     return menu;
 }
 
@@ -207,6 +231,8 @@ void RungleFrame::buildToolBar()
     toolBar->AddTool(ID_PATH_CALCULATOR, _("Path Calculator"), pathBitmap, _("Path Calculator"), wxITEM_CHECK);
     toolBar->AddTool(ID_DAILY_PUZZLE, _("Daily Puzzle"), wxBitmap(wxT("daily_puzzle.gif"), wxBITMAP_TYPE_GIF),
                      _("Daily Puzzle"), wxITEM_NORMAL);
+    toolBar->AddTool(ID_HINT, _("Hint"), HintImage::make(playBitmap.IsOk() ? playBitmap.GetHeight() : 24), _("Hint"),
+                     wxITEM_NORMAL);
     toolBar->AddSeparator();
     toolBar->AddTool(ID_HELP, _("Help"), helpBitmap, _("Help"), wxITEM_NORMAL);
     toolBar->Realize();
@@ -356,6 +382,12 @@ void RungleFrame::OnThread(wxThreadEvent& event)
         if (event.GetExtraLong() == pairGeneration)
             storePair(event.GetString(), event.GetInt());
     }
+    // A report may be the first since the word graph was built.
+    if (game->isPlaying()) {
+        enableGameCommands();
+        if (distancePending)
+            showDistance();
+    }
 }
 
 void RungleFrame::noPairs(const wxString& reason)
@@ -433,24 +465,34 @@ void RungleFrame::initializeGame()
         return;
     }
     waitingForPair = false;
-    startGame(sep);
+    startGame(sep, settings);
 }
 
-void RungleFrame::startGame(const boost::shared_ptr<StartEndPair>& sep)
+void RungleFrame::startGame(const boost::shared_ptr<StartEndPair>& sep, const Settings& drawnFor,
+                            const std::string& daily)
 {
-    game->start(sep);
+    game->start(sep, drawnFor, daily);
+    showGame();
+}
 
-    const wxString wxStartWord = game->getCurrentWord();
+// The game in play as it starts, or as it was kept when the window closed.
+void RungleFrame::showGame()
+{
+    waitingForPair = false;
     // As text, not as a label with mnemonics: a word of another word list may
     // hold an "&".
-    labelStartWord->SetLabelText(wxStartWord);
+    labelStartWord->SetLabelText(WordListUtil::toWxString(game->getStartWord()));
     labelEndWord->SetLabelText(WordListUtil::toWxString(game->getEndWord()));
+    const wxString current = game->getCurrentWord();
     combo->Clear();
-    combo->Append(wxStartWord);
-    combo->SetValue(wxStartWord);
+    combo->Append(current);
+    combo->SetValue(current);
     showChain();
-    setComboBox(wxStartWord);
+    setComboBox(current);
     enableBottomWidgets();
+    if (!game->getDailyDate().empty())
+        SetTitle(wxString::Format(_("Word Rungle - Daily Puzzle of %s"),
+                                  WordListUtil::toWxString(game->getDailyDate())));
     focusCombo();
 }
 
@@ -466,6 +508,8 @@ void RungleFrame::clearGame()
     disableBottomWidgets();
     SetStatusText(_("generating words..."), 0);
     game->clear();
+    showDistance();
+    enableGameCommands();
 }
 
 // ------------------------------------------------------ settings and daily
@@ -473,8 +517,11 @@ void RungleFrame::clearGame()
 void RungleFrame::useSettings(SettingsFile* file)
 {
     settingsFile = file;
-    if (file->settings() != settings)
+    // The distance shown is a view: it draws no other pairs.
+    if (!file->settings().drawsLike(settings))
         applySettings(file->settings());
+    settings.showDistance = file->settings().showDistance;
+    showDistanceField();
 }
 
 void RungleFrame::OnLength(wxCommandEvent& event)
@@ -550,9 +597,13 @@ void RungleFrame::showDailyPair(const wxString& text, int wordCount)
         return;
     }
     const std::string words = WordListUtil::toString(text);
+    // Counted as what it is: a Medium puzzle of common words.
+    Settings daily;
+    daily.length = Settings::MEDIUM;
+    daily.words = Settings::COMMON_WORDS;
     startGame(boost::shared_ptr<StartEndPair>(
-        new StartEndPair(WordListUtil::firstWord(words), WordListUtil::secondWord(words), wordCount - 1)));
-    SetTitle(wxString::Format(_("Word Rungle - Daily Puzzle of %s"), dailyDate));
+                  new StartEndPair(WordListUtil::firstWord(words), WordListUtil::secondWord(words), wordCount - 1)),
+              daily, WordListUtil::toString(dailyDate));
 }
 
 // Shows the game after a step: the count, the win, and the words offered
@@ -561,10 +612,22 @@ void RungleFrame::setComboBox(const wxString& WXUNUSED(word))
 {
     const int numWords = game->getWordsUsed();
     updateStatusBar(numWords);
+    showDistance();
+    enableGameCommands();
 
     if (game->isWon()) {
         labelWordListStatus->SetLabel(_("Congratulations!"));
-        wxMessageBox(winMessage(numWords, game->getShortestPath()), _("Winner!"), wxOK | wxCENTRE, NULL);
+        wxString message = winMessage(numWords, game->getShortestPath());
+        const int hints = game->getHintsUsed();
+        if (hints > 0)
+            message += "\n" + wxString::Format(wxPLURAL("You used %d hint.", "You used %d hints.", hints), hints);
+        wxMessageBox(message, _("Winner!"), wxOK | wxCENTRE, NULL);
+        combo->Disable();
+        buttonUndo->Disable();
+        buttonRedo->Disable();
+    } else if (game->getState() == Game::GIVEN_UP) {
+        labelWordListStatus->SetLabel(wxEmptyString);
+        SetStatusText(_("Solution shown"), 0);
         combo->Disable();
         buttonUndo->Disable();
         buttonRedo->Disable();
@@ -785,6 +848,138 @@ void RungleFrame::showPathResult(const wxString& ladder, int wordCount)
     updateStatusBar(game->getWordsUsed());
     if (panelTop->IsShown())
         fitHeight();
+}
+
+// ------------------------------------------- hints, statistics, kept game
+
+void RungleFrame::OnHint(wxCommandEvent& WXUNUSED(event))
+{
+    if (!game->isPlaying())
+        return;
+    if (!game->hint()) {
+        wxMessageBox(_("No ladder leads from this word to the ending word. Undo a step, or show the solution."),
+                     _("Hint"), wxOK | wxCENTRE, NULL);
+        return;
+    }
+    combo->SetValue(game->getCurrentWord());
+    showChain();
+    setComboBox(game->getCurrentWord());
+    focusCombo();
+}
+
+void RungleFrame::OnShowSolution(wxCommandEvent& WXUNUSED(event))
+{
+    if (!game->showSolution())
+        return;
+    combo->SetValue(game->getCurrentWord());
+    showChain();
+    setComboBox(game->getCurrentWord());
+}
+
+void RungleFrame::OnShowDistance(wxCommandEvent& WXUNUSED(event))
+{
+    settings.showDistance = !settings.showDistance;
+    showDistanceField();
+    if (settingsFile && !settingsFile->save(settings))
+        std::cerr << "rungle: the settings could not be saved" << std::endl;
+}
+
+// Hint and Show Solution search the word graph, which the pair generator
+// builds at start-up: until it is there they stay off rather than hold up
+// the window.
+void RungleFrame::enableGameCommands()
+{
+    const bool on = game->isPlaying() && matchObject->builtWordGraph() != NULL;
+    menuBar->Enable(ID_HINT, on);
+    menuBar->Enable(ID_SHOW_SOLUTION, on);
+    GetToolBar()->EnableTool(ID_HINT, on);
+}
+
+void RungleFrame::showDistanceField()
+{
+    menuBar->Check(ID_SHOW_DISTANCE, settings.showDistance);
+    // The distance takes more words than the count beside it.
+    const int widths[] = {-2, -3};
+    GetStatusBar()->SetFieldsCount(settings.showDistance ? 2 : 1, widths);
+    showDistance();
+}
+
+// While a game is in play: the steps still to go from the current word.
+void RungleFrame::showDistance()
+{
+    distancePending = false;
+    if (!settings.showDistance)
+        return;
+    wxString text;
+    if (game->isPlaying() && matchObject->builtWordGraph() == NULL) {
+        distancePending = true;
+    } else if (game->isPlaying()) {
+        const int steps = game->distanceToEnd();
+        text = steps == Game::NO_LADDER
+                   ? _("No ladder leads on from here")
+                   : wxString::Format(wxPLURAL("%d step to go at best", "%d steps to go at best", steps), steps);
+    }
+    SetStatusText(text, 1);
+}
+
+void RungleFrame::OnStatistics(wxCommandEvent& WXUNUSED(event))
+{
+    StatisticsDialog dialog(this, statistics, [this] {
+        statistics.reset();
+        saveStatistics();
+    });
+    dialog.ShowModal();
+}
+
+void RungleFrame::useStatistics(StatisticsFile* file)
+{
+    statisticsFile = file;
+    statistics = file->load();
+}
+
+void RungleFrame::useSavedGame(SavedGameFile* file)
+{
+    savedGameFile = file;
+    // Only a window that shows no game yet takes the kept one.
+    if (game->hasGame() || waitingForPair || waitingForDaily)
+        return;
+    if (file->resume(*game))
+        showGame();
+}
+
+void RungleFrame::gameEnded(const GameResult& result)
+{
+    statistics.add(result);
+    saveStatistics();
+    // A kept game is this one or an older one: neither may come back.
+    if (savedGameFile)
+        savedGameFile->remove();
+}
+
+void RungleFrame::saveStatistics()
+{
+    if (statisticsFile && !statisticsFile->save(statistics))
+        std::cerr << "rungle: the statistics could not be saved in " << statisticsFile->path() << std::endl;
+}
+
+void RungleFrame::OnClose(wxCloseEvent& event)
+{
+    keepGame();
+    event.Skip();
+}
+
+// A game in play is kept for the next start; one that cannot be kept is
+// left unfinished, and counts so.
+void RungleFrame::keepGame()
+{
+    if (!game->isPlaying())
+        return;
+    SavedGame saved;
+    if (savedGameFile && game->save(saved) && savedGameFile->save(saved))
+        return;
+    if (savedGameFile)
+        std::cerr << "rungle: the game in play could not be kept in " << savedGameFile->path() << std::endl;
+    game->clear();
 }
 
 // ---------------------------------------------------------- About and Help

@@ -9,14 +9,18 @@
 #include <wx/wx.h>
 #include <wx/statline.h>
 
+#include "GameResult.h"
 #include "Queue.h"
 #include "Settings.h"
 #include "StartEndPair.h"
+#include "Statistics.h"
 
 class FindPathThread;
 class Match;
 class Game;
+class SavedGameFile;
 class SettingsFile;
+class StatisticsFile;
 class WorkerThread;
 
 enum
@@ -37,7 +41,11 @@ enum
     ID_LENGTH_HARD = 13,
     ID_WORDS_ANY = 14,
     ID_WORDS_COMMON = 15,
-    ID_DAILY_PUZZLE = 16
+    ID_DAILY_PUZZLE = 16,
+    ID_HINT = 17,
+    ID_SHOW_SOLUTION = 18,
+    ID_SHOW_DISTANCE = 19,
+    ID_STATISTICS = 20
 };
 
 // The game's single window: the game panel, the path calculator above it,
@@ -84,6 +92,20 @@ public:
     void useSettings(SettingsFile* file);
     const Settings& getSettings() const { return settings; }
 
+    // Keeps the player's statistics there, and counts every game that ends
+    // into it. Without a file they are counted for this run only.
+    void useStatistics(StatisticsFile* file);
+    const Statistics& getStatistics() const { return statistics; }
+    // Shows the game kept there when the window last closed, and keeps the
+    // game in play there when it closes. Without a file no game is kept.
+    void useSavedGame(SavedGameFile* file);
+
+    void OnHint(wxCommandEvent& event);
+    void OnShowSolution(wxCommandEvent& event);
+    void OnShowDistance(wxCommandEvent& event);
+    void OnStatistics(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+
     void OnLength(wxCommandEvent& event);
     void OnWords(wxCommandEvent& event);
     void OnDailyPuzzle(wxCommandEvent& event);
@@ -110,11 +132,19 @@ private:
     void refuseNewGame();
     wxMenu* buildGameMenu();
     void clearGame();
-    void startGame(const boost::shared_ptr<StartEndPair>& sep);
+    void startGame(const boost::shared_ptr<StartEndPair>& sep, const Settings& drawnFor,
+                   const std::string& daily = std::string());
     void changeSettings(const Settings& chosen);
     void applySettings(const Settings& chosen);
     void showDailyPair(const wxString& text, int wordCount);
     void showDialog(const wxString& title, const wxSize& initialSize, const wxString& page);
+    void showGame();
+    void gameEnded(const GameResult& result);
+    void saveStatistics();
+    void keepGame();
+    void enableGameCommands();
+    void showDistanceField();
+    void showDistance();
 
     bool waitingForPair;
     wxMenu* menuFile;
@@ -168,6 +198,11 @@ private:
     bool generatorFailed;
     bool waitingForDaily;
     wxString dailyDate;
+    Statistics statistics;
+    StatisticsFile* statisticsFile;
+    SavedGameFile* savedGameFile;
+    // The distance waits for the word graph, which the pair generator builds.
+    bool distancePending;
 
     friend struct RungleFrameTestPeer;
 

@@ -42,6 +42,7 @@ void ModalInterceptor::reset()
     seen.clear();
     onDialog = nullptr;
     onMessageBox = nullptr;
+    messageBoxAnswer = wxID_OK;
 }
 
 std::vector<InterceptedDialog> ModalInterceptor::messageBoxes() const
@@ -64,6 +65,7 @@ int ModalInterceptor::Enter(wxDialog* dialog)
         seen.push_back(record);
         if (onMessageBox)
             onMessageBox(record);
+        return messageBoxAnswer;
     } else {
         record.caption = dialog->GetTitle();
         record.style = dialog->GetWindowStyleFlag();

@@ -89,6 +89,8 @@ public:
 
     std::function<void(wxDialog*)> onDialog;
     std::function<void(const InterceptedDialog&)> onMessageBox;
+    // What every message box answers: OK unless a test says otherwise.
+    int messageBoxAnswer = wxID_OK;
 
 protected:
     int Enter(wxDialog* dialog) override;

@@ -40,12 +40,19 @@ const MenuItemCase menuItems[] = {
     {GAME_MENU, 6, ID_WORDS_COMMON, "&Common Words", "", true},
     {GAME_MENU, 7, wxID_SEPARATOR, "", "", true},
     {GAME_MENU, 8, ID_DAILY_PUZZLE, "&Daily Puzzle", "", true},
+    {GAME_MENU, 9, wxID_SEPARATOR, "", "", true},
+    // Only while a game is in play.
+    {GAME_MENU, 10, ID_HINT, "H&int", "Ctrl+H", false},
+    {GAME_MENU, 11, ID_SHOW_SOLUTION, "Show &Solution", "", false},
+    {GAME_MENU, 12, ID_SHOW_DISTANCE, "Show Dista&nce", "", true},
+    {GAME_MENU, 13, wxID_SEPARATOR, "", "", true},
+    {GAME_MENU, 14, ID_STATISTICS, "S&tatistics...", "", true},
     {HELP_MENU, 0, ID_ABOUT, "&About...", "", true},
     {HELP_MENU, 1, wxID_SEPARATOR, "", "", true},
     {HELP_MENU, 2, ID_HELP, "&Help", "F1", true},
 };
 
-TEST_F(FrameTest, MenusHoldTheirItemsInOrderAllEnabled)
+TEST_F(FrameTest, MenusHoldTheirItemsInOrderEnabledAsBeforeAGame)
 {
     quiet();
     wxMenuBar* bar = Peer::menuBar(*frame);
@@ -54,7 +61,7 @@ TEST_F(FrameTest, MenusHoldTheirItemsInOrderAllEnabled)
     EXPECT_EQ(bar->GetMenuLabel(FILE_MENU), "&File");
     EXPECT_EQ(bar->GetMenuLabel(EDIT_MENU), "&Edit");
     EXPECT_EQ(bar->GetMenuLabel(GAME_MENU), "&Game");
-    EXPECT_EQ(bar->GetMenu(GAME_MENU)->GetMenuItemCount(), 9u);
+    EXPECT_EQ(bar->GetMenu(GAME_MENU)->GetMenuItemCount(), 15u);
     EXPECT_EQ(bar->GetMenuLabel(HELP_MENU), "&Help");
     EXPECT_EQ(bar->GetMenu(FILE_MENU), Peer::menuFile(*frame));
     EXPECT_EQ(bar->GetMenu(HELP_MENU), Peer::menuHelp(*frame));
@@ -79,10 +86,11 @@ TEST_F(FrameTest, MenusHoldTheirItemsInOrderAllEnabled)
         const wxString shortcut = c.shortcut;
         EXPECT_EQ(item->GetItemLabel(), shortcut.empty() ? wxString::FromUTF8(c.label) : c.label + ("\t" + shortcut));
         // The lengths and the kinds of words are two groups of choices, the
-        // defaults checked.
-        const bool choice = c.menu == GAME_MENU && c.id != ID_DAILY_PUZZLE;
-        EXPECT_EQ(item->GetKind(), choice ? wxITEM_RADIO : wxITEM_NORMAL);
-        if (choice) {
+        // defaults checked; the distance is a switch, off.
+        const bool choice = c.menu == GAME_MENU && c.id >= ID_LENGTH_ANY && c.id <= ID_WORDS_COMMON;
+        const bool toggle = c.id == ID_SHOW_DISTANCE;
+        EXPECT_EQ(item->GetKind(), choice ? wxITEM_RADIO : toggle ? wxITEM_CHECK : wxITEM_NORMAL);
+        if (choice || toggle) {
             EXPECT_EQ(item->IsChecked(), c.id == ID_LENGTH_ANY || c.id == ID_WORDS_ANY);
         }
         EXPECT_EQ(item->IsEnabled(), c.enabled);
@@ -95,14 +103,16 @@ struct ToolCase
     int id;   // wxID_SEPARATOR for a separator
     const char* text;
     wxItemKind kind;
+    bool enabled;  // before the first game
 };
 
 const ToolCase tools[] = {
-    {0, ID_NEW_GAME, "New Game", wxITEM_NORMAL},
-    {1, ID_PATH_CALCULATOR, "Path Calculator", wxITEM_CHECK},
-    {2, ID_DAILY_PUZZLE, "Daily Puzzle", wxITEM_NORMAL},
-    {3, wxID_SEPARATOR, "", wxITEM_SEPARATOR},
-    {4, ID_HELP, "Help", wxITEM_NORMAL},
+    {0, ID_NEW_GAME, "New Game", wxITEM_NORMAL, true},
+    {1, ID_PATH_CALCULATOR, "Path Calculator", wxITEM_CHECK, true},
+    {2, ID_DAILY_PUZZLE, "Daily Puzzle", wxITEM_NORMAL, true},
+    {3, ID_HINT, "Hint", wxITEM_NORMAL, false},
+    {4, wxID_SEPARATOR, "", wxITEM_SEPARATOR, true},
+    {5, ID_HELP, "Help", wxITEM_NORMAL, true},
 };
 
 TEST_F(FrameTest, ToolBarHoldsItsToolsWithTheirTipsAndTheToggleOff)
@@ -110,7 +120,7 @@ TEST_F(FrameTest, ToolBarHoldsItsToolsWithTheirTipsAndTheToggleOff)
     quiet();
     wxToolBar* toolBar = frame->GetToolBar();
     ASSERT_NE(toolBar, nullptr);
-    ASSERT_EQ(toolBar->GetToolsCount(), 5u);
+    ASSERT_EQ(toolBar->GetToolsCount(), 6u);
     for (const ToolCase& c : tools) {
         SCOPED_TRACE(testing::Message() << "tool at " << c.position);
         const wxToolBarToolBase* tool = toolBar->GetToolByPos(c.position);
@@ -124,7 +134,7 @@ TEST_F(FrameTest, ToolBarHoldsItsToolsWithTheirTipsAndTheToggleOff)
         EXPECT_EQ(tool->GetLabel(), c.text);
         // The short help is the tool tip shown on hovering.
         EXPECT_EQ(toolBar->GetToolShortHelp(c.id), c.text);
-        EXPECT_TRUE(toolBar->GetToolEnabled(c.id));
+        EXPECT_EQ(toolBar->GetToolEnabled(c.id), c.enabled);
         EXPECT_FALSE(toolBar->GetToolState(c.id));
         EXPECT_TRUE(tool->GetNormalBitmap().IsOk()) << "its image did not load";
     }
