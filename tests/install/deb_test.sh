@@ -171,7 +171,10 @@ done
 cd "$work" || fail "cd"
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/games/rungle" --version)" = "rungle $version" ] ||
   fail "installed rungle --version"
-[ "$("$root/usr/games/rungle-ladder" cold warm)" = "cold cord corm worm warm" ] || fail "installed rungle-ladder cold warm"
+# Which of the equally short ladders comes out is the engine's business;
+# that one of four steps does shows the list was found.
+ladder=$("$root/usr/games/rungle-ladder" cold warm) || fail "installed rungle-ladder cold warm"
+[[ "$ladder" =~ ^cold( [a-z]+){3}\ warm$ ]] || fail "installed rungle-ladder cold warm said '$ladder'"
 # The game prints a line for each pair it generates, which needs its list.
 pair='(Items in queue: 1) '
 setsid xvfb-run -a "$root/usr/games/rungle" > "$work/game.out" 2> "$work/game.err" &
