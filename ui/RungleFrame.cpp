@@ -15,10 +15,8 @@
 #include "Match.h"
 #include "WordListUtil.h"
 #include "Game.h"
-#include "SavedGameFile.h"
 #include "SettingsFile.h"
 #include "StatisticsDialog.h"
-#include "StatisticsFile.h"
 #include "WorkerThread.h"
 
 wxBEGIN_EVENT_TABLE(RungleFrame, wxFrame)
@@ -73,14 +71,12 @@ RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize
       pairGeneration(0),
       generatorFailed(false),
       waitingForDaily(false),
-      statisticsFile(NULL),
-      savedGameFile(NULL),
       distancePending(false)
 {
     // Hints, the solution and the distance search the graph the pair
     // generator builds; the commands that need it wait until it is there.
     game->useGraph([this] { return matchObject->wordGraph(); });
-    game->onResult([this](const GameResult& result) { gameEnded(result); });
+    game->onResult([this](const GameResult& result) { records.gameEnded(result); });
     const bool noWords = matchObject->getDictionary().empty();
     if (noWords) {
         startFailed = true;
@@ -924,62 +920,29 @@ void RungleFrame::showDistance()
 
 void RungleFrame::OnStatistics(wxCommandEvent& WXUNUSED(event))
 {
-    StatisticsDialog dialog(this, statistics, [this] {
-        statistics.reset();
-        saveStatistics();
-    });
+    StatisticsDialog dialog(this, records.statistics(), [this] { records.resetStatistics(); });
     dialog.ShowModal();
 }
 
 void RungleFrame::useStatistics(StatisticsFile* file)
 {
-    statisticsFile = file;
-    statistics = file->load();
+    records.useStatistics(file);
 }
 
 void RungleFrame::useSavedGame(SavedGameFile* file)
 {
-    savedGameFile = file;
+    records.useSavedGame(file);
     // Only a window that shows no game yet takes the kept one.
     if (game->hasGame() || waitingForPair || waitingForDaily)
         return;
-    if (file->resume(*game))
+    if (records.resume(*game))
         showGame();
-}
-
-void RungleFrame::gameEnded(const GameResult& result)
-{
-    statistics.add(result);
-    saveStatistics();
-    // A kept game is this one or an older one: neither may come back.
-    if (savedGameFile)
-        savedGameFile->remove();
-}
-
-void RungleFrame::saveStatistics()
-{
-    if (statisticsFile && !statisticsFile->save(statistics))
-        std::cerr << "rungle: the statistics could not be saved in " << statisticsFile->path() << std::endl;
 }
 
 void RungleFrame::OnClose(wxCloseEvent& event)
 {
-    keepGame();
+    records.keep(*game);
     event.Skip();
-}
-
-// A game in play is kept for the next start; one that cannot be kept is
-// left unfinished, and counts so.
-void RungleFrame::keepGame()
-{
-    if (!game->isPlaying())
-        return;
-    SavedGame saved;
-    if (savedGameFile && game->save(saved) && savedGameFile->save(saved))
-        return;
-    if (savedGameFile)
-        std::cerr << "rungle: the game in play could not be kept in " << savedGameFile->path() << std::endl;
-    game->clear();
 }
 
 // ---------------------------------------------------------- About and Help

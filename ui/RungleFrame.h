@@ -9,11 +9,10 @@
 #include <wx/wx.h>
 #include <wx/statline.h>
 
-#include "GameResult.h"
+#include "PlayerRecords.h"
 #include "Queue.h"
 #include "Settings.h"
 #include "StartEndPair.h"
-#include "Statistics.h"
 
 class FindPathThread;
 class Match;
@@ -95,7 +94,7 @@ public:
     // Keeps the player's statistics there, and counts every game that ends
     // into it. Without a file they are counted for this run only.
     void useStatistics(StatisticsFile* file);
-    const Statistics& getStatistics() const { return statistics; }
+    const Statistics& getStatistics() const { return records.statistics(); }
     // Shows the game kept there when the window last closed, and keeps the
     // game in play there when it closes. Without a file no game is kept.
     void useSavedGame(SavedGameFile* file);
@@ -139,9 +138,6 @@ private:
     void showDailyPair(const wxString& text, int wordCount);
     void showDialog(const wxString& title, const wxSize& initialSize, const wxString& page);
     void showGame();
-    void gameEnded(const GameResult& result);
-    void saveStatistics();
-    void keepGame();
     void enableGameCommands();
     void showDistanceField();
     void showDistance();
@@ -198,9 +194,7 @@ private:
     bool generatorFailed;
     bool waitingForDaily;
     wxString dailyDate;
-    Statistics statistics;
-    StatisticsFile* statisticsFile;
-    SavedGameFile* savedGameFile;
+    PlayerRecords records;
     // The distance waits for the word graph, which the pair generator builds.
     bool distancePending;
 

@@ -1,0 +1,122 @@
+// What is kept of the player between runs: statistics counted as games end,
+// and the game in play kept at the window's close.
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include "Game.h"
+#include "PlayTestSupport.h"
+#include "PlayerRecords.h"
+#include "SavedGameFile.h"
+#include "StatisticsFile.h"
+
+namespace {
+
+// cat to dog in three steps; bat - bag - bog is a way round.
+const Dictionary words{"cat", "cot", "cog", "dot", "dog", "bat", "bag", "bog"};
+
+// One run of the program: its records, on the files of the folder, and its
+// game, whose ends they count.
+struct ProgramRun
+{
+    ProgramRun(const TempFolder& folder, DataFile::Rename rename = DataFile::Rename())
+        : statisticsFile(folder.file("statistics")), savedGame(folder.file("saved-game"), std::move(rename)),
+          game(words)
+    {
+        records.useStatistics(&statisticsFile);
+        records.useSavedGame(&savedGame);
+        game.onResult([this](const GameResult& result) { records.gameEnded(result); });
+    }
+
+    StatisticsFile statisticsFile;
+    SavedGameFile savedGame;
+    PlayerRecords records;
+    Game game;
+};
+
+void startCatToDog(Game& game)
+{
+    game.start(boost::make_shared<StartEndPair>("cat", "dog", 3));
+}
+
+TEST(PlayerRecordsTest, AGameKeptAtTheCloseIsPlayedOnAndCountedOnceAtItsEnd)
+{
+    TempFolder folder;
+    {
+        ProgramRun first(folder);
+        startCatToDog(first.game);
+        first.game.pick("bat");
+        first.records.keep(first.game);
+        EXPECT_TRUE(std::filesystem::exists(folder.file("saved-game")));
+        EXPECT_EQ(first.records.statistics().total().played, 0);
+    }
+    ProgramRun second(folder);
+    ASSERT_TRUE(second.records.resume(second.game));
+    EXPECT_EQ(second.game.getCurrentWord(), "bat");
+    for (const char* word : {"bag", "bog", "dog"})
+        second.game.pick(word);
+    EXPECT_EQ(second.records.statistics().total().won, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("saved-game"))) << "a game over does not come back";
+    EXPECT_EQ(StatisticsFile(folder.file("statistics")).load().total().won, 1);
+
+    ProgramRun third(folder);
+    EXPECT_FALSE(third.records.resume(third.game));
+    EXPECT_EQ(third.records.statistics().total().played, 1);
+}
+
+TEST(PlayerRecordsTest, AGameOverIsNotKept)
+{
+    TempFolder folder;
+    ProgramRun run(folder);
+    startCatToDog(run.game);
+    run.game.showSolution();
+    run.records.keep(run.game);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("saved-game")));
+    EXPECT_EQ(run.records.statistics().total().givenUp, 1);
+}
+
+TEST(PlayerRecordsTest, AGameThatCannotBeKeptCountsAsAbandoned)
+{
+    TempFolder folder;
+    {
+        // Without a file to keep it in, as in the window's tests.
+        PlayerRecords records;
+        Game game(words);
+        game.onResult([&records](const GameResult& result) { records.gameEnded(result); });
+        startCatToDog(game);
+        records.keep(game);
+        EXPECT_FALSE(game.isPlaying());
+        EXPECT_EQ(records.statistics().total().abandoned(), 1);
+    }
+    ProgramRun full(folder, [](const char*, const char*) {
+        errno = ENOSPC;
+        return -1;
+    });
+    startCatToDog(full.game);
+    ::testing::internal::CaptureStderr();
+    full.records.keep(full.game);
+    const std::string warning = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(warning.find(folder.file("saved-game")), std::string::npos) << warning;
+    EXPECT_EQ(full.records.statistics().total().abandoned(), 1);
+    EXPECT_EQ(StatisticsFile(folder.file("statistics")).load().total().abandoned(), 1);
+}
+
+TEST(PlayerRecordsTest, ResetIsWrittenAtOnce)
+{
+    TempFolder folder;
+    ProgramRun run(folder);
+    startCatToDog(run.game);
+    run.game.hint();
+    run.game.clear();
+    ASSERT_EQ(StatisticsFile(folder.file("statistics")).load().total().hints, 1);
+    run.records.resetStatistics();
+    EXPECT_EQ(run.records.statistics(), Statistics());
+    EXPECT_EQ(StatisticsFile(folder.file("statistics")).load(), Statistics());
+}
+
+} // namespace
