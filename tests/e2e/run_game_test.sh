@@ -20,6 +20,14 @@
 #               "Winner!" box; Ctrl+Z, Ctrl+Shift+Z, Alt+U and Alt+R take a
 #               move back and make it again; F1 opens Help, Escape or Return
 #               closes it; Ctrl+Q ends the program.
+#   settings    the full word list: Hard chosen in the Game menu from the
+#               keyboard is written to the settings file at once, the pairs
+#               printed from then on have ladders of 10 to 14 steps, and the
+#               next run starts with Hard: its pairs, its menu and its file.
+#   daily       the full word list, twice: the Daily Puzzle from the Game
+#               menu, then from the tool bar, names today in the title and
+#               shows the same words; a move keeps the title, New Game ends
+#               it.
 #   empty, missing, directory
 #               a word list that is empty, absent, or a folder: one error box
 #               and, once it is dismissed, the program ends with a failure
@@ -73,6 +81,7 @@ done
 WAIT_START=30     # window shown, first pairs printed
 WAIT_STEP=15      # a dialog, a drop-down, a result
 WAIT_EXIT=5       # a closed window's process has ended
+WAIT_PAIRS=60     # pairs of a chosen length, or the day's pair, from the full list
 
 # Physical path: the program names its files by the path it sees.
 WORK=$(cd "$(mktemp -d "${TMPDIR:-/tmp}/rungle-e2e.XXXXXX")" && pwd -P)
@@ -147,9 +156,11 @@ prepare_dir() {
   cp "$DATA"/*.gif "$DATA"/*.png "$DATA"/*.htm "$DIR"/
   [ -z "${1:-}" ] || cp "$1" "$DIR/word_list.txt"
   # The game keeps its settings and its window's place in the user's
-  # configuration: each case is a first run, whatever ran before it.
+  # configuration, and its statistics and game in play in the user's data:
+  # each case is a first run, whatever ran before it.
   cp -r "$XDG_CONFIG_HOME" "$DIR/config"
-  export XDG_CONFIG_HOME=$DIR/config
+  mkdir -p "$DIR/data"
+  export XDG_CONFIG_HOME=$DIR/config XDG_DATA_HOME=$DIR/data
 }
 
 # $1: stdout or stderr to start the program with that stream closed.
@@ -776,6 +787,188 @@ case_keyboard() {
   expect_exit "Ctrl+Q"
 }
 
+# The full word list and the common words, as shipped: pairs of every band.
+prepare_shipped_lists() {
+  prepare_dir "$DATA/word_list.txt"
+  cp "$DATA/common_words.txt" "$DIR/"
+}
+
+# The value of a key in a section of the settings file; nothing if absent.
+setting() {
+  awk -F= -v section="[$1]" -v key="$2" '/^\[/ { inside = ($0 == section) } inside && $1 == key { print $2 }' \
+    "$XDG_CONFIG_HOME/rungle/settings.conf" 2>/dev/null
+}
+
+# The pair lines of $1 from line $2 on, starting at the first one of a
+# fresh stock (one pair held): a line printed before a change of settings
+# emptied the stock comes before it.
+fresh_pairs() {
+  tail -n +"$2" "$1" | awk '/^\(Items in queue: 1\) / { fresh = 1 } fresh'
+}
+
+# Waits for at least three lines from fresh_pairs; fails unless each is a
+# pair line with a ladder of 10 to 14 steps.
+expect_hard_pairs() {
+  local file=$1 from=$2 what=$3 deadline=$((SECONDS + WAIT_PAIRS))
+  until [ "$(fresh_pairs "$file" "$from" | wc -l)" -ge 3 ]; do
+    running || fail "the program ended before printing pairs $what"
+    [ $SECONDS -lt $deadline ] || fail "fewer than 3 pair lines $what within $WAIT_PAIRS s"
+    sleep 0.2
+  done
+  local wrong
+  wrong=$(fresh_pairs "$file" "$from" |
+    awk '!/^\(Items in queue: [0-9]+\) [^ ]+ to [^ ]+ in [0-9]+ steps$/ || $(NF - 1) < 10 || $(NF - 1) > 14')
+  [ -z "$wrong" ] || fail "pairs $what outside 10-14 steps: $(head -n 3 <<<"$wrong")"
+  log "$(fresh_pairs "$file" "$from" | wc -l) pairs $what, all of 10-14 steps, the first: $(fresh_pairs "$file" "$from" | head -n 1)"
+}
+
+# The Game menu from the keyboard, left open; prints a screenshot of it.
+open_game_menu() {
+  local menu
+  xdo key alt+g
+  wait_popup "the Game menu ($1)"
+  menu=$(popup_window) || fail "the Game menu closed at once ($1)"
+  shot "game-menu-${1// /-}" "$menu"
+}
+
+# Hard chosen from the keyboard is kept: in the settings file at once, in
+# the pairs drawn from then on, and in the menu, pairs and file of the next
+# run.
+case_settings() {
+  prepare_shipped_lists
+  start_game
+  wait_for_start
+  [ "$(setting Game Length)" != hard ] || fail "the settings file says hard before any choice"
+  focus_on "$WIN" "the main window"
+  local any_menu hard_menu
+  any_menu=$(open_game_menu "any length") || exit 1
+  local from=$(($(wc -l <"$DIR/stdout") + 1))
+  xdo key h
+  wait_popup_gone "the Game menu"
+  local deadline=$((SECONDS + WAIT_STEP))
+  until [ "$(setting Game Length)" = hard ]; do
+    [ $SECONDS -lt $deadline ] ||
+      fail "the settings file does not say Length=hard $WAIT_STEP s after Hard was chosen: $(cat "$XDG_CONFIG_HOME/rungle/settings.conf" 2>&1)"
+    sleep 0.1
+  done
+  [ "$(setting Game Words)" = any ] || fail "choosing Hard changed the words to '$(setting Game Words)'"
+  log "Hard chosen with Alt+G, H: the settings file says Length=hard"
+  expect_hard_pairs "$DIR/stdout" "$from" "after Hard was chosen"
+
+  # The step counts printed are the real ones: the first Hard pair's ladder,
+  # worked out here.
+  local start_word end_word steps path
+  read -r start_word end_word steps < <(fresh_pairs "$DIR/stdout" "$from" | head -n 1 | awk '{ print $5, $7, $9 }')
+  path=$(python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); import word_ladder as w
+path = w.ladder(sys.argv[3], sys.argv[4], w.load(sys.argv[2]))
+print(len(path) - 1 if path else 0)' "$HERE" "$DIR/word_list.txt" "$start_word" "$end_word")
+  [ "$path" = "$steps" ] || fail "$start_word to $end_word is $path steps, the program said $steps"
+
+  hard_menu=$(open_game_menu "hard chosen") || exit 1
+  xdo key Escape
+  wait_popup_gone "the Game menu"
+  [ "$(pixels_changed "$any_menu" "$hard_menu")" -gt 0 ] || fail "the Game menu looks the same after Hard was chosen"
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q"
+  mv "$DIR/stdout" "$DIR/stdout-first-run"
+  mv "$DIR/stderr" "$DIR/stderr-first-run"
+  [ "$(setting Game Length)" = hard ] || fail "the settings file no longer says Length=hard after the exit"
+
+  start_game
+  # Hard pairs take longer to find than the first pairs of any length.
+  wait_for_start no-pairs
+  expect_hard_pairs "$DIR/stdout" 1 "from the start of the second run"
+  focus_on "$WIN" "the main window"
+  local menu
+  menu=$(open_game_menu "second run") || exit 1
+  xdo key Escape
+  wait_popup_gone "the Game menu"
+  [ "$(pixels_changed "$hard_menu" "$menu")" -eq 0 ] ||
+    fail "the Game menu of the second run differs from the one with Hard chosen"
+  log "the second run draws Hard pairs and checks Hard in its menu"
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q in the second run"
+  [ "$(setting Game Length)" = hard ] || fail "the settings file no longer says Length=hard after the second run"
+}
+
+# Waits for the main window's title to match; prints it.
+wait_title() {
+  local pattern=$1 what=$2 deadline=$((SECONDS + ${3:-$WAIT_STEP})) title
+  while :; do
+    title=$(xdo getwindowname "$WIN" 2>/dev/null)
+    if grep -qE "$pattern" <<<"$title"; then
+      echo "$title"
+      return 0
+    fi
+    running || fail "the program ended while waiting for $what"
+    [ $SECONDS -lt $deadline ] || fail "no $what within ${3:-$WAIT_STEP} s: the title is '$title'"
+    sleep 0.2
+  done
+}
+
+# The day's pair twice, by the Game menu and by the tool bar: the title names
+# today, and both runs show the same words.
+case_daily() {
+  prepare_shipped_lists
+  local run screen tool daily words today title first_title="" first_shot="" first_words=""
+  for run in menu tool; do
+    start_game
+    wait_for_start
+    focus_on "$WIN" "the main window"
+    screen=$(shot "start-$run") || exit 1
+    today=$(date +%F)
+    case $run in
+      menu)
+        xdo key alt+g
+        wait_popup "the Game menu"
+        xdo key d
+        ;;
+      tool)
+        tool=$(tool_at daily_puzzle.gif "$screen") || exit 1
+        click "${tool% *}" "${tool#* }"
+        ;;
+    esac
+    title=$(wait_title '^Word Rungle - Daily Puzzle of [0-9]{4}-[0-9]{2}-[0-9]{2}$' "daily puzzle title" "$WAIT_PAIRS") ||
+      exit 1
+    [ "${title##* }" = "$today" ] || [ "${title##* }" = "$(date +%F)" ] ||
+      fail "the title names ${title##* }, today is $today"
+    sleep 1
+    daily=$(shot "daily-$run") || exit 1
+    # From below the tool bar, where a tool just clicked may still show as
+    # pressed, down to the drop-down: the words and the chain.
+    tool=$(tool_at 13555.actionengine_play.gif "$daily") || exit 1
+    words=$(above_combo "$daily" | awk -F'[x+]' -v top="$((${tool#* } + 20))" '{ printf "%dx%d+0+%d", $1, $2 - top, top }')
+    [ "$(pixels_changed "$screen" "$daily" "$words")" -gt 100 ] || fail "no daily pair shown"
+    log "Daily Puzzle from the $run: '$title'"
+    if [ -z "$first_title" ]; then
+      first_title=$title
+      first_shot=$daily
+      first_words=$words
+    elif [ "$title" != "$first_title" ]; then
+      log "midnight passed between the runs: pairs of two days, not compared"
+    else
+      if [ "$words" != "$first_words" ] || [ "$(pixels_changed "$first_shot" "$daily" "$words")" -ne 0 ]; then
+        fail "the second run shows another daily pair ($(basename "$first_shot"), $(basename "$daily"))"
+      fi
+      log "both runs show the same daily pair"
+    fi
+
+    # A move keeps the title; the next New Game ends the daily puzzle.
+    xdo key Down
+    wait_popup "the drop-down list of the daily puzzle"
+    xdo key Return
+    wait_popup_gone "the drop-down list of the daily puzzle"
+    sleep 0.5
+    [ "$(xdo getwindowname "$WIN")" = "$title" ] || fail "a move changed the title to '$(xdo getwindowname "$WIN")'"
+    xdo key ctrl+n
+    wait_title '^Word Rungle$' "plain title after New Game" >/dev/null || exit 1
+    xdo key ctrl+q
+    expect_exit "Ctrl+Q"
+    mv "$DIR/stdout" "$DIR/stdout-$run"
+    mv "$DIR/stderr" "$DIR/stderr-$run"
+  done
+}
+
 # After one Return: exactly one message box with the title, dismissed with
 # Return, and no second one after it.
 expect_one_box() {
@@ -994,6 +1187,8 @@ for stream in stdout stderr; do
   run_case "$stream-closed-wm" case_closed_stream "$stream" wm
 done
 run_case long-word case_long_word
+run_case settings case_settings
+run_case daily case_daily
 run_case long-typed-word case_long_typed_word
 for list in capitals one-word; do
   run_case "$list" case_no_connected_words "$list"
