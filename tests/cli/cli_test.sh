@@ -72,7 +72,7 @@ cases=(
   "3|||closed|$words cat dog"
 )
 # The shipped list is found beside the program when no list is given.
-cases+=("0|cold cord corm worm warm|||cold warm")
+cases+=("0|cold cord card ward warm|||cold warm")
 
 for row in "${cases[@]}"; do
   IFS='|' read -r status out err stdout_to args <<< "$row"

@@ -63,7 +63,7 @@ for program in rungle rungle-ladder; do
   answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" --version) || fail "installed $program --version"
   [ "$answer" = "$program $version" ] || fail "installed $program --version said '$answer'"
 done
-[ "$("$prefix/bin/rungle-ladder" cold warm)" = "cold cord corm worm warm" ] || fail "installed rungle-ladder"
+[ "$("$prefix/bin/rungle-ladder" cold warm)" = "cold cord card ward warm" ] || fail "installed rungle-ladder"
 
 # $1: what is started; $2: a line standard output or, with $3 = err,
 # standard error must show. The game prints a line for each pair it
