@@ -28,6 +28,9 @@
 #               menu, then from the tool bar, names today in the title and
 #               shows the same words; a move keeps the title, New Game ends
 #               it.
+#   resume      the ring list: a move taken back, then Ctrl+Q mid-game; the
+#               game is in the data folder, and the next start shows the
+#               window as it was, with the move there to redo.
 #   empty, missing, directory
 #               a word list that is empty, absent, or a folder: one error box
 #               and, once it is dismissed, the program ends with a failure
@@ -1144,11 +1147,54 @@ case_close_mid_search() {
   esac
 }
 
+# The game in play kept over a restart: a move, taken back, then Ctrl+Q; the
+# next start shows the same window, and Redo brings the move back.
+case_resume() {
+  ring_dictionary "$WORK/ring.txt"
+  prepare_dir "$WORK/ring.txt"
+  start_game
+  wait_for_start
+  local start_word end_word
+  read -r start_word end_word < <(sed -n '1s/^(Items in queue: [0-9]*) \([a-z]*\) to \([a-z]*\) in [0-9]* steps$/\1 \2/p' "$DIR/stdout")
+  focus_on "$WIN" "the main window"
+  xdo key ctrl+n
+  sleep 1
+  local started moved kept down i
+  started=$(shot new-game) || exit 1
+  down=$(other_than_end "$start_word" "$end_word") || fail "no word next to $start_word but $end_word"
+  open_list_with_down "the move" "$started"
+  for ((i = 0; i < down; i++)); do xdo key Down; done
+  xdo key Return
+  wait_popup_gone "the drop-down list"
+  sleep 0.5
+  moved=$(shot moved) || exit 1
+  xdo key ctrl+z
+  kept=$(expect_looks_like "$started" "taken back") || exit 1
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q mid-game"
+  local saved=$XDG_DATA_HOME/rungle/saved-game
+  grep -qx "start=$start_word" "$saved" && grep -qx "position=1" "$saved" ||
+    fail "the kept game is not $start_word with one word in effect: $(cat "$saved" 2>&1)"
+  [ ! -e "$XDG_DATA_HOME/rungle/statistics" ] || fail "a kept game was counted as over"
+  log "Ctrl+Q kept $start_word to $end_word in $saved"
+
+  mv "$DIR/stdout" "$DIR/stdout-first-run"
+  mv "$DIR/stderr" "$DIR/stderr-first-run"
+  start_game
+  wait_for_start
+  focus_on "$WIN" "the main window"
+  expect_looks_like "$kept" "restored" >/dev/null
+  xdo key ctrl+shift+z
+  expect_looks_like "$moved" "move made again" >/dev/null
+  log "the next start showed the game as it was, and Redo made the move again"
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q in the second run"
+}
+
 # ------------------------------------------------------------------- main
 
 start_xvfb "$WORK" "$WAIT_START" || { echo "FAIL: no X server" >&2; exit 1; }
 echo "Xvfb on $DISPLAY"
-
 failed=()
 run_case() {
   CASE=$1
@@ -1189,6 +1235,7 @@ done
 run_case long-word case_long_word
 run_case settings case_settings
 run_case daily case_daily
+run_case resume case_resume
 run_case long-typed-word case_long_typed_word
 for list in capitals one-word; do
   run_case "$list" case_no_connected_words "$list"
