@@ -132,11 +132,27 @@ void WorkerThread::readJob()
     } else if (job.command == ThreadJob::ID_THREAD_HAVE_ENOUGH) {
         requestMore = false;
     } else if (job.command == ThreadJob::ID_THREAD_SETTINGS) {
-        // The window emptied its stock for the new settings.
-        if (pairSettings.parse(WordListUtil::toString(job.arg)))
+        // The window emptied its stock for the new settings: what it said
+        // of the old stock no longer holds.
+        if (pairSettings.parse(WordListUtil::toString(job.arg))) {
             requestMore = true;
+            dropStockJobs();
+        }
     } else if (job.command == ThreadJob::ID_THREAD_DAILY_PAIR) {
         answerDaily(job.arg);
+    }
+}
+
+// The jobs about the stock that were waiting when the settings changed; a
+// daily puzzle or newer settings among them are still answered.
+void WorkerThread::dropStockJobs()
+{
+    while (!jobQueue->Empty() && !stopRequested) {
+        const ThreadJob job = jobQueue->Pop();
+        if (job.command == ThreadJob::ID_THREAD_DAILY_PAIR)
+            answerDaily(job.arg);
+        else if (job.command == ThreadJob::ID_THREAD_SETTINGS)
+            pairSettings.parse(WordListUtil::toString(job.arg));
     }
 }
 

@@ -44,6 +44,7 @@ private:
     virtual void OnJob();
 
     void readJob();
+    void dropStockJobs();
     void idle();
     bool dictionaryHasPairs();
     static std::string noPairsReason(std::size_t wordCount, bool someLowerCase);

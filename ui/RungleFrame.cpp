@@ -561,7 +561,8 @@ void RungleFrame::applySettings(const Settings& chosen)
                              ? wxString::Format("0 0 0 %ld", pairGeneration)
                              : wxString::Format("%d %d %d %ld", band.minSteps, std::min(band.maxSteps, MAX_BAND_STEPS),
                                                 common, pairGeneration);
-    workerQueue->AddJobW(ThreadJob(ThreadJob::ID_THREAD_SETTINGS, job), Queue::NORMAL);
+    // Ahead of the stock's jobs, which are about pairs no longer wanted.
+    workerQueue->AddJobW(ThreadJob(ThreadJob::ID_THREAD_SETTINGS, job), Queue::HIGHER);
 }
 
 // The same pair for everyone on the same day with the same word lists,
@@ -576,7 +577,7 @@ void RungleFrame::OnDailyPuzzle(wxCommandEvent& WXUNUSED(event))
     const Settings::Band band = Settings::band(Settings::MEDIUM);
     workerQueue->AddJobW(
         ThreadJob(ThreadJob::ID_THREAD_DAILY_PAIR, dailyDate + wxString::Format(" %d %d", band.minSteps, band.maxSteps)),
-        Queue::NORMAL);
+        Queue::HIGHER);
 }
 
 void RungleFrame::showDailyPair(const wxString& text, int wordCount)

@@ -82,7 +82,7 @@ std::size_t ReportReceiver::postedBefore(const std::function<void()>& step)
 void ReportReceiver::OnThread(wxThreadEvent& event)
 {
     reports.push_back(Received{event.GetId(), event.GetString(), event.GetInt(), event.GetEventType(),
-                               wxThread::IsMain(), event.GetString().wx_str()});
+                               wxThread::IsMain(), event.GetString().wx_str(), event.GetExtraLong()});
 }
 
 void BackgroundTest::SetUp()

@@ -52,6 +52,8 @@ public:
         bool onMainThread;
         // The storage of the event's own text while it was being handled.
         const void* textStorage;
+        // The second number: the generator's settings number.
+        long extra;
     };
 
     ReportReceiver();

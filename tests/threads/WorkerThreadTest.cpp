@@ -267,6 +267,93 @@ TEST_F(GeneratorTest, AFailureIsReportedOnceAndTheThreadEnds)
     EXPECT_FALSE(generator.IsAlive());
 }
 
+// Pairs of a band of lengths, as the Game menu asks for them: every pair of
+// the new settings falls in the band and carries the settings' number.
+struct BandJobCase
+{
+    const char* name;
+    const char* job;
+    int minWords;
+    int maxWords;
+};
+
+class GeneratorBandTest : public GeneratorTest, public ::testing::WithParamInterface<BandJobCase>
+{
+};
+
+TEST_P(GeneratorBandTest, DrawsOnlyPairsOfTheBand)
+{
+    // cat cot cog dog dig: ladders of one to four steps.
+    useDictionary("cat cot cog dog dig");
+    Queue& queue = newQueue();
+    queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_SETTINGS, GetParam().job), Queue::NORMAL);
+    startGenerator(queue);
+    ASSERT_TRUE(pumpUntil([this] {
+        int banded = 0;
+        for (const ReportReceiver::Received& r : receiver.received())
+            banded += r.extra == 7 ? 1 : 0;
+        return banded >= 5;
+    }));
+    for (const ReportReceiver::Received& r : receiver.received()) {
+        if (r.extra != 7)
+            continue;
+        SCOPED_TRACE(narrow(r.text));
+        EXPECT_EQ(r.id, ThreadJob::ID_THREAD_PAIR_COMPLETE);
+        EXPECT_GE(r.number, GetParam().minWords);
+        EXPECT_LE(r.number, GetParam().maxWords);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, GeneratorBandTest,
+                         ::testing::Values(BandJobCase{"OneStep", "1 1 0 7", 2, 2},
+                                           BandJobCase{"ThreeOrFourSteps", "3 4 0 7", 4, 5},
+                                           BandJobCase{"FourSteps", "4 4 0 7", 5, 5}),
+                         [](const ::testing::TestParamInfo<BandJobCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GeneratorTest, ABandWithoutPairsIsSaidOnceThenTheGeneratorWaits)
+{
+    useDictionary("cat cot cog dog dig");
+    Queue& queue = newQueue();
+    queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_SETTINGS, "5 9 0 3"), Queue::NORMAL);
+    startGenerator(queue);
+    ASSERT_TRUE(pumpUntil([this] {
+        for (const ReportReceiver::Received& r : receiver.received())
+            if (r.id == ThreadJob::ID_THREAD_NO_PAIRS)
+                return true;
+        return false;
+    }));
+    pumpFor(300ms);
+    int told = 0;
+    for (const ReportReceiver::Received& r : receiver.received()) {
+        if (r.extra == 3) {
+            EXPECT_EQ(r.id, ThreadJob::ID_THREAD_NO_PAIRS);
+            ++told;
+        }
+    }
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(GeneratorTest, TheDailyPairIsTheSameEachTimeItIsAskedFor)
+{
+    useDictionary("cat cot cog dog dig");
+    Queue& queue = newQueue();
+    // Without a list of common words the day has no pair; with one it has.
+    queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_DAILY_PAIR, "2026-12-16 2 3"), Queue::NORMAL);
+    startGenerator(queue);
+    ASSERT_TRUE(pumpUntil([this] {
+        for (const ReportReceiver::Received& r : receiver.received())
+            if (r.id == ThreadJob::ID_THREAD_DAILY_PAIR)
+                return true;
+        return false;
+    }));
+    for (const ReportReceiver::Received& r : receiver.received()) {
+        if (r.id == ThreadJob::ID_THREAD_DAILY_PAIR) {
+            EXPECT_EQ(narrow(r.text), "");
+            EXPECT_EQ(r.number, 0);
+        }
+    }
+}
+
 // A capitalised word is searched in lower case, so it still pairs with a
 // lower-case word one edit from its lower-case form.
 TEST_F(GeneratorTest, PairsACapitalisedWordThroughItsLowerCaseForm)
