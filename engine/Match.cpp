@@ -245,35 +245,50 @@ void Match::convertToLowerCase(std::string& word)
             c = static_cast<char>(c - 'A' + 'a');
 }
 
+// Marks a text for the translators; the window translates it when it shows it.
+#define N_(text) text
+
 std::string Match::validateInput(std::string startWord, std::string endWord) const
+{
+    const InputProblem problem = checkInput(startWord, endWord);
+    if (!problem.message)
+        return std::string();
+    std::string result = problem.message;
+    const std::string::size_type at = result.find("%s");
+    if (at != std::string::npos)
+        result.replace(at, 2, problem.word);
+    return result;
+}
+
+Match::InputProblem Match::checkInput(std::string startWord, std::string endWord) const
 {
     startWord = trimWord(startWord);
     endWord = trimWord(endWord);
     convertToLowerCase(startWord);
     convertToLowerCase(endWord);
 
-    std::string result;
+    InputProblem problem;
     if (startWord.empty()) {
-        result = "Please enter starting word.";
+        problem.message = N_("Please enter starting word.");
     } else if (endWord.empty()) {
-        result = "Please enter ending word.";
+        problem.message = N_("Please enter ending word.");
     } else if (startWord.find_first_of(" \t") != std::string::npos) {
-        result = "More than one word entered for starting word.";
+        problem.message = N_("More than one word entered for starting word.");
     } else if (endWord.find_first_of(" \t") != std::string::npos) {
-        result = "More than one word entered for ending word.";
+        problem.message = N_("More than one word entered for ending word.");
     } else {
         static const boost::regex lettersOnly("[a-z]*");
         if (!boost::regex_match(startWord, lettersOnly)) {
-            result = "Your starting word contains non-letter characters.";
+            problem.message = N_("Your starting word contains non-letter characters.");
         } else if (!boost::regex_match(endWord, lettersOnly)) {
-            result = "Your ending word contains non-letter characters.";
+            problem.message = N_("Your ending word contains non-letter characters.");
         } else if (dictionary.find(startWord) == dictionary.end()) {
-            result = "Your starting word, \"" + WordListUtil::shortenForDisplay(startWord) +
-                     "\", is not in the dictionary.";
+            problem.message = N_("Your starting word, \"%s\", is not in the dictionary.");
+            problem.word = WordListUtil::shortenForDisplay(startWord);
         } else if (dictionary.find(endWord) == dictionary.end()) {
-            result = "Your ending word, \"" + WordListUtil::shortenForDisplay(endWord) +
-                     "\", is not in the dictionary.";
+            problem.message = N_("Your ending word, \"%s\", is not in the dictionary.");
+            problem.word = WordListUtil::shortenForDisplay(endWord);
         }
     }
-    return result;
+    return problem;
 }

@@ -72,6 +72,14 @@ public:
 
     // The first problem with the two typed words, or the empty string.
     std::string validateInput(std::string startWord, std::string endWord) const;
+    // The same problem as a message with a "%s" where it quotes a word (so
+    // that it can be translated), and that word, shortened for display.
+    struct InputProblem
+    {
+        const char* message = nullptr; // null when the words are good
+        std::string word;
+    };
+    InputProblem checkInput(std::string startWord, std::string endWord) const;
 
 private:
     Match();

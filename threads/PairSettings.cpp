@@ -3,6 +3,8 @@
 #include <chrono>
 #include <sstream>
 
+#include <wx/translation.h>
+
 #include "DailyPuzzle.h"
 #include "WordListFile.h"
 
@@ -63,7 +65,7 @@ PairDrawer::Result PairSettings::draw(const NeighbourGraph& graph, PairDrawer::P
 std::string PairSettings::noPairReason() const
 {
     if (common && commonWords().empty())
-        return "The list of common words, common_words.txt, could not be read.";
+        return wxTRANSLATE("The list of common words, common_words.txt, could not be read.");
     return std::string();
 }
 

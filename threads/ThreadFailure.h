@@ -5,6 +5,8 @@
 #include <new>
 #include <string>
 
+#include <wx/translation.h>
+
 // A background thread must never end silently: whatever its work throws,
 // running out of memory included, becomes a reason that the thread reports
 // to the window.
@@ -18,11 +20,11 @@ public:
         try {
             work();
         } catch (const std::bad_alloc&) {
-            return "out of memory";
+            return wxTRANSLATE("out of memory");
         } catch (const std::exception& e) {
-            return e.what()[0] ? e.what() : "an unknown error";
+            return e.what()[0] ? e.what() : wxTRANSLATE("an unknown error");
         } catch (...) {
-            return "an unknown error";
+            return wxTRANSLATE("an unknown error");
         }
         return std::string();
     }

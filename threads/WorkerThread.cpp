@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/stopwatch.h>
+#include <wx/translation.h>
 
 #include "Match.h"
 #include "ThreadFailure.h"
@@ -193,9 +194,9 @@ bool WorkerThread::dictionaryHasPairs()
 std::string WorkerThread::noPairsReason(std::size_t wordCount, bool someLowerCase)
 {
     if (wordCount < 2)
-        return "It holds fewer than two different words.";
+        return wxTRANSLATE("It holds fewer than two different words.");
     if (!someLowerCase)
-        return "Words are played in lower case, and every word of this list has capital letters.";
+        return wxTRANSLATE("Words are played in lower case, and every word of this list has capital letters.");
     return std::string();
 }
 

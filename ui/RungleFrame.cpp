@@ -818,11 +818,21 @@ void RungleFrame::findPath()
                                Queue::NORMAL);
         return;
     }
-    wxMessageBox(WordListUtil::toWxString(validateResult), _("Problem"), wxOK | wxCENTRE, NULL);
+    wxMessageBox(problemMessage(startWord, endWord), _("Problem"), wxOK | wxCENTRE, NULL);
     enableTopWidgets();
     updateStatusBar(game->getWordsUsed());
     // The cleared result may have taken several lines.
     fitHeight();
+}
+
+// The engine's message in the player's language, the quoted word as typed.
+wxString RungleFrame::problemMessage(const std::string& startWord, const std::string& endWord) const
+{
+    const Match::InputProblem problem = matchObject->checkInput(startWord, endWord);
+    if (!problem.message)
+        return wxString();
+    const wxString message = wxGetTranslation(wxString::FromUTF8(problem.message));
+    return problem.word.empty() ? message : wxString::Format(message, WordListUtil::toWxString(problem.word));
 }
 
 void RungleFrame::showPathResult(const wxString& ladder, int wordCount)

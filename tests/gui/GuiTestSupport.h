@@ -61,6 +61,7 @@ struct RungleFrameTestPeer
     static bool waitingForPair(RungleFrame& f) { return f.waitingForPair; }
     static const WordManager* wordManager(RungleFrame& f) { return &f.game->getWordManager(); }
     static int shortestPath(RungleFrame& f) { return f.game->getShortestPath(); }
+    static wxString winMessage(int steps, int shortest) { return RungleFrame::winMessage(steps, shortest); }
 };
 using Peer = RungleFrameTestPeer;
 
