@@ -340,6 +340,23 @@ shot() {
   echo "$file"
 }
 
+# A screenshot once the window has stopped changing: on a busy machine a
+# step's repaint can still be under way a second later. Prints the file.
+settled_shot() {
+  local name=$1 previous current tries
+  previous=$(shot "$name") || return 1
+  for tries in $(seq 25); do
+    sleep 0.2
+    current=$(shot "$name") || return 1
+    if [ "$(pixels_changed "$previous" "$current")" -eq 0 ]; then
+      echo "$current"
+      return 0
+    fi
+    previous=$current
+  done
+  echo "$current"
+}
+
 # Number of differing pixels between two images, optionally both cropped.
 pixels_changed() {
   local a=$1 b=$2 crop=${3:-}
@@ -715,7 +732,7 @@ case_keyboard() {
   before=$(shot start) || exit 1
   xdo key ctrl+n
   sleep 1
-  after=$(shot new-game) || exit 1
+  after=$(settled_shot new-game) || exit 1
   [ "$(pixels_changed "$before" "$after")" -gt 100 ] || fail "Ctrl+N did not start a game"
 
   # Escape closes the list that Down opened, and leaves the window as it was:
@@ -735,7 +752,7 @@ case_keyboard() {
     wait_popup_gone "the drop-down list (pick $((i + 1)))"
     if [ "$i" -lt $((${#picks[@]} - 1)) ]; then
       sleep 0.5
-      after=$(shot "pick-$((i + 1))") || exit 1
+      after=$(settled_shot "pick-$((i + 1))") || exit 1
       [ "$(pixels_changed "$before" "$after" "$(above_combo "$before")")" -gt 20 ] ||
         fail "pick $((i + 1)) did not add to the chain"
     fi
@@ -755,7 +772,7 @@ case_keyboard() {
   xdo key ctrl+n
   sleep 1
   local fresh moved position
-  fresh=$(shot second-game) || exit 1
+  fresh=$(settled_shot second-game) || exit 1
   [ "$(pixels_changed "$before" "$fresh")" -gt 100 ] || fail "Ctrl+N did not start a second game"
   position=$(other_than_end "$start_word" "$end_word") || fail "no move from $start_word but to $end_word"
   open_list_with_down "second game" "$fresh"
