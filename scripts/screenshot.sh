@@ -9,7 +9,9 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BIN=$(readlink -f "${1:-$ROOT/build/bin}")
-OUT=$ROOT/docs/screenshot.png
+# RUNGLE_SHOT_OUT names another file, for the theme or language of the
+# environment (GTK_THEME, LANGUAGE).
+OUT=${RUNGLE_SHOT_OUT:-$ROOT/docs/screenshot.png}
 LADDER=$ROOT/tests/e2e/word_ladder.py
 # shellcheck source=../tests/e2e/x11.sh
 . "$ROOT/tests/e2e/x11.sh"
