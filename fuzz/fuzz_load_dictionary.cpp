@@ -1,6 +1,6 @@
 // Word lists are files a player can swap or edit: whatever bytes one holds,
 // loading it must not crash, and every entry must be a whole word, cut at
-// the six separators and at nothing else.
+// the six separators and at nothing else, no longer than the game plays.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,7 @@
 
 #include "FuzzSupport.h"
 #include "Match.h"
+#include "WordListFile.h"
 #include "WordTypes.h"
 
 namespace {
@@ -17,22 +18,29 @@ bool isSeparator(std::uint8_t c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// The words between separators, found byte by byte rather than by the stream
-// extraction the engine uses.
+void keep(Dictionary& words, std::string& word)
+{
+    if (word.size() <= WordListFile::MAX_WORD_LENGTH)
+        words.insert(word);
+    word.clear();
+}
+
+// The words between separators, found byte by byte rather than the way the
+// engine scans: a UTF-8 byte-order mark at the very start is no word's, and
+// words longer than the longest the game plays are left out.
 Dictionary wordsBetweenSeparators(const std::uint8_t* data, std::size_t size)
 {
     Dictionary words;
     std::string word;
-    for (std::size_t i = 0; i < size; ++i) {
-        if (!isSeparator(data[i])) {
+    const bool mark = size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF;
+    for (std::size_t i = mark ? 3 : 0; i < size; ++i) {
+        if (!isSeparator(data[i]))
             word.push_back(static_cast<char>(data[i]));
-        } else if (!word.empty()) {
-            words.insert(word);
-            word.clear();
-        }
+        else if (!word.empty())
+            keep(words, word);
     }
     if (!word.empty())
-        words.insert(word);
+        keep(words, word);
     return words;
 }
 
@@ -62,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(Match::loadDictionaryFile(path, dictionary), "a readable file loads");
     for (const std::string& word : dictionary) {
         FUZZ_CHECK(!word.empty(), "no entry is empty");
+        FUZZ_CHECK(word.size() <= WordListFile::MAX_WORD_LENGTH, "no entry is longer than the game plays");
         for (char c : word)
             FUZZ_CHECK(!isSeparator(static_cast<std::uint8_t>(c)), "no entry holds a separator");
     }
