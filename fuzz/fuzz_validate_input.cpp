@@ -43,6 +43,12 @@ bool onlyLowerCaseLetters(const std::string& word)
 }
 
 // The messages that name no word, and the two that quote the word not found.
+// Letters are one byte each, so the first 30 characters are the first 30 bytes.
+std::string quoted(const std::string& word)
+{
+    return word.size() <= 30 ? word : word.substr(0, 30) + "\xE2\x80\xA6";
+}
+
 bool isKnownProblem(const std::string& problem, const std::string& start, const std::string& end)
 {
     static const char* const fixed[] = {
@@ -57,10 +63,11 @@ bool isKnownProblem(const std::string& problem, const std::string& start, const 
         if (problem == message)
             return true;
     // A quoted word is the one typed, trimmed and lower-cased, made only of
-    // letters (the letter checks come first) and really missing.
-    if (problem == "Your starting word, \"" + start + "\", is not in the dictionary.")
+    // letters (the letter checks come first) and really missing; past 30
+    // letters only its first 30 are quoted, then an ellipsis.
+    if (problem == "Your starting word, \"" + quoted(start) + "\", is not in the dictionary.")
         return onlyLowerCaseLetters(start) && !start.empty() && !inDictionary(start);
-    if (problem == "Your ending word, \"" + end + "\", is not in the dictionary.")
+    if (problem == "Your ending word, \"" + quoted(end) + "\", is not in the dictionary.")
         return onlyLowerCaseLetters(end) && !end.empty() && !inDictionary(end);
     return false;
 }
