@@ -58,7 +58,7 @@ status=0
 for name in token binary million; do
   dir=$work/$name
   mkdir -p "$dir"
-  cp "$bin"/*.gif "$bin"/*.png "$bin"/*.htm "$dir"/
+  cp "$bin"/*.gif "$bin"/*.svg "$bin"/*.png "$bin"/*.htm "$dir"/
   cp "$work/$name.txt" "$dir/word_list.txt"
   cd "$dir" || exit 1
   start=$EPOCHREALTIME

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Draws Word Rungle's tool-bar images and window icon with ImageMagick and
-# writes them into data/. Every image is drawn here from plain shapes, so the
-# output is the same on every run.
+# Draws Word Rungle's tool-bar GIFs from the tool drawings (data/*.svg) and the
+# window icon with ImageMagick and rsvg-convert, and writes them into data/.
+# Every image comes from plain shapes, so the output is the same on every run.
 #
 # Each picture is drawn ten times larger than its final size and then scaled
 # down by averaging, which gives clean anti-aliased edges. The tool-bar GIFs
@@ -69,32 +69,16 @@ png() {
     -define png:exclude-chunks=date,time "PNG32:$dest"
 }
 
-# New Game: a "play" triangle, nudged right so that it looks centred.
-draw 24 "$work/play.png" \
-  "fill $fill stroke $outline stroke-width $edge polygon 70,35 210,120 70,205"
-gif 24 "$work/play.png" "$out/13555.actionengine_play.gif"
-
-# Path calculator: an arrow pointing right above an arrow pointing left.
-draw 24 "$work/compare.png" \
-  "fill $fill stroke $outline stroke-width $edge polygon 20,50 140,50 140,30 220,70 140,110 140,90 20,90" \
-  "fill $fill stroke $outline stroke-width $edge polygon 220,150 100,150 100,130 20,170 100,210 100,190 220,190"
-gif 24 "$work/compare.png" "$out/16060.twowaycompare_co.gif"
-
-# Help: a white question mark on a blue disc.
-draw 24 "$work/question.png" \
-  "fill $fill stroke $outline stroke-width $edge circle 120,120 120,20" \
-  "fill none stroke $white stroke-width 26 path 'M 90,92 A 30,30 0 1 1 139,114 Q 120,124 120,140'" \
-  "fill $white stroke none circle 120,172 120,186"
-gif 24 "$work/question.png" "$out/10799.question.gif"
-
-# Daily puzzle: a calendar page, blue binding on top, a golden day marked.
-draw 24 "$work/daily.png" \
-  "fill $white stroke $outline stroke-width $edge roundrectangle 25,35 215,215 20,20" \
-  "fill $fill stroke $outline stroke-width $edge roundrectangle 25,35 215,90 20,20" \
-  "fill $outline stroke none rectangle 70,15 85,55" \
-  "fill $outline stroke none rectangle 155,15 170,55" \
-  "fill $gold stroke $outline stroke-width 12 rectangle 120,125 180,180"
-gif 24 "$work/daily.png" "$out/daily_puzzle.gif"
+# The tool-bar pictures are drawn once, as the SVG files in data/ that the game
+# shows; the GIFs are those drawings for folders and builds without them.
+drawing() {
+  rsvg-convert -w 240 -h 240 "$out/$1" -o "$2"
+}
+for tool in new_game:13555.actionengine_play path_calculator:16060.twowaycompare_co \
+            help:10799.question daily_puzzle:daily_puzzle; do
+  drawing "${tool%%:*}.svg" "$work/tool.png"
+  gif 24 "$work/tool.png" "$out/${tool#*:}.gif"
+done
 
 # Window icon: a ladder with golden rungs on a rounded blue tile.
 rungs=()

@@ -72,7 +72,7 @@ park_pointer
 sleep 0.5
 
 import -window "$WIN" "$WORK/start.png"
-new_game=$(locate_tool "$BIN/13555.actionengine_play.gif" "$WORK/start.png" "$WORK") ||
+new_game=$(locate_tool "$BIN/new_game.svg" "$WORK/start.png" "$WORK") ||
   die "New Game tool not found ($new_game)"
 
 # One New Game per pair to skip.

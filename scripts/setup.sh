@@ -8,7 +8,7 @@ packages=(
   libwxgtk3.2-dev
   libboost-dev libboost-regex-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick python3 libx11-6 libxtst6 openbox
+  xvfb xauth xdotool imagemagick librsvg2-bin python3 libx11-6 libxtst6 openbox
   wamerican locales
   desktop-file-utils appstream appstream-compose man-db gettext
   dpkg-dev lintian

@@ -12,6 +12,7 @@
 #include "FindPathThread.h"
 #include "HintImage.h"
 #include "HtmlWindow.h"
+#include "ToolImages.h"
 #include "Match.h"
 #include "WordListUtil.h"
 #include "Game.h"
@@ -218,17 +219,19 @@ void RungleFrame::buildToolBar()
         wxImage::AddHandler(new wxGIFHandler);
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
-    wxBitmap playBitmap(wxT("13555.actionengine_play.gif"), wxBITMAP_TYPE_GIF);
-    wxBitmap pathBitmap(wxT("16060.twowaycompare_co.gif"), wxBITMAP_TYPE_GIF);
-    wxBitmap helpBitmap(wxT("10799.question.gif"), wxBITMAP_TYPE_GIF);
+    const wxBitmapBundle playBitmap = ToolImages::load(wxT("new_game.svg"), wxT("13555.actionengine_play.gif"));
+    const wxBitmapBundle pathBitmap = ToolImages::load(wxT("path_calculator.svg"), wxT("16060.twowaycompare_co.gif"));
+    const wxBitmapBundle dailyBitmap = ToolImages::load(wxT("daily_puzzle.svg"), wxT("daily_puzzle.gif"));
+    wxBitmapBundle hintBitmap = ToolImages::fromDrawing(wxT("hint.svg"));
+    if (!hintBitmap.IsOk())
+        hintBitmap = HintImage::make(ToolImages::size().GetHeight());
+    const wxBitmapBundle helpBitmap = ToolImages::load(wxT("help.svg"), wxT("10799.question.gif"));
     SetIcon(wxIcon(wxT("10073.wn_nav.png"), wxBITMAP_TYPE_PNG, -1, -1));
 
     toolBar->AddTool(ID_NEW_GAME, _("New Game"), playBitmap, _("New Game"), wxITEM_NORMAL);
     toolBar->AddTool(ID_PATH_CALCULATOR, _("Path Calculator"), pathBitmap, _("Path Calculator"), wxITEM_CHECK);
-    toolBar->AddTool(ID_DAILY_PUZZLE, _("Daily Puzzle"), wxBitmap(wxT("daily_puzzle.gif"), wxBITMAP_TYPE_GIF),
-                     _("Daily Puzzle"), wxITEM_NORMAL);
-    toolBar->AddTool(ID_HINT, _("Hint"), HintImage::make(playBitmap.IsOk() ? playBitmap.GetHeight() : 24), _("Hint"),
-                     wxITEM_NORMAL);
+    toolBar->AddTool(ID_DAILY_PUZZLE, _("Daily Puzzle"), dailyBitmap, _("Daily Puzzle"), wxITEM_NORMAL);
+    toolBar->AddTool(ID_HINT, _("Hint"), hintBitmap, _("Hint"), wxITEM_NORMAL);
     toolBar->AddSeparator();
     toolBar->AddTool(ID_HELP, _("Help"), helpBitmap, _("Help"), wxITEM_NORMAL);
     toolBar->Realize();

@@ -156,7 +156,7 @@ list_windows() {
 prepare_dir() {
   DIR=$WORK/$CASE
   mkdir -p "$DIR"
-  cp "$DATA"/*.gif "$DATA"/*.png "$DATA"/*.htm "$DIR"/
+  cp "$DATA"/*.gif "$DATA"/*.svg "$DATA"/*.png "$DATA"/*.htm "$DIR"/
   [ -z "${1:-}" ] || cp "$1" "$DIR/word_list.txt"
   # The game keeps its settings and its window's place in the user's
   # configuration, and its statistics and game in play in the user's data:
@@ -471,8 +471,8 @@ case_game() {
   local before after
   before=$(shot start) || exit 1
   local new_game calculator
-  new_game=$(tool_at 13555.actionengine_play.gif "$before") || exit 1
-  calculator=$(tool_at 16060.twowaycompare_co.gif "$before") || exit 1
+  new_game=$(tool_at new_game.svg "$before") || exit 1
+  calculator=$(tool_at path_calculator.svg "$before") || exit 1
   log "tools: New Game at $new_game, Path Calculator at $calculator"
 
   # The first game takes the oldest pair, the first one printed; the win at
@@ -944,7 +944,7 @@ case_daily() {
         xdo key d
         ;;
       tool)
-        tool=$(tool_at daily_puzzle.gif "$screen") || exit 1
+        tool=$(tool_at daily_puzzle.svg "$screen") || exit 1
         click "${tool% *}" "${tool#* }"
         ;;
     esac
@@ -956,7 +956,7 @@ case_daily() {
     daily=$(shot "daily-$run") || exit 1
     # From below the tool bar, where a tool just clicked may still show as
     # pressed, down to the drop-down: the words and the chain.
-    tool=$(tool_at 13555.actionengine_play.gif "$daily") || exit 1
+    tool=$(tool_at new_game.svg "$daily") || exit 1
     words=$(above_combo "$daily" | awk -F'[x+]' -v top="$((${tool#* } + 20))" '{ printf "%dx%d+0+%d", $1, $2 - top, top }')
     [ "$(pixels_changed "$screen" "$daily" "$words")" -gt 100 ] || fail "no daily pair shown"
     log "Daily Puzzle from the $run: '$title'"
@@ -1135,7 +1135,7 @@ case_close_mid_search() {
   wait_for_start
   local screen calculator size_before
   screen=$(shot start) || exit 1
-  calculator=$(tool_at 16060.twowaycompare_co.gif "$screen") || exit 1
+  calculator=$(tool_at path_calculator.svg "$screen") || exit 1
   size_before=$(window_size)
   click "${calculator% *}" "${calculator#* }"
   local deadline=$((SECONDS + WAIT_STEP))

@@ -36,8 +36,8 @@ start_xvfb() {
 # Out of the way of every window, so that no tool tip or hover shows.
 park_pointer() { xdo mousemove 1000 760; }
 
-# Centre of a tool bar tool, found by looking for its picture in the top
-# left corner of a screenshot of the window. Prints "x y" in window
+# Centre of a tool bar tool, found by looking for its picture (a GIF, or an
+# SVG drawing) in the top left corner of a screenshot of the window. Prints "x y" in window
 # coordinates; fails with the comparison's output when it is not there.
 #   locate_tool PICTURE SCREENSHOT SCRATCH_DIR
 locate_tool() {
@@ -46,6 +46,11 @@ locate_tool() {
   # Transparent parts of the picture show the tool bar's own background.
   local background
   background=$(convert "$region" -format '%[pixel:p{235,3}]' info:)
+  if [[ $picture == *.svg ]]; then
+    # The tool's drawing at the tool bar's size, as the game shows it.
+    rsvg-convert -w 24 -h 24 "$picture" -o "$3/drawing.png"
+    picture=$3/drawing.png
+  fi
   convert "$picture" -background "$background" -flatten "$template"
   local found
   found=$(compare -subimage-search -metric RMSE "$region" "$template" null: 2>&1)

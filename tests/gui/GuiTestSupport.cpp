@@ -87,7 +87,8 @@ WorkDir::WorkDir(const std::vector<std::string>& words)
 
     const fs::path data(RUNGLE_DATA_DIR);
     for (const char* name : {"13555.actionengine_play.gif", "16060.twowaycompare_co.gif", "10799.question.gif",
-                             "daily_puzzle.gif",
+                             "daily_puzzle.gif", "new_game.svg", "path_calculator.svg", "daily_puzzle.svg",
+                             "hint.svg", "help.svg",
                              "10073.wn_nav.png", "about.htm", "help.htm"})
         fs::copy_file(data / name, fs::path(folder) / name);
 

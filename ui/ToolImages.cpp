@@ -1,0 +1,51 @@
+#include "ToolImages.h"
+
+#include <wx/bitmap.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+
+namespace {
+
+// A file that is no SVG at all still parses, to an empty picture: only the
+// drawn pixels tell.
+bool drawsSomething(const wxBitmapBundle& bundle)
+{
+    const wxBitmap bitmap = bundle.GetBitmap(ToolImages::size());
+    if (!bitmap.IsOk())
+        return false;
+    const wxImage image = bitmap.ConvertToImage();
+    if (!image.HasAlpha())
+        return true;
+    const unsigned char* alpha = image.GetAlpha();
+    const long pixels = static_cast<long>(image.GetWidth()) * image.GetHeight();
+    for (long i = 0; i < pixels; ++i) {
+        if (alpha[i] != 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+wxSize ToolImages::size()
+{
+    return wxSize(24, 24);
+}
+
+wxBitmapBundle ToolImages::fromDrawing(const wxString& svgFile)
+{
+    // Checked first: reading a missing file would put up the toolkit's own
+    // error box.
+    if (!wxFileName::FileExists(svgFile))
+        return wxBitmapBundle();
+    const wxBitmapBundle drawing = wxBitmapBundle::FromSVGFile(svgFile, size());
+    return drawsSomething(drawing) ? drawing : wxBitmapBundle();
+}
+
+wxBitmapBundle ToolImages::load(const wxString& svgFile, const wxString& gifFile)
+{
+    const wxBitmapBundle drawing = fromDrawing(svgFile);
+    if (drawing.IsOk())
+        return drawing;
+    return wxBitmapBundle(wxBitmap(gifFile, wxBITMAP_TYPE_GIF));
+}

@@ -1,0 +1,24 @@
+#ifndef RUNGLE_TOOLIMAGES_H
+#define RUNGLE_TOOLIMAGES_H
+
+#include <wx/bmpbndl.h>
+#include <wx/string.h>
+
+// The tool bar's pictures. Each is a drawing (SVG) read from the working
+// folder, so that it stays sharp at any display scale and keeps soft edges on
+// dark themes; a folder that only has the older GIF pictures still gets those.
+class ToolImages
+{
+public:
+    // The size of a tool's picture at the display's normal scale.
+    static wxSize size();
+
+    // The drawing in svgFile, or an empty bundle when the file is missing or
+    // holds nothing to draw, without any error box.
+    static wxBitmapBundle fromDrawing(const wxString& svgFile);
+
+    // The drawing when it is there, else the GIF picture.
+    static wxBitmapBundle load(const wxString& svgFile, const wxString& gifFile);
+};
+
+#endif
