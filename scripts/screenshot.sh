@@ -82,10 +82,13 @@ for ((i = 0; i < pair_index; i++)); do
   sleep 0.4
 done
 
-# The drop-down field is the lowest white box crossing the middle column.
+# The drop-down field is the lowest white box crossing the middle column;
+# Adwaita's dark theme draws the fields dark grey.
+field=#FFFFFF
+[[ ${GTK_THEME:-} != *:dark ]] || field=#2D2D2D
 combo_row() {
   import -window "$WIN" "$WORK/window.png"
-  white_boxes "$WORK/window.png" | awk 'END { if (NR) print int(($1 + $2 + 1) / 2) }'
+  white_boxes "$WORK/window.png" "$field" | awk 'END { if (NR) print int(($1 + $2 + 1) / 2) }'
 }
 
 read -r -a moves < <(python3 "$LADDER" picks "$BIN/word_list.txt" "$start_word" "$end_word")

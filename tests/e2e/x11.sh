@@ -68,13 +68,15 @@ locate_tool() {
 }
 
 # Rows of the white boxes (text boxes, the drop-down's field) crossing the
-# window's middle column, top to bottom: "top bottom" per line.
+# window's middle column, top to bottom: "top bottom" per line. A dark theme
+# fills them with another colour, given as the second argument.
+#   white_boxes SCREENSHOT [FIELD_COLOUR]
 white_boxes() {
-  local screen=$1 width height
+  local screen=$1 field=${2:-#FFFFFF} width height
   read -r width height < <(identify -format '%w %h' "$screen")
   convert "$screen" -crop "1x$height+$((width / 2))+0" +repage -depth 8 txt:- |
-    awk 'BEGIN { start = -1 }
-         NR > 1 { split($1, p, /[,:]/); y = p[2]; white = ($3 == "#FFFFFF")
+    awk -v field="$field" 'BEGIN { start = -1 }
+         NR > 1 { split($1, p, /[,:]/); y = p[2]; white = ($3 == field)
                   if (white && start < 0) start = y
                   if (!white && start >= 0) { if (y - start >= 8) print start, y - 1; start = -1 } }'
 }
