@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -80,25 +81,57 @@ WordListLoad::Status readAll(int fd, std::string& text, std::string& systemError
 
 } // namespace
 
-std::string WordListLoad::problem(std::size_t maxPathBytes) const
+// Marks a text for the translators; the window translates it when it shows it.
+#define N_(text) text
+
+const char* WordListLoad::problemTemplate() const
 {
-    const std::string file = shortenPath(absolutePath(path), maxPathBytes);
     switch (status) {
     case LOADED:
-        return std::string();
+        return nullptr;
     case MISSING:
-        return "The word list " + file + " does not exist.";
+        return N_("The word list %s does not exist.");
     case NOT_REGULAR:
-        return "The word list " + file + " is not a regular file.";
+        return N_("The word list %s is not a regular file.");
     case UNREADABLE:
-        return "The word list " + file + " cannot be read: " + systemError + ".";
+        // TRANSLATORS: the second %s is the system's reason, in the system's language.
+        return N_("The word list %s cannot be read: %s.");
     case TOO_LARGE:
-        return "The word list " + file + " is larger than " + std::to_string(WordListFile::MAX_BYTES >> 20) +
-               " MiB.";
+        // TRANSLATORS: the second %s is a number of mebibytes.
+        return N_("The word list %s is larger than %s MiB.");
     case EMPTY:
-        return "The word list " + file + " holds no words.";
+        return N_("The word list %s holds no words.");
     }
-    return std::string();
+    return nullptr;
+}
+
+std::string WordListLoad::problemFile(std::size_t maxPathBytes) const
+{
+    return shortenPath(absolutePath(path), maxPathBytes);
+}
+
+std::string WordListLoad::problemDetail() const
+{
+    if (status == TOO_LARGE)
+        return std::to_string(WordListFile::MAX_BYTES >> 20);
+    return systemError;
+}
+
+std::string WordListLoad::problem(std::size_t maxPathBytes) const
+{
+    const char* sentence = problemTemplate();
+    if (!sentence)
+        return std::string();
+    // Only the two placeholders above: no other conversion is ever asked for.
+    const std::string file = problemFile(maxPathBytes);
+    const std::string detail = problemDetail();
+    const int length = std::snprintf(nullptr, 0, sentence, file.c_str(), detail.c_str());
+    if (length <= 0)
+        return std::string(sentence);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(&text[0], text.size(), sentence, file.c_str(), detail.c_str());
+    text.resize(static_cast<std::size_t>(length));
+    return text;
 }
 
 std::string WordListLoad::leftOutNote() const

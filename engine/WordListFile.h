@@ -23,6 +23,14 @@ struct WordListLoad
     // the list loaded with words. A path longer than maxPathBytes keeps its
     // end, where the file's own name is, behind an ellipsis.
     std::string problem(std::size_t maxPathBytes = std::string::npos) const;
+    // problem() in parts, for a caller that shows the sentence translated:
+    // its template, marked for the translators, with a %s for the file and
+    // another for the detail; the file, shortened as above; the detail (the
+    // system's reason, or the size limit in MiB). The template is null when
+    // the list loaded with words.
+    const char* problemTemplate() const;
+    std::string problemFile(std::size_t maxPathBytes = std::string::npos) const;
+    std::string problemDetail() const;
     // The line that says how many over-long words were left out; empty when none.
     std::string leftOutNote() const;
 };

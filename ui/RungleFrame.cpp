@@ -56,6 +56,17 @@ const int MIN_CLIENT_WIDTH = 400;
 // Ladder lengths are counted in 16 bits by the generator.
 const int MAX_BAND_STEPS = 65000;
 
+// Why the word list gave no words, in the player's language, the file's path
+// cut to its last maxPathBytes.
+wxString loadProblem(const WordListLoad& load, std::size_t maxPathBytes)
+{
+    const char* sentence = load.problemTemplate();
+    if (!sentence)
+        return wxString();
+    return wxString::Format(wxGetTranslation(sentence), WordListUtil::toWxString(load.problemFile(maxPathBytes)),
+                            WordListUtil::toWxString(load.problemDetail()));
+}
+
 } // namespace
 
 RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
@@ -81,11 +92,10 @@ RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize
     const bool noWords = matchObject->getDictionary().empty();
     if (noWords) {
         startFailed = true;
+        std::cerr << loadProblem(matchObject->getLoad(), std::string::npos).utf8_str() << std::endl;
         // A deep folder must not stretch the box past the screen.
-        std::cerr << matchObject->getLoad().problem() << std::endl;
-        const std::string reason = matchObject->getLoad().problem(MESSAGE_PATH_LENGTH);
         wxMessageBox(_("There was a problem loading the dictionary file. The program will close.") + "\n\n" +
-                         WordListUtil::toWxString(reason),
+                         loadProblem(matchObject->getLoad(), MESSAGE_PATH_LENGTH),
                      _("Word Rungle"), wxICON_ERROR);
         Close(true);
     }

@@ -88,6 +88,17 @@ TEST_F(WordListFileTest, RelativePathIsNamedInFullAndLongPathsKeepTheirEnd)
     EXPECT_EQ(load.problem(11), "The word list \xE2\x80\xA6/absent.txt does not exist.");
 }
 
+TEST_F(WordListFileTest, ConversionsInTheFileNameAreNamedAsTheyStand)
+{
+    // The sentence is a template the file name is put into, never one it is part of.
+    const std::string file = path("%s%n%d.txt");
+    Dictionary dictionary;
+    const WordListLoad load = WordListFile::load(file, dictionary);
+    EXPECT_EQ(load.problem(), "The word list " + file + " does not exist.");
+    EXPECT_STREQ(load.problemTemplate(), "The word list %s does not exist.");
+    EXPECT_EQ(load.problemFile(), file);
+}
+
 struct WordsCase {
     const char* name;
     std::string text;

@@ -57,6 +57,24 @@ TEST_F(TranslationTest, GermanMenusMessagesAndPlurals)
                                                          "Der kürzeste mögliche Pfad hat 3 Schritte."));
 }
 
+TEST_F(TranslationTest, GermanStartUpErrorSaysWhichFileAndWhy)
+{
+    Translations::setUp(RUNGLE_BUILD_BIN_DIR, "/nonexistent", wxLANGUAGE_GERMAN);
+    dir.reset(new WorkDir({}));
+    dir->removeFile("word_list.txt");
+    ModalInterceptor::instance().reset();
+    RungleFrame* failed = makeFrame();
+    ASSERT_EQ(ModalInterceptor::instance().dialogs().size(), 1u);
+    const wxString expected = wxString::FromUTF8(
+        "Beim Laden der Wörterbuchdatei ist ein Problem aufgetreten. Das Programm wird beendet.\n\n"
+        "Die Wortliste ") + dir->path() + "/word_list.txt existiert nicht.";
+    EXPECT_EQ(ModalInterceptor::instance().dialogs()[0].message, expected);
+    // The window closes itself; the toolkit deletes it once idle.
+    failed->Show(true);
+    pumpFor(std::chrono::milliseconds(50));
+    EXPECT_TRUE(wxTopLevelWindows.IsEmpty());
+}
+
 TEST_F(TranslationTest, TheCLocaleShowsTheGamesOwnEnglish)
 {
     setenv("LANGUAGE", "", 1);
