@@ -701,6 +701,18 @@ NeighbourGraph::Ids NeighbourGraph::predecessors(WordId id) const
     return Ids{ids + predecessorStart[id], ids + predecessorStart[id + 1]};
 }
 
+// Steps out of a word only ever hold the letters a to z.
+const std::vector<unsigned char>& NeighbourGraph::stepLetters()
+{
+    static const std::vector<unsigned char> letters = [] {
+        std::vector<unsigned char> all;
+        for (unsigned char c = 'a'; c <= 'z'; ++c)
+            all.push_back(c);
+        return all;
+    }();
+    return letters;
+}
+
 // A word outside the dictionary tries its 53n + 26 candidates; one more
 // than a byte longer than the longest word can have none.
 std::vector<NeighbourGraph::WordId> NeighbourGraph::neighboursOf(std::string_view word,
@@ -711,26 +723,7 @@ std::vector<NeighbourGraph::WordId> NeighbourGraph::neighboursOf(std::string_vie
         const Ids ids = neighbours(id);
         return std::vector<WordId>(ids.begin(), ids.end());
     }
-    std::vector<WordId> found;
-    if (word.size() > longest + 1)
-        return found;
-    std::vector<std::uint64_t> prefix;
-    prefixHashes(word, prefix);
-    for (std::size_t at = 0; at <= word.size(); ++at) {
-        if (stopped(stop))
-            return std::vector<WordId>();
-        for (unsigned char c = 'a'; c <= 'z'; ++c)
-            keep(findInsertion(word, prefix, at, c), found);
-        if (at == word.size())
-            break;
-        if (at == 0 || word[at] != word[at - 1])
-            keep(findDeletion(word, prefix, at), found);
-        for (unsigned char c = 'a'; c <= 'z'; ++c)
-            if (c != byteAt(word, at))
-                keep(findChange(word, prefix, at, c), found);
-    }
-    sortAndDrop(found);
-    return found;
+    return oneEditFrom(word, stepLetters(), false, stop);
 }
 
 // The mirror image: a step into the word inserts or changes to one of its
@@ -743,6 +736,18 @@ std::vector<NeighbourGraph::WordId> NeighbourGraph::predecessorsOf(std::string_v
         const Ids ids = predecessors(id);
         return std::vector<WordId>(ids.begin(), ids.end());
     }
+    return oneEditFrom(word, bytesUsed, true, stop);
+}
+
+// The dictionary words that hold one of the given bytes where the word has
+// none (inserted) or another byte (changed), or that lack one of its bytes.
+// Towards the word, a step can only make a letter: with ownLettersOnly, a
+// position whose byte is no letter is neither changed nor deleted.
+std::vector<NeighbourGraph::WordId> NeighbourGraph::oneEditFrom(std::string_view word,
+                                                                const std::vector<unsigned char>& bytes,
+                                                                bool ownLettersOnly,
+                                                                const std::atomic<bool>* stop) const
+{
     std::vector<WordId> found;
     if (word.size() > longest + 1)
         return found;
@@ -751,13 +756,13 @@ std::vector<NeighbourGraph::WordId> NeighbourGraph::predecessorsOf(std::string_v
     for (std::size_t at = 0; at <= word.size(); ++at) {
         if (stopped(stop))
             return std::vector<WordId>();
-        for (unsigned char byte : bytesUsed)
+        for (unsigned char byte : bytes)
             keep(findInsertion(word, prefix, at, byte), found);
-        if (at == word.size() || !isLetter(byteAt(word, at)))
+        if (at == word.size() || (ownLettersOnly && !isLetter(byteAt(word, at))))
             continue;
         if (at == 0 || word[at] != word[at - 1])
             keep(findDeletion(word, prefix, at), found);
-        for (unsigned char byte : bytesUsed)
+        for (unsigned char byte : bytes)
             if (byte != byteAt(word, at))
                 keep(findChange(word, prefix, at, byte), found);
     }

@@ -112,6 +112,9 @@ private:
     WordId findInsertion(std::string_view word, const std::vector<std::uint64_t>& prefix, std::size_t at,
                          unsigned char byte) const;
 
+    static const std::vector<unsigned char>& stepLetters();
+    std::vector<WordId> oneEditFrom(std::string_view word, const std::vector<unsigned char>& bytes,
+                                    bool ownLettersOnly, const std::atomic<bool>* stop) const;
     std::vector<WordId> rootsFrom(std::string_view word, WordId id, bool forward,
                                   const std::atomic<bool>* stop) const;
     bool shareComponent(const std::vector<WordId>& forward, const std::vector<WordId>& backward) const;
