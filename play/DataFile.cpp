@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <vector>
 
 #include <wx/utils.h>
@@ -143,6 +144,21 @@ bool DataFile::remove() const
 bool DataFile::exists() const
 {
     return present(filePath);
+}
+
+bool DataFile::parseValues(const std::string& text, const std::string& header, Values& values)
+{
+    values.clear();
+    std::istringstream in(text);
+    std::string line;
+    if (!std::getline(in, line) || line != header)
+        return false;
+    while (std::getline(in, line)) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos || !values.emplace(line.substr(0, equals), line.substr(equals + 1)).second)
+            return false;
+    }
+    return true;
 }
 
 // The toolkit's GetUserDataDir() gives ~/.rungle even with its XDG file

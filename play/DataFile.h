@@ -2,6 +2,7 @@
 #define RUNGLE_DATAFILE_H
 
 #include <functional>
+#include <map>
 #include <string>
 
 // One small file of the player's own data (statistics, a saved game), read
@@ -39,6 +40,15 @@ public:
     // True when the file is gone, or was never there.
     bool remove() const;
     bool exists() const;
+
+    typedef std::map<std::string, std::string> Values;
+    // The text of these files: a header line that names the format, then
+    // one "key=value" line each, the value running to the end of its line.
+    // False for another header, a line with no '=' (a blank one too) or a
+    // key given twice: no text we write looks like that, so the file is
+    // damaged or not ours. Which keys and values make sense is the caller's
+    // to judge.
+    static bool parseValues(const std::string& text, const std::string& header, Values& values);
 
 private:
     bool writeTemporary(const std::string& content, std::string& temporary) const;

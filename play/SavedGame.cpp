@@ -2,8 +2,9 @@
 
 #include <cctype>
 #include <charconv>
-#include <map>
 #include <sstream>
+
+#include "DataFile.h"
 
 namespace {
 
@@ -87,17 +88,8 @@ std::string SavedGame::toText() const
 
 bool SavedGame::fromText(const std::string& text)
 {
-    std::istringstream in(text);
-    std::string line;
-    if (!std::getline(in, line) || line != HEADER)
-        return false;
-    std::map<std::string, std::string> values;
-    while (std::getline(in, line)) {
-        const std::size_t equals = line.find('=');
-        if (equals == std::string::npos || !values.emplace(line.substr(0, equals), line.substr(equals + 1)).second)
-            return false;
-    }
-    if (values.size() != std::size(KEYS))
+    DataFile::Values values;
+    if (!DataFile::parseValues(text, HEADER, values) || values.size() != std::size(KEYS))
         return false;
     for (const char* key : KEYS)
         if (values.count(key) == 0)

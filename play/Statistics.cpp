@@ -2,8 +2,9 @@
 
 #include <charconv>
 #include <climits>
-#include <map>
 #include <sstream>
+
+#include "DataFile.h"
 
 namespace {
 
@@ -134,16 +135,9 @@ std::string Statistics::toText() const
 
 bool Statistics::fromText(const std::string& text)
 {
-    std::istringstream in(text);
-    std::string line;
-    if (!std::getline(in, line) || line != HEADER)
+    DataFile::Values values;
+    if (!DataFile::parseValues(text, HEADER, values))
         return false;
-    std::map<std::string, std::string> values;
-    while (std::getline(in, line)) {
-        const std::size_t equals = line.find('=');
-        if (equals == std::string::npos || !values.emplace(line.substr(0, equals), line.substr(equals + 1)).second)
-            return false;
-    }
     Statistics read;
     std::size_t expected = 0;
     for (int group = -1; group <= Settings::HARD; ++group) {

@@ -1,0 +1,66 @@
+// The text shared by the player's data files: a header line, then one
+// "key=value" line each; anything else is refused whole.
+
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "DataFile.h"
+
+namespace {
+
+const char* const HEADER = "rungle test 1";
+
+struct ValuesCase
+{
+    const char* name;
+    std::string text;
+    bool parsed;
+    DataFile::Values values;
+};
+
+// A failure names its case rather than dumping its bytes.
+void PrintTo(const ValuesCase& valuesCase, std::ostream* out)
+{
+    *out << valuesCase.name;
+}
+
+class DataFileValuesTest : public ::testing::TestWithParam<ValuesCase>
+{
+};
+
+TEST_P(DataFileValuesTest, SplitsOrRefuses)
+{
+    // Left from an earlier file: none of it may come through.
+    DataFile::Values values{{"stale", "1"}};
+    const bool parsed = DataFile::parseValues(GetParam().text, HEADER, values);
+    ASSERT_EQ(parsed, GetParam().parsed) << ::testing::PrintToString(GetParam().text);
+    if (parsed) {
+        EXPECT_EQ(values, GetParam().values);
+    }
+}
+
+const DataFile::Values CAT_TO_DOG{{"start", "cat"}, {"end", "dog"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DataFileValuesTest,
+    ::testing::Values(
+        ValuesCase{"KeysAndValues", "rungle test 1\nstart=cat\nend=dog\n", true, CAT_TO_DOG},
+        ValuesCase{"LastLineWithoutNewline", "rungle test 1\nstart=cat\nend=dog", true, CAT_TO_DOG},
+        ValuesCase{"HeaderOnly", "rungle test 1\n", true, {}},
+        ValuesCase{"HeaderWithoutNewline", "rungle test 1", true, {}},
+        // A game that is not a daily puzzle is written with "daily=".
+        ValuesCase{"EmptyValue", "rungle test 1\ndaily=\n", true, {{"daily", ""}}},
+        ValuesCase{"ValueHoldingEquals", "rungle test 1\nnote=a=b\n", true, {{"note", "a=b"}}},
+        ValuesCase{"EmptyText", "", false, {}},
+        ValuesCase{"OtherVersion", "rungle test 2\nstart=cat\n", false, {}},
+        ValuesCase{"WindowsLineEnds", "rungle test 1\r\nstart=cat\r\n", false, {}},
+        ValuesCase{"HeaderNotFirst", "\nrungle test 1\nstart=cat\n", false, {}},
+        ValuesCase{"LineWithoutEquals", "rungle test 1\nstart=cat\nend\n", false, {}},
+        ValuesCase{"BlankLineBetween", "rungle test 1\nstart=cat\n\nend=dog\n", false, {}},
+        ValuesCase{"BlankLineAtTheEnd", "rungle test 1\nstart=cat\n\n", false, {}},
+        ValuesCase{"KeyTwiceWithTheSameValue", "rungle test 1\nstart=cat\nstart=cat\n", false, {}}),
+    [](const ::testing::TestParamInfo<ValuesCase>& info) { return std::string(info.param.name); });
+
+} // namespace
