@@ -12,6 +12,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include "DataFileTestSupport.h"
 #include "Game.h"
 #include "PlayTestSupport.h"
 #include "SavedGameFile.h"
@@ -46,6 +47,16 @@ class SavedGameFileTest : public ::testing::Test
 {
 protected:
     std::string path() const { return folder.file("rungle/saved-game"); }
+
+    // The game playSome() leaves, as it is kept.
+    static SavedGame someGame()
+    {
+        Game game(words);
+        playSome(game);
+        SavedGame saved;
+        EXPECT_TRUE(game.save(saved));
+        return saved;
+    }
 
     TempFolder folder;
 };
@@ -120,10 +131,7 @@ class StaleSavedGameTest : public SavedGameFileTest, public ::testing::WithParam
 
 TEST_P(StaleSavedGameTest, IsDroppedWithALineOnStandardError)
 {
-    Game before(words);
-    playSome(before);
-    SavedGame saved;
-    ASSERT_TRUE(before.save(saved));
+    SavedGame saved = someGame();
     GetParam().change(saved);
     SavedGameFile file(path());
     ASSERT_TRUE(file.save(saved));
@@ -157,30 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
               "already won"}),
     [](const ::testing::TestParamInfo<Stale>& info) { return std::string(info.param.name); });
 
-struct Damaged
-{
-    const char* name;
-    std::function<std::string(std::string)> damage;
-};
-
-std::string replaced(std::string text, const std::string& from, const std::string& to)
-{
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
-}
-
-class DamagedSavedGameTest : public SavedGameFileTest, public ::testing::WithParamInterface<Damaged>
+class DamagedSavedGameTest : public SavedGameFileTest, public ::testing::WithParamInterface<TextDamage>
 {
 };
 
 TEST_P(DamagedSavedGameTest, IsReportedKeptAsideAndNotRestored)
 {
-    Game before(words);
-    playSome(before);
-    SavedGame saved;
-    ASSERT_TRUE(before.save(saved));
-    const std::string content = GetParam().damage(saved.toText());
+    const std::string content = GetParam().damage(someGame().toText());
     std::filesystem::create_directories(folder.path() / "rungle");
     folder.write("rungle/saved-game", content);
 
@@ -198,19 +189,19 @@ TEST_P(DamagedSavedGameTest, IsReportedKeptAsideAndNotRestored)
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSavedGameTest,
     ::testing::Values(
-        Damaged{"Empty", [](std::string) { return std::string(); }},
-        Damaged{"OtherFormat", [](std::string t) { return replaced(t, "saved game 1", "saved game 9"); }},
-        Damaged{"CutShort", [](std::string t) { return t.substr(0, t.find("position=")); }},
-        Damaged{"KeyTwice", [](std::string t) { return t + "hints=3\n"; }},
-        Damaged{"PositionZero", [](std::string t) { return replaced(t, "position=2", "position=0"); }},
-        Damaged{"PositionPastTheChain", [](std::string t) { return replaced(t, "position=2", "position=4"); }},
-        Damaged{"ChainNotFromTheStart", [](std::string t) { return replaced(t, "chain=cat", "chain=cot"); }},
-        Damaged{"EmptyWordInTheChain", [](std::string t) { return replaced(t, "cat bat", "cat  bat"); }},
-        Damaged{"UnknownLength", [](std::string t) { return replaced(t, "length=medium", "length=extreme"); }},
-        Damaged{"NotADate", [](std::string t) { return replaced(t, "daily=2024-05-01", "daily=yesterday"); }},
-        Damaged{"NegativeHints", [](std::string t) { return replaced(t, "hints=1", "hints=-1"); }},
-        Damaged{"NoShortestLadder", [](std::string t) { return replaced(t, "shortest=3", "shortest=0"); }}),
-    [](const ::testing::TestParamInfo<Damaged>& info) { return std::string(info.param.name); });
+        TextDamage{"Empty", [](std::string) { return std::string(); }},
+        TextDamage{"OtherFormat", [](std::string t) { return replaced(t, "saved game 1", "saved game 9"); }},
+        TextDamage{"CutShort", [](std::string t) { return t.substr(0, t.find("position=")); }},
+        TextDamage{"KeyTwice", [](std::string t) { return t + "hints=3\n"; }},
+        TextDamage{"PositionZero", [](std::string t) { return replaced(t, "position=2", "position=0"); }},
+        TextDamage{"PositionPastTheChain", [](std::string t) { return replaced(t, "position=2", "position=4"); }},
+        TextDamage{"ChainNotFromTheStart", [](std::string t) { return replaced(t, "chain=cat", "chain=cot"); }},
+        TextDamage{"EmptyWordInTheChain", [](std::string t) { return replaced(t, "cat bat", "cat  bat"); }},
+        TextDamage{"UnknownLength", [](std::string t) { return replaced(t, "length=medium", "length=extreme"); }},
+        TextDamage{"NotADate", [](std::string t) { return replaced(t, "daily=2024-05-01", "daily=yesterday"); }},
+        TextDamage{"NegativeHints", [](std::string t) { return replaced(t, "hints=1", "hints=-1"); }},
+        TextDamage{"NoShortestLadder", [](std::string t) { return replaced(t, "shortest=3", "shortest=0"); }}),
+    damageName);
 
 // An environment variable set for the test's length.
 class ScopedEnv

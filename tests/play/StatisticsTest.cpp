@@ -15,6 +15,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include "DataFileTestSupport.h"
 #include "Game.h"
 #include "PlayTestSupport.h"
 #include "Statistics.h"
@@ -176,20 +177,7 @@ TEST(StatisticsTextTest, RoundTrips)
     EXPECT_EQ(read, statistics);
 }
 
-struct BadText
-{
-    const char* name;
-    std::function<std::string(std::string)> damage;
-};
-
-std::string replaced(std::string text, const std::string& from, const std::string& to)
-{
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
-}
-
-class BadStatisticsTextTest : public ::testing::TestWithParam<BadText>
+class BadStatisticsTextTest : public ::testing::TestWithParam<TextDamage>
 {
 };
 
@@ -205,21 +193,21 @@ TEST_P(BadStatisticsTextTest, IsRefused)
 INSTANTIATE_TEST_SUITE_P(
     Damage, BadStatisticsTextTest,
     ::testing::Values(
-        BadText{"Empty", [](std::string) { return std::string(); }},
-        BadText{"OtherFormat", [](std::string t) { return replaced(t, "statistics 1", "statistics 2"); }},
-        BadText{"CutShort", [](std::string t) { return t.substr(0, t.size() / 2); }},
-        BadText{"UnknownKey", [](std::string t) { return t + "total.losses=1\n"; }},
-        BadText{"KeyTwice", [](std::string t) { return t + "hard.played=2\n"; }},
-        BadText{"LineWithoutValue", [](std::string t) { return t + "hard.played\n"; }},
-        BadText{"NotANumber", [](std::string t) { return replaced(t, "hard.hints=4", "hard.hints=four"); }},
-        BadText{"Negative", [](std::string t) { return replaced(t, "hard.hints=4", "hard.hints=-4"); }},
-        BadText{"TooLarge", [](std::string t) { return replaced(t, "hard.hints=4", "hard.hints=99999999999"); }},
-        BadText{"FourBars", [](std::string t) { return replaced(t, "easy.wins-by-extra-steps=0 0 0 1 0", "easy.wins-by-extra-steps=0 0 0 1"); }},
-        BadText{"TotalNotTheSum", [](std::string t) { return replaced(t, "total.played=3", "total.played=4"); }},
-        BadText{"MoreWinsThanGames", [](std::string t) { return replaced(t, "hard.won=1", "hard.won=3"); }},
-        BadText{"StreakOverBest", [](std::string t) { return replaced(t, "hard.streak=1", "hard.streak=2"); }},
-        BadText{"BarsNotTheWins", [](std::string t) { return replaced(t, "hard.wins-by-extra-steps=0 0 0 1 0", "hard.wins-by-extra-steps=0 0 1 1 0"); }}),
-    [](const ::testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
+        TextDamage{"Empty", [](std::string) { return std::string(); }},
+        TextDamage{"OtherFormat", [](std::string t) { return replaced(t, "statistics 1", "statistics 2"); }},
+        TextDamage{"CutShort", [](std::string t) { return t.substr(0, t.size() / 2); }},
+        TextDamage{"UnknownKey", [](std::string t) { return t + "total.losses=1\n"; }},
+        TextDamage{"KeyTwice", [](std::string t) { return t + "hard.played=2\n"; }},
+        TextDamage{"LineWithoutValue", [](std::string t) { return t + "hard.played\n"; }},
+        TextDamage{"NotANumber", [](std::string t) { return replaced(t, "hard.hints=4", "hard.hints=four"); }},
+        TextDamage{"Negative", [](std::string t) { return replaced(t, "hard.hints=4", "hard.hints=-4"); }},
+        TextDamage{"TooLarge", [](std::string t) { return replaced(t, "hard.hints=4", "hard.hints=99999999999"); }},
+        TextDamage{"FourBars", [](std::string t) { return replaced(t, "easy.wins-by-extra-steps=0 0 0 1 0", "easy.wins-by-extra-steps=0 0 0 1"); }},
+        TextDamage{"TotalNotTheSum", [](std::string t) { return replaced(t, "total.played=3", "total.played=4"); }},
+        TextDamage{"MoreWinsThanGames", [](std::string t) { return replaced(t, "hard.won=1", "hard.won=3"); }},
+        TextDamage{"StreakOverBest", [](std::string t) { return replaced(t, "hard.streak=1", "hard.streak=2"); }},
+        TextDamage{"BarsNotTheWins", [](std::string t) { return replaced(t, "hard.wins-by-extra-steps=0 0 0 1 0", "hard.wins-by-extra-steps=0 0 1 1 0"); }}),
+    damageName);
 
 // ------------------------------------------------------------ the file
 
