@@ -67,6 +67,13 @@ wxString loadProblem(const WordListLoad& load, std::size_t maxPathBytes)
                             WordListUtil::toWxString(load.problemDetail()));
 }
 
+// The engine's message in the player's language, the quoted word as typed.
+wxString problemMessage(const Match::InputProblem& problem)
+{
+    const wxString message = wxGetTranslation(wxString::FromUTF8(problem.message));
+    return problem.word.empty() ? message : wxString::Format(message, WordListUtil::toWxString(problem.word));
+}
+
 } // namespace
 
 RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
@@ -823,29 +830,19 @@ void RungleFrame::findPath()
     const wxString wxEndWord = textBoxEndWord->GetValue();
     const std::string startWord = WordListUtil::toString(wxStartWord);
     const std::string endWord = WordListUtil::toString(wxEndWord);
-    const std::string validateResult = matchObject->validateInput(startWord, endWord);
-    if (validateResult.empty()) {
+    const Match::InputProblem problem = matchObject->checkInput(startWord, endWord);
+    if (!problem.message) {
         const wxString messageString =
             WordListUtil::toWxString(Match::trimWord(startWord) + " " + Match::trimWord(endWord));
         findPathQueue->AddJobW(ThreadJob(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, messageString),
                                Queue::NORMAL);
         return;
     }
-    wxMessageBox(problemMessage(startWord, endWord), _("Problem"), wxOK | wxCENTRE, NULL);
+    wxMessageBox(problemMessage(problem), _("Problem"), wxOK | wxCENTRE, NULL);
     enableTopWidgets();
     updateStatusBar(game->getWordsUsed());
     // The cleared result may have taken several lines.
     fitHeight();
-}
-
-// The engine's message in the player's language, the quoted word as typed.
-wxString RungleFrame::problemMessage(const std::string& startWord, const std::string& endWord) const
-{
-    const Match::InputProblem problem = matchObject->checkInput(startWord, endWord);
-    if (!problem.message)
-        return wxString();
-    const wxString message = wxGetTranslation(wxString::FromUTF8(problem.message));
-    return problem.word.empty() ? message : wxString::Format(message, WordListUtil::toWxString(problem.word));
 }
 
 void RungleFrame::showPathResult(const wxString& ladder, int wordCount)

@@ -124,7 +124,6 @@ private:
     void focusCombo();
     void showChain();
     static wxString winMessage(int steps, int shortest);
-    wxString problemMessage(const std::string& startWord, const std::string& endWord) const;
     void showPathResult(const wxString& ladder, int wordCount);
     void storePair(const wxString& text, int wordCount);
     void noPairs(const wxString& reason);
