@@ -14,19 +14,9 @@ source=$(cd "$2" && pwd) || exit 1
 version=$3
 deb=${4:-${RUNGLE_DEB:-}}
 [ -z "$deb" ] || deb=$(realpath "$deb")
-work=$(cd "$(mktemp -d)" && pwd -P)
-game_pid=
-stop_game() {
-  [ -n "$game_pid" ] || return 0
-  kill -- -"$game_pid" 2>/dev/null
-  wait "$game_pid" 2>/dev/null
-  game_pid=
-}
-cleanup() {
-  stop_game
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# $work, game_pid and stop_game come from common.sh.
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
 fail() {
   echo "FAIL: $*"
   exit 1

@@ -8,19 +8,9 @@ set -uo pipefail
 build=$1
 built_game=$2
 version=$3
-work=$(cd "$(mktemp -d)" && pwd -P)
-game_pid=
-stop_game() {
-  [ -n "$game_pid" ] || return 0
-  kill -- -"$game_pid" 2>/dev/null
-  wait "$game_pid" 2>/dev/null
-  game_pid=
-}
-cleanup() {
-  stop_game
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# $work, game_pid and stop_game come from common.sh.
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
 fail() {
   echo "FAIL: $*"
   for f in "$work"/game.out "$work"/game.err; do
