@@ -26,9 +26,13 @@ long=$(yes abcdefghijklmnopqrstuvwxyz | head -n 1200 | tr -d '\n' | head -c 3000
 typed=${long:0:1000}
 quoted="\"${long:0:30}…\""
 
+# check_run comes from check_run.sh.
+# shellcheck source=check_run.sh
+. "$(dirname "$0")/check_run.sh"
 failures=0
-# Columns: expected status | expected stdout (exact) | expected stderr
-# (substring; a failing run must print something there in any case) |
+# Columns: expected status | expected stdout (exact; a prefix when it ends in
+# "...") | expected stderr (substring; a failing run must print something
+# there in any case) |
 # where stdout goes: captured when empty, "full" for /dev/full (every write
 # fails), "closed" for no stdout at all | arguments, split by the shell.
 cases=(
@@ -52,8 +56,8 @@ cases=(
   "0|cat cot cog dog|||--words=$work/words.txt cat dog"
   "2||no words could be read||--words $work/missing.txt cat dog"
   "2||no words could be read||--words $work/empty.txt cat dog"
-  "0|Usage: rungle-ladder|||--help"
-  "0|Usage: rungle-ladder|||-h"
+  "0|Usage: rungle-ladder...|||--help"
+  "0|Usage: rungle-ladder...|||-h"
   # Help and the version need neither the words nor a readable list.
   "0|rungle-ladder $version|||--version"
   "0|rungle-ladder $version|||--words $work/missing.txt --version"
@@ -95,23 +99,9 @@ for row in "${cases[@]}"; do
       ;;
   esac
   actual_err=$(cat "$work/stderr")
-  ok=1
-  [ "$actual_status" = "$status" ] || ok=0
-  if [ "$out" = "Usage: rungle-ladder" ]; then
-    [[ "$actual_out" == "$out"* ]] || ok=0
-  else
-    [ "$actual_out" = "$out" ] || ok=0
-  fi
-  [ -z "$err" ] || [[ "$actual_err" == *"$err"* ]] || ok=0
   # A failure says why, in a line that names the program.
-  [ "$status" = 0 ] || grep -q '^rungle-ladder: ' <<< "$actual_err" || ok=0
-  if [ $ok = 0 ]; then
-    failures=$((failures + 1))
-    echo "FAIL: rungle-ladder ${args:0:200}${stdout_to:+ (stdout $stdout_to)}"
-    echo "  status $actual_status (expected $status)$([ "$actual_status" = 124 ] && echo ', timed out')"
-    echo "  stdout '${actual_out:0:200}' (expected '$out')"
-    echo "  stderr '${actual_err:0:300}' (expected to hold '${err:0:200}')"
-  fi
+  check_run "rungle-ladder ${args:0:200}${stdout_to:+ (stdout $stdout_to)}" "$status" "$out" "$err" \
+    '^rungle-ladder: ' || failures=$((failures + 1))
 done
 [ $failures = 0 ] && echo "all rungle-ladder cases passed"
 exit $((failures > 0))

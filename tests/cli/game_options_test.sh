@@ -10,6 +10,9 @@ program=$1
 version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# check_run comes from check_run.sh.
+# shellcheck source=check_run.sh
+. "$(dirname "$0")/check_run.sh"
 
 usage="Usage: rungle [-h] [--version]"
 failures=0
@@ -42,23 +45,9 @@ for row in "${cases[@]}"; do
     bash -c 'eval "set -- $ARGS"; exec "$GAME" "$@"' 2> "$work/stderr")
   actual_status=$?
   actual_err=$(cat "$work/stderr")
-  ok=1
-  [ "$actual_status" = "$status" ] || ok=0
-  if [[ "$out" == *... ]]; then
-    [[ "$actual_out" == "${out%...}"* ]] || ok=0
-  else
-    [ "$actual_out" = "$out" ] || ok=0
-  fi
-  [ -z "$err" ] || [[ "$actual_err" == *"$err"* ]] || ok=0
   # A refusal explains itself with the usage.
-  [ "$status" = 0 ] || [[ "$actual_err" == *"$usage"* ]] || ok=0
-  if [ $ok = 0 ]; then
+  check_run "rungle $args${display:+ (under Xvfb)}" "$status" "$out" "$err" -F -e "$usage" ||
     failures=$((failures + 1))
-    echo "FAIL: rungle $args${display:+ (under Xvfb)}"
-    echo "  status $actual_status (expected $status)$([ "$actual_status" = 124 ] && echo ', timed out')"
-    echo "  stdout '${actual_out:0:300}' (expected '$out')"
-    echo "  stderr '${actual_err:0:300}' (expected to hold '$err')"
-  fi
 done
 [ $failures = 0 ] && echo "all rungle option cases passed"
 exit $((failures > 0))
