@@ -74,6 +74,22 @@ wxString problemMessage(const Match::InputProblem& problem)
     return problem.word.empty() ? message : wxString::Format(message, WordListUtil::toWxString(problem.word));
 }
 
+// The window's icon, and the application's drawing at the larger sizes a
+// desktop shows in its task switcher or on a high-density screen.
+wxIconBundle windowIcons()
+{
+    wxIconBundle icons;
+    const wxIcon picture(wxT("10073.wn_nav.png"), wxBITMAP_TYPE_PNG, -1, -1);
+    if (picture.IsOk())
+        icons.AddIcon(picture);
+    const wxBitmapBundle drawing = ToolImages::fromDrawing(wxT("org.wordrungle.Rungle.svg"));
+    if (drawing.IsOk()) {
+        for (int size : {64, 128, 256})
+            icons.AddIcon(drawing.GetIcon(wxSize(size, size)));
+    }
+    return icons;
+}
+
 } // namespace
 
 RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
@@ -243,7 +259,7 @@ void RungleFrame::buildToolBar()
     if (!hintBitmap.IsOk())
         hintBitmap = HintImage::make(ToolImages::size().GetHeight());
     const wxBitmapBundle helpBitmap = ToolImages::load(wxT("help.svg"), wxT("10799.question.gif"));
-    SetIcon(wxIcon(wxT("10073.wn_nav.png"), wxBITMAP_TYPE_PNG, -1, -1));
+    SetIcons(windowIcons());
 
     toolBar->AddTool(ID_NEW_GAME, _("New Game"), playBitmap, _("New Game"), wxITEM_NORMAL);
     toolBar->AddTool(ID_PATH_CALCULATOR, _("Path Calculator"), pathBitmap, _("Path Calculator"), wxITEM_CHECK);

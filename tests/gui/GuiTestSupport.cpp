@@ -91,6 +91,7 @@ WorkDir::WorkDir(const std::vector<std::string>& words)
                              "hint.svg", "help.svg",
                              "10073.wn_nav.png", "about.htm", "help.htm"})
         fs::copy_file(data / name, fs::path(folder) / name);
+    fs::copy_file(data / "icons" / "org.wordrungle.Rungle.svg", fs::path(folder) / "org.wordrungle.Rungle.svg");
 
     std::string list;
     for (const std::string& word : words)

@@ -87,10 +87,11 @@ TEST(ToolImagesTest, FallsBackToTheGifWithoutAUsableDrawing)
     EXPECT_TRUE(ModalInterceptor::instance().dialogs().empty()) << "a missing or broken drawing put up a box";
 }
 
-TEST(ToolImagesTest, AFolderOfGifsOnlyStillGivesEveryToolAPicture)
+TEST(ToolImagesTest, AFolderWithoutDrawingsStillGivesEveryToolAPicture)
 {
     WorkDir dir(fixtureWords());
-    for (const char* drawing : {"new_game.svg", "path_calculator.svg", "daily_puzzle.svg", "hint.svg", "help.svg"})
+    for (const char* drawing :
+         {"new_game.svg", "path_calculator.svg", "daily_puzzle.svg", "hint.svg", "help.svg", "org.wordrungle.Rungle.svg"})
         dir.removeFile(drawing);
     ModalInterceptor::instance().reset();
     RungleFrame* frame = makeFrame();
@@ -99,6 +100,8 @@ TEST(ToolImagesTest, AFolderOfGifsOnlyStillGivesEveryToolAPicture)
         SCOPED_TRACE(testing::Message() << "tool " << id);
         EXPECT_TRUE(toolBar->FindById(id)->GetNormalBitmap().IsOk());
     }
+    // The window's own picture alone.
+    EXPECT_EQ(frame->GetIcons().GetIconCount(), 1u);
     EXPECT_TRUE(ModalInterceptor::instance().dialogs().empty());
     destroyFrame(frame);
 }

@@ -267,12 +267,18 @@ TEST_F(FrameTest, StatusBarHasOneEmptyField)
     EXPECT_EQ(statusText(), "");
 }
 
-TEST_F(FrameTest, WindowIconIsSet)
+// The picture, and the drawing at the sizes of a task switcher and of a
+// high-density screen.
+TEST_F(FrameTest, WindowIconIsSetAtEverySize)
 {
     quiet();
     const wxIconBundle& icons = frame->GetIcons();
-    ASSERT_EQ(icons.GetIconCount(), 1u);
-    EXPECT_TRUE(icons.GetIconByIndex(0).IsOk());
+    ASSERT_EQ(icons.GetIconCount(), 4u);
+    const int sizes[] = {48, 64, 128, 256};
+    for (size_t i = 0; i < icons.GetIconCount(); ++i) {
+        EXPECT_TRUE(icons.GetIconByIndex(i).IsOk());
+        EXPECT_EQ(icons.GetIconByIndex(i).GetWidth(), sizes[i]);
+    }
 }
 
 // The creation size only matters until the constructor fits the window: it

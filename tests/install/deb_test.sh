@@ -90,6 +90,7 @@ done <<EOF
 /usr/share/rungle/word_list.txt
 /usr/share/rungle/common_words.txt
 /usr/share/rungle/about.htm
+/usr/share/rungle/new_game.svg
 /usr/share/applications/$app.desktop
 /usr/share/metainfo/$app.metainfo.xml
 /usr/share/icons/hicolor/48x48/apps/$app.png

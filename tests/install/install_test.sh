@@ -22,6 +22,7 @@ fail() {
 cmake --install "$build" --prefix "$work/prefix" > "$work/install.log" || fail "cmake --install"
 prefix=$work/prefix
 for f in bin/rungle bin/rungle-ladder share/rungle/word_list.txt share/rungle/about.htm \
+         share/rungle/new_game.svg share/rungle/org.wordrungle.Rungle.svg \
          share/applications/org.wordrungle.Rungle.desktop \
          share/icons/hicolor/48x48/apps/org.wordrungle.Rungle.png; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
