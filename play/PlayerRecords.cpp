@@ -19,10 +19,18 @@ void PlayerRecords::useSavedGame(SavedGameFile* file)
 
 void PlayerRecords::gameEnded(const GameResult& result)
 {
+    refreshStatistics();
     counts.add(result);
     saveStatistics();
     if (savedGameFile)
         savedGameFile->remove();
+}
+
+void PlayerRecords::refreshStatistics()
+{
+    // A file gone or damaged since the start keeps what this run knows.
+    if (statisticsFile)
+        statisticsFile->reread(counts);
 }
 
 void PlayerRecords::resetStatistics()

@@ -21,6 +21,9 @@ public:
     void useSavedGame(SavedGameFile* file);
 
     const Statistics& statistics() const { return counts; }
+    // Takes in the games another copy of the game has counted in the file
+    // since; the ones this copy counts are always added to the file's.
+    void refreshStatistics();
 
     // Counts a game that ended, and drops any kept game: it is this one or
     // an older one, and neither may come back.

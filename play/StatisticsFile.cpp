@@ -14,16 +14,42 @@ std::string StatisticsFile::defaultPath()
 Statistics StatisticsFile::load()
 {
     Statistics statistics;
+    if (readInto(statistics) == DAMAGED)
+        setAsideDamaged("counting starts afresh");
+    return statistics;
+}
+
+bool StatisticsFile::reread(Statistics& statistics)
+{
+    if (damagedInPlace)
+        return false;
+    const Outcome outcome = readInto(statistics);
+    if (outcome == DAMAGED)
+        setAsideDamaged("the counts of this run are kept");
+    return outcome == READ;
+}
+
+// statistics is left as it is unless the file reads cleanly.
+StatisticsFile::Outcome StatisticsFile::readInto(Statistics& statistics) const
+{
     std::string text;
     const DataFile::ReadResult result = file.read(text);
-    if (result == DataFile::MISSING || (result == DataFile::READ && statistics.fromText(text)))
-        return statistics;
+    if (result == DataFile::MISSING)
+        return MISSING;
+    Statistics onDisk;
+    if (result != DataFile::READ || !onDisk.fromText(text))
+        return DAMAGED;
+    statistics = onDisk;
+    return READ;
+}
+
+void StatisticsFile::setAsideDamaged(const std::string& consequence)
+{
     const std::string aside = file.setAside();
     damagedInPlace = aside.empty();
-    std::cerr << "rungle: the statistics file " << file.path() << " is damaged or unreadable; counting starts afresh"
+    std::cerr << "rungle: the statistics file " << file.path() << " is damaged or unreadable; " << consequence
               << (aside.empty() ? " and the file is left as it is" : " and the file is kept as " + aside)
               << std::endl;
-    return statistics;
 }
 
 bool StatisticsFile::save(const Statistics& statistics)

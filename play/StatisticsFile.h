@@ -22,12 +22,20 @@ public:
     // What the file holds: empty statistics when there is none, or when it
     // is damaged.
     Statistics load();
+    // What the file holds now, for counts another copy of the game may have
+    // written since: false, leaving statistics as they are, when there is no
+    // file or it does not read cleanly (a damaged one is kept aside).
+    bool reread(Statistics& statistics);
     // False when the file could not be written; the one before stays.
     bool save(const Statistics& statistics);
 
     const std::string& path() const { return file.path(); }
 
 private:
+    enum Outcome { READ, MISSING, DAMAGED };
+    Outcome readInto(Statistics& statistics) const;
+    void setAsideDamaged(const std::string& consequence);
+
     DataFile file;
     // A damaged file that could not be moved aside is never written over.
     bool damagedInPlace = false;

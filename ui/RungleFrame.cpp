@@ -957,6 +957,7 @@ void RungleFrame::showDistance()
 
 void RungleFrame::OnStatistics(wxCommandEvent& WXUNUSED(event))
 {
+    records.refreshStatistics();
     StatisticsDialog dialog(this, records.statistics(), [this] { records.resetStatistics(); });
     dialog.ShowModal();
 }

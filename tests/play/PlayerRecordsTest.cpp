@@ -3,6 +3,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -104,6 +106,58 @@ TEST(PlayerRecordsTest, AGameThatCannotBeKeptCountsAsAbandoned)
     EXPECT_NE(warning.find(folder.file("saved-game")), std::string::npos) << warning;
     EXPECT_EQ(full.records.statistics().total().abandoned(), 1);
     EXPECT_EQ(StatisticsFile(folder.file("statistics")).load().total().abandoned(), 1);
+}
+
+// Two copies of the game open at once on the same files: each game either
+// copy ends is counted, whichever closes last.
+TEST(PlayerRecordsTest, TwoCopiesAtOnceLoseNoneOfEachOthersGames)
+{
+    TempFolder folder;
+    ProgramRun first(folder);
+    ProgramRun second(folder);
+    startCatToDog(first.game);
+    for (const char* word : {"cot", "dot", "dog"})
+        first.game.pick(word);
+    startCatToDog(second.game);
+    second.game.showSolution();
+    startCatToDog(first.game);
+    first.game.clear();
+
+    const Statistics::Counts onDisk = StatisticsFile(folder.file("statistics")).load().total();
+    EXPECT_EQ(onDisk.played, 3);
+    EXPECT_EQ(onDisk.won, 1);
+    EXPECT_EQ(onDisk.givenUp, 1);
+    EXPECT_EQ(first.records.statistics(), StatisticsFile(folder.file("statistics")).load());
+    // What the other copy counted shows once asked for, as the window does
+    // before showing its statistics.
+    second.records.refreshStatistics();
+    EXPECT_EQ(second.records.statistics().total().played, 3);
+}
+
+// The file spoilt or removed while the game runs: the run's own counts stay.
+TEST(PlayerRecordsTest, AFileSpoiltWhileRunningKeepsTheRunsCounts)
+{
+    TempFolder folder;
+    ProgramRun run(folder);
+    startCatToDog(run.game);
+    run.game.showSolution();
+    for (const char* damage : {static_cast<const char*>("not statistics\n"), static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(damage ? "damaged" : "removed");
+        if (damage)
+            std::ofstream(folder.file("statistics")) << damage;
+        else
+            std::filesystem::remove(folder.file("statistics"));
+        startCatToDog(run.game);
+        ::testing::internal::CaptureStderr();
+        run.game.clear();
+        const std::string warning = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(warning.find("damaged") != std::string::npos, damage != nullptr) << warning;
+    }
+    EXPECT_EQ(run.records.statistics().total().played, 3);
+    EXPECT_EQ(StatisticsFile(folder.file("statistics")).load().total().played, 3);
+    std::ifstream aside(folder.file("statistics.damaged"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "not statistics\n")
+        << "the damaged file was not kept";
 }
 
 TEST(PlayerRecordsTest, ResetIsWrittenAtOnce)
