@@ -660,7 +660,7 @@ void RungleFrame::setComboBox(const wxString& WXUNUSED(word))
         buttonRedo->Disable();
     } else if (game->getState() == Game::GIVEN_UP) {
         labelWordListStatus->SetLabel(wxEmptyString);
-        SetStatusText(_("Solution shown"), 0);
+        showGameStatus();
         combo->Disable();
         buttonUndo->Disable();
         buttonRedo->Disable();
@@ -712,6 +712,16 @@ void RungleFrame::updateStatusBar(int numWords)
     if (numWords >= 0)
         text = wxString::Format(wxPLURAL("%d Word Used", "%d Words Used", numWords), numWords);
     SetStatusText(text, 0);
+}
+
+// The status bar back to the game's own once the path calculator is done
+// with it.
+void RungleFrame::showGameStatus()
+{
+    if (game->getState() == Game::GIVEN_UP)
+        SetStatusText(_("Solution shown"), 0);
+    else
+        updateStatusBar(game->getWordsUsed());
 }
 
 void RungleFrame::OnComboBox(wxCommandEvent& WXUNUSED(event))
@@ -856,7 +866,7 @@ void RungleFrame::findPath()
     }
     wxMessageBox(problemMessage(problem), _("Problem"), wxOK | wxCENTRE, NULL);
     enableTopWidgets();
-    updateStatusBar(game->getWordsUsed());
+    showGameStatus();
     // The cleared result may have taken several lines.
     fitHeight();
 }
@@ -878,7 +888,7 @@ void RungleFrame::showPathResult(const wxString& ladder, int wordCount)
             wxString::Format(wxPLURAL("Shortest Path (%d steps)", "Shortest Path (%d steps)", steps), steps));
     }
     enableTopWidgets();
-    updateStatusBar(game->getWordsUsed());
+    showGameStatus();
     if (panelTop->IsShown())
         fitHeight();
 }

@@ -64,6 +64,7 @@ public:
     void disableBottomWidgets();
     void enableTopWidgets();
     void enableBottomWidgets();
+    void showGameStatus();
     void updateStatusBar(int numWords);
 
     void OnNewGame(wxCommandEvent& event);

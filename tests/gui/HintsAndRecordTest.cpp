@@ -134,6 +134,9 @@ TEST_F(HintsAndRecordTest, ShowSolutionGivesTheGameUpAlongAShortestLadder)
     EXPECT_FALSE(Peer::menuBar(*frame)->IsEnabled(ID_SHOW_SOLUTION));
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(ID_NEW_GAME));
     EXPECT_EQ(frame->getStatistics().total().givenUp, 1);
+    // The path calculator's answer leaves the game's status as it was.
+    report(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, wxT("cold cord"), 2);
+    EXPECT_EQ(statusText(), "Solution shown");
 
     newGame(wxT("ward card"), 2);
     EXPECT_EQ(statusText(), "0 Words Used");
