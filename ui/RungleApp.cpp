@@ -55,11 +55,14 @@ public:
     void Output(const wxString&) override {}
 };
 
-// Help and the version are answered before the toolkit starts, because GTK
-// will not start without a display. Anything this reading does not follow,
-// GTK's own options included, is left to the application, which sees the
-// arguments once GTK has taken its own.
-bool answeredBeforeToolkit(int argc, char** argv)
+// The catalogs are found from the program's own place, as its data folder is.
+void setUpEarlyTranslations()
+{
+    const wxString program = wxStandardPaths::Get().GetExecutablePath();
+    Translations::setUp(wxFileName(program).GetPath(), DataFolder::installPrefix(program, RUNGLE_PREFIX_FROM_BIN));
+}
+
+bool answerEarly(int argc, char** argv)
 {
     wxCmdLineParser parser(argc, argv);
     describeOptions(parser);
@@ -74,6 +77,22 @@ bool answeredBeforeToolkit(int argc, char** argv)
     else
         return false;
     return true;
+}
+
+// Help and the version are answered before the toolkit starts, because GTK
+// will not start without a display. Anything this reading does not follow,
+// GTK's own options included, is left to the application, which sees the
+// arguments once GTK has taken its own.
+bool answeredBeforeToolkit(int argc, char** argv)
+{
+    // In the player's language: the catalogs are found through the standard
+    // paths, which want an application object. This one only lends its
+    // traits; the real one is made by the toolkit.
+    wxAppConsole early;
+    setUpEarlyTranslations();
+    const bool answered = answerEarly(argc, argv);
+    wxAppConsole::SetInstance(nullptr);
+    return answered;
 }
 
 } // namespace

@@ -49,5 +49,22 @@ for row in "${cases[@]}"; do
   check_run "rungle $args${display:+ (under Xvfb)}" "$status" "$out" "$err" -F -e "$usage" ||
     failures=$((failures + 1))
 done
+# The help speaks the player's language too, though no toolkit has started:
+# the toolkit's own words and the game's. Columns: LANGUAGE | the start of
+# the usage | a line of the game's own.
+for row in "de|Verwendung: rungle [-h] [--version]|  --version 	die Version zeigen" \
+           "fr|Utilisation|  --version 	afficher la version"; do
+  IFS='|' read -r language start own <<< "$row"
+  actual_out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES LANGUAGE="$language" \
+    "$program" --help 2> "$work/stderr")
+  actual_status=$?
+  actual_err=$(cat "$work/stderr")
+  if ! check_run "rungle --help (LANGUAGE=$language)" 0 "$start..." "" -F -e "$usage"; then
+    failures=$((failures + 1))
+  elif ! grep -qxF -e "$own" <<< "$actual_out"; then
+    echo "FAIL: rungle --help (LANGUAGE=$language) lacks the line '$own'"
+    failures=$((failures + 1))
+  fi
+done
 [ $failures = 0 ] && echo "all rungle option cases passed"
 exit $((failures > 0))
