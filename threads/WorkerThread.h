@@ -32,12 +32,12 @@ public:
     // cuts the idle pause short. Nothing is reported after it.
     void RequestStop();
 
-    static const int IDLE_PAUSE_MS = 1000;
+    static constexpr int IDLE_PAUSE_MS = 1000;
     // Drawing that finds no connected pair for a round this long pauses
     // before the next round, from the shortest to the longest pause.
-    static const long VAIN_ROUND_MS = 100;
-    static const long MIN_BACK_OFF_MS = 10;
-    static const long MAX_BACK_OFF_MS = 2000;
+    static constexpr long VAIN_ROUND_MS = 100;
+    static constexpr long MIN_BACK_OFF_MS = 10;
+    static constexpr long MAX_BACK_OFF_MS = 2000;
 
 private:
     ExitCode Entry() override;

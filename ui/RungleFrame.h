@@ -113,7 +113,7 @@ public:
     // Whether the window found nothing to play with and closes at once.
     bool failedToStart() const { return startFailed; }
 
-    static const unsigned int START_END_PAIR_CACHE_SIZE = 30;
+    static constexpr unsigned int START_END_PAIR_CACHE_SIZE = 30;
 
 private:
     void buildMenus();
