@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the whole suite in a normal build, the
-# engine tests under AddressSanitizer with UndefinedBehaviorSanitizer, and the
-# thread tests under ThreadSanitizer, and a short run of every fuzzer.
+# Sets up, builds and runs every test: the whole suite in a normal build; the
+# engine, play and window tests under AddressSanitizer with
+# UndefinedBehaviorSanitizer; the thread tests under ThreadSanitizer; and a
+# short run of every fuzzer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # One set-up for the whole run, the fuzzers' clang included.
@@ -11,10 +12,13 @@ echo "== normal build: every test"
 bash "$root/scripts/build.sh" build
 (cd "$root/build" && ctest --output-on-failure)
 
-echo "== AddressSanitizer and UndefinedBehaviorSanitizer: engine tests"
-bash "$root/scripts/build.sh" build-asan -DRUNGLE_ASAN=ON -DRUNGLE_BUILD_GUI=OFF -DRUNGLE_BUILD_BENCH=OFF \
-  -- engine_tests rungle_data
-(cd "$root/build-asan" && ctest --output-on-failure -L engine)
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer: engine, play and window tests"
+bash "$root/scripts/build.sh" build-asan -DRUNGLE_ASAN=ON -DRUNGLE_BUILD_BENCH=OFF \
+  -- engine_tests play_tests gui_tests rungle_data
+(cd "$root/build-asan" && ctest --output-on-failure -L 'engine|play')
+# GTK and its libraries keep memory until the process ends, by design: the
+# window tests are checked for every other fault, but not for leaks.
+(cd "$root/build-asan" && ASAN_OPTIONS="detect_leaks=0 ${ASAN_OPTIONS:-}" ctest --output-on-failure -L gui)
 
 echo "== ThreadSanitizer: thread tests"
 bash "$root/scripts/build.sh" build-tsan -DRUNGLE_TSAN=ON -DRUNGLE_BUILD_GUI=OFF -DRUNGLE_BUILD_BENCH=OFF \
