@@ -97,14 +97,13 @@ RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize
       waitingForPair(false),
       matchObject(Match::instance()),
       game(new Game(matchObject->getDictionary())),
+      stock(START_END_PAIR_CACHE_SIZE),
       workerQueue(NULL),
       findPathQueue(NULL),
       workerThread(NULL),
       findPathThread(NULL),
       startFailed(false),
       settingsFile(NULL),
-      pairGeneration(0),
-      generatorFailed(false),
       waitingForDaily(false),
       distancePending(false)
 {
@@ -384,11 +383,9 @@ void RungleFrame::OnQuit(wxCommandEvent& WXUNUSED(event))
 
 boost::shared_ptr<StartEndPair> RungleFrame::getNextStartEndPair()
 {
-    if (startEndPairQueue.empty())
-        return boost::shared_ptr<StartEndPair>();
-    boost::shared_ptr<StartEndPair> sep = startEndPairQueue.front();
-    startEndPairQueue.pop();
-    if (startEndPairQueue.size() < START_END_PAIR_CACHE_SIZE)
+    bool wantMore = false;
+    boost::shared_ptr<StartEndPair> sep = stock.take(wantMore);
+    if (wantMore)
         workerQueue->AddJobW(ThreadJob(ThreadJob::ID_THREAD_REQUEST_MORE, wxEmptyString), Queue::NORMAL);
     return sep;
 }
@@ -400,7 +397,7 @@ void RungleFrame::OnThread(wxThreadEvent& event)
         showPathResult(event.GetString(), event.GetInt());
         break;
     case ThreadJob::ID_THREAD_NO_PAIRS:
-        if (event.GetExtraLong() == pairGeneration)
+        if (stock.isCurrent(event.GetExtraLong()))
             noPairs(event.GetString());
         break;
     case ThreadJob::ID_THREAD_DAILY_PAIR:
@@ -411,7 +408,7 @@ void RungleFrame::OnThread(wxThreadEvent& event)
         break;
     default:
         // Pairs drawn for settings since changed are no longer wanted.
-        if (event.GetExtraLong() == pairGeneration)
+        if (stock.isCurrent(event.GetExtraLong()))
             storePair(event.GetString(), event.GetInt());
     }
     // A report may be the first since the word graph was built.
@@ -424,10 +421,11 @@ void RungleFrame::OnThread(wxThreadEvent& event)
 
 void RungleFrame::noPairs(const wxString& reason)
 {
-    pairSupplyProblem = settings.isClassic() ? _("This word list has no two connected words.")
-                                             : _("This word list has no pair of the chosen length and words.");
+    wxString problem = settings.isClassic() ? _("This word list has no two connected words.")
+                                            : _("This word list has no pair of the chosen length and words.");
     if (!reason.empty())
-        pairSupplyProblem += "\n" + wxGetTranslation(reason);
+        problem += "\n" + wxGetTranslation(reason);
+    stock.noPairs(problem);
     if (waitingForPair)
         initializeGame();
 }
@@ -441,9 +439,8 @@ void RungleFrame::threadFailed(const wxString& why, int command)
         showPathResult(wxEmptyString, -1);
         return;
     }
-    generatorFailed = true;
-    pairSupplyProblem = wxString::Format(_("No more word pairs can be made: %s."), reason);
-    SetStatusText(pairSupplyProblem, 0);
+    stock.generatorFailed(wxString::Format(_("No more word pairs can be made: %s."), reason));
+    SetStatusText(stock.problem(), 0);
     if (waitingForPair)
         initializeGame();
 }
@@ -453,7 +450,7 @@ void RungleFrame::refuseNewGame()
 {
     waitingForPair = false;
     SetStatusText(wxEmptyString, 0);
-    wxMessageBox(pairSupplyProblem, _("Word Rungle"), wxOK | wxICON_INFORMATION | wxCENTRE, NULL);
+    wxMessageBox(stock.problem(), _("Word Rungle"), wxOK | wxICON_INFORMATION | wxCENTRE, NULL);
     GetToolBar()->EnableTool(ID_NEW_GAME, true);
     menuBar->Enable(ID_NEW_GAME, true);
 }
@@ -464,13 +461,13 @@ void RungleFrame::storePair(const wxString& text, int wordCount)
     const std::string message = WordListUtil::toString(text);
     const std::string startWordFromThread = WordListUtil::firstWord(message);
     const std::string endWordFromThread = WordListUtil::secondWord(message);
-    startEndPairQueue.push(boost::shared_ptr<StartEndPair>(
+    const bool enough = stock.add(boost::shared_ptr<StartEndPair>(
         new StartEndPair(startWordFromThread, endWordFromThread, shortestPathFromThread)));
 
-    std::cout << "(Items in queue: " << startEndPairQueue.size() << ") " << startWordFromThread << " to "
+    std::cout << "(Items in queue: " << stock.pairs().size() << ") " << startWordFromThread << " to "
               << endWordFromThread << " in " << shortestPathFromThread << " steps" << std::endl;
 
-    if (startEndPairQueue.size() > START_END_PAIR_CACHE_SIZE)
+    if (enough)
         workerQueue->AddJobW(ThreadJob(ThreadJob::ID_THREAD_HAVE_ENOUGH, wxEmptyString), Queue::NORMAL);
     if (waitingForPair)
         initializeGame();
@@ -488,7 +485,7 @@ void RungleFrame::initializeGame()
     clearGame();
 
     boost::shared_ptr<StartEndPair> sep = getNextStartEndPair();
-    if (!sep && !pairSupplyProblem.empty()) {
+    if (!sep && !stock.problem().empty()) {
         refuseNewGame();
         return;
     }
@@ -587,16 +584,13 @@ void RungleFrame::applySettings(const Settings& chosen)
     settings = chosen;
     menuBar->Check(ID_LENGTH_ANY + settings.length, true);
     menuBar->Check(ID_WORDS_ANY + settings.words, true);
-    std::queue<boost::shared_ptr<StartEndPair>>().swap(startEndPairQueue);
-    ++pairGeneration;
-    if (!generatorFailed)
-        pairSupplyProblem.clear();
+    const long generation = stock.startAfresh();
     const Settings::Band band = Settings::band(settings.length);
     const int common = settings.words == Settings::COMMON_WORDS ? 1 : 0;
     const wxString job = settings.isClassic()
-                             ? wxString::Format("0 0 0 %ld", pairGeneration)
+                             ? wxString::Format("0 0 0 %ld", generation)
                              : wxString::Format("%d %d %d %ld", band.minSteps, std::min(band.maxSteps, MAX_BAND_STEPS),
-                                                common, pairGeneration);
+                                                common, generation);
     // Ahead of the stock's jobs, which are about pairs no longer wanted.
     workerQueue->AddJobW(ThreadJob(ThreadJob::ID_THREAD_SETTINGS, job), Queue::HIGHER);
 }

@@ -9,6 +9,7 @@
 #include <wx/wx.h>
 #include <wx/statline.h>
 
+#include "PairStock.h"
 #include "PlayerRecords.h"
 #include "Queue.h"
 #include "Settings.h"
@@ -178,21 +179,16 @@ private:
     wxBoxSizer* sizerStartVertical;
     wxBoxSizer* sizerEndVertical;
     wxBoxSizer* sizerButtonsHorizontal;
-    std::queue<boost::shared_ptr<StartEndPair>> startEndPairQueue;
+    // The ready pairs, for the settings in force.
+    PairStock stock;
     Queue* workerQueue;
     Queue* findPathQueue;
     WorkerThread* workerThread;
     FindPathThread* findPathThread;
     bool startFailed;
-    // Why no more pairs will come, once a thread has said so.
-    wxString pairSupplyProblem;
     wxMenu* menuGame;
     Settings settings;
     SettingsFile* settingsFile;
-    // Numbers the settings the generator draws for; its pair reports carry
-    // the number, and those of earlier settings are dropped.
-    long pairGeneration;
-    bool generatorFailed;
     bool waitingForDaily;
     wxString dailyDate;
     PlayerRecords records;

@@ -263,7 +263,7 @@ void FrameTest::quiet()
 
 void FrameTest::emptyStock()
 {
-    Peer::startEndPairQueue(*frame) = std::queue<boost::shared_ptr<StartEndPair>>();
+    Peer::emptyStock(*frame);
 }
 
 void FrameTest::report(int id, const wxString& text, int number)

@@ -54,10 +54,11 @@ struct RungleFrameTestPeer
     static Queue* workerQueue(RungleFrame& f) { return f.workerQueue; }
     static Queue* findPathQueue(RungleFrame& f) { return f.findPathQueue; }
     static bool threadsStarted(RungleFrame& f) { return f.workerThread != NULL || f.findPathThread != NULL; }
-    static std::queue<boost::shared_ptr<StartEndPair>>& startEndPairQueue(RungleFrame& f)
+    static const std::queue<boost::shared_ptr<StartEndPair>>& startEndPairQueue(RungleFrame& f)
     {
-        return f.startEndPairQueue;
+        return f.stock.pairs();
     }
+    static void emptyStock(RungleFrame& f) { f.stock.clear(); }
     static bool waitingForPair(RungleFrame& f) { return f.waitingForPair; }
     static const WordManager* wordManager(RungleFrame& f) { return &f.game->getWordManager(); }
     static int shortestPath(RungleFrame& f) { return f.game->getShortestPath(); }
