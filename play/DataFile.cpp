@@ -1,14 +1,17 @@
 #include "DataFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include <wx/utils.h>
@@ -144,6 +147,33 @@ bool DataFile::remove() const
 bool DataFile::exists() const
 {
     return present(filePath);
+}
+
+DataFile::Lock::Lock(const DataFile& file)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(file.path()).parent_path(), ignored);
+    fd = ::open((file.path() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    // Never blocking outright: a copy of the game stopped while it holds
+    // the lock must not freeze this one.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd);
+            fd = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+DataFile::Lock::~Lock()
+{
+    // Closing the file lets go of the lock.
+    if (fd >= 0)
+        ::close(fd);
 }
 
 bool DataFile::parseValues(const std::string& text, const std::string& header, Values& values)

@@ -41,6 +41,25 @@ public:
     bool remove() const;
     bool exists() const;
 
+    // Keeps other copies of the game from reading and replacing the file
+    // while it lives, through a lock on "<path>.lock". It waits a second at
+    // most for another copy to let go, and where no lock can be had (a
+    // folder that cannot be written) it holds nothing: the work goes on
+    // rather than hang or fail.
+    class Lock
+    {
+    public:
+        explicit Lock(const DataFile& file);
+        ~Lock();
+        bool held() const { return fd >= 0; }
+
+    private:
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+        int fd = -1;
+    };
+
     typedef std::map<std::string, std::string> Values;
     // The text of these files: a header line that names the format, then
     // one "key=value" line each, the value running to the end of its line.

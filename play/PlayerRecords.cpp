@@ -19,29 +19,44 @@ void PlayerRecords::useSavedGame(SavedGameFile* file)
 
 void PlayerRecords::gameEnded(const GameResult& result)
 {
-    refreshStatistics();
     counts.add(result);
-    saveStatistics();
+    unsaved.push_back(result);
+    if (statisticsFile) {
+        // Another copy of the game may be counting a game at this moment.
+        const DataFile::Lock lock(statisticsFile->dataFile());
+        refreshStatistics();
+        saveStatistics();
+    }
     if (savedGameFile)
         savedGameFile->remove();
 }
 
 void PlayerRecords::refreshStatistics()
 {
+    Statistics onDisk;
     // A file gone or damaged since the start keeps what this run knows.
-    if (statisticsFile)
-        statisticsFile->reread(counts);
+    if (!statisticsFile || !statisticsFile->reread(onDisk))
+        return;
+    for (const GameResult& result : unsaved)
+        onDisk.add(result);
+    counts = onDisk;
 }
 
 void PlayerRecords::resetStatistics()
 {
     counts.reset();
-    saveStatistics();
+    unsaved.clear();
+    if (statisticsFile) {
+        const DataFile::Lock lock(statisticsFile->dataFile());
+        saveStatistics();
+    }
 }
 
 void PlayerRecords::saveStatistics()
 {
-    if (statisticsFile && !statisticsFile->save(counts))
+    if (statisticsFile->save(counts))
+        unsaved.clear();
+    else
         std::cerr << "rungle: the statistics could not be saved in " << statisticsFile->path() << std::endl;
 }
 

@@ -1,6 +1,8 @@
 #ifndef RUNGLE_PLAYERRECORDS_H
 #define RUNGLE_PLAYERRECORDS_H
 
+#include <vector>
+
 #include "GameResult.h"
 #include "Statistics.h"
 
@@ -22,7 +24,7 @@ public:
 
     const Statistics& statistics() const { return counts; }
     // Takes in the games another copy of the game has counted in the file
-    // since; the ones this copy counts are always added to the file's.
+    // since. The games this copy has counted and not yet saved stay on top.
     void refreshStatistics();
 
     // Counts a game that ended, and drops any kept game: it is this one or
@@ -42,6 +44,8 @@ private:
     void saveStatistics();
 
     Statistics counts;
+    // Counted but not yet in the file, because a save failed.
+    std::vector<GameResult> unsaved;
     StatisticsFile* statisticsFile = nullptr;
     SavedGameFile* savedGameFile = nullptr;
 };

@@ -14,7 +14,8 @@ std::string StatisticsFile::defaultPath()
 Statistics StatisticsFile::load()
 {
     Statistics statistics;
-    if (readInto(statistics) == DAMAGED)
+    const Outcome outcome = readInto(statistics);
+    if (outcome == DAMAGED || outcome == UNREADABLE)
         setAsideDamaged("counting starts afresh");
     return statistics;
 }
@@ -36,8 +37,10 @@ StatisticsFile::Outcome StatisticsFile::readInto(Statistics& statistics) const
     const DataFile::ReadResult result = file.read(text);
     if (result == DataFile::MISSING)
         return MISSING;
+    if (result == DataFile::UNREADABLE)
+        return UNREADABLE;
     Statistics onDisk;
-    if (result != DataFile::READ || !onDisk.fromText(text))
+    if (!onDisk.fromText(text))
         return DAMAGED;
     statistics = onDisk;
     return READ;

@@ -24,15 +24,18 @@ public:
     Statistics load();
     // What the file holds now, for counts another copy of the game may have
     // written since: false, leaving statistics as they are, when there is no
-    // file or it does not read cleanly (a damaged one is kept aside).
+    // file or it does not read cleanly. One that reads but makes no sense is
+    // kept aside; one that cannot be read now is left as it is.
     bool reread(Statistics& statistics);
     // False when the file could not be written; the one before stays.
     bool save(const Statistics& statistics);
 
     const std::string& path() const { return file.path(); }
+    // For holding the file's lock across a re-read and a save.
+    const DataFile& dataFile() const { return file; }
 
 private:
-    enum Outcome { READ, MISSING, DAMAGED };
+    enum Outcome { READ, MISSING, UNREADABLE, DAMAGED };
     Outcome readInto(Statistics& statistics) const;
     void setAsideDamaged(const std::string& consequence);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "DataFile.h"
+#include "PlayTestSupport.h"
 
 namespace {
 
@@ -62,5 +63,29 @@ INSTANTIATE_TEST_SUITE_P(
         ValuesCase{"BlankLineAtTheEnd", "rungle test 1\nstart=cat\n\n", false, {}},
         ValuesCase{"KeyTwiceWithTheSameValue", "rungle test 1\nstart=cat\nstart=cat\n", false, {}}),
     [](const ::testing::TestParamInfo<ValuesCase>& info) { return std::string(info.param.name); });
+
+// Two holders of one file's lock: the second cannot have it while the
+// first lives, and gives up rather than wait for ever.
+TEST(DataFileLockTest, IsHeldByOneHolderAtATime)
+{
+    TempFolder folder;
+    const DataFile file(folder.file("deep/statistics"));
+    {
+        const DataFile::Lock first(file);
+        ASSERT_TRUE(first.held());
+        const DataFile::Lock second(file);
+        EXPECT_FALSE(second.held());
+    }
+    const DataFile::Lock again(file);
+    EXPECT_TRUE(again.held()) << "the lock outlived its holder";
+}
+
+TEST(DataFileLockTest, WhereNoLockCanBeMadeHoldsNothing)
+{
+    TempFolder folder;
+    folder.write("plain", "a file, not a folder\n");
+    const DataFile::Lock lock(DataFile(folder.file("plain/statistics")));
+    EXPECT_FALSE(lock.held());
+}
 
 } // namespace

@@ -2,6 +2,7 @@
 // and the game in play kept at the window's close.
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -132,6 +133,60 @@ TEST(PlayerRecordsTest, TwoCopiesAtOnceLoseNoneOfEachOthersGames)
     // before showing its statistics.
     second.records.refreshStatistics();
     EXPECT_EQ(second.records.statistics().total().played, 3);
+}
+
+// A game whose save failed stays counted when the file is read again, and
+// goes into the file with the next save that works.
+TEST(PlayerRecordsTest, AGameWhoseSaveFailedIsKeptUntilASaveWorks)
+{
+    TempFolder folder;
+    bool diskFull = false;
+    StatisticsFile file(folder.file("statistics"), [&diskFull](const char* from, const char* to) {
+        if (!diskFull)
+            return std::rename(from, to);
+        errno = ENOSPC;
+        return -1;
+    });
+    PlayerRecords records;
+    records.useStatistics(&file);
+    Game game(words);
+    game.onResult([&records](const GameResult& result) { records.gameEnded(result); });
+
+    startCatToDog(game);
+    game.showSolution();
+    diskFull = true;
+    startCatToDog(game);
+    ::testing::internal::CaptureStderr();
+    game.clear();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("could not be saved"), std::string::npos);
+    // As the window does before showing the statistics.
+    records.refreshStatistics();
+    EXPECT_EQ(records.statistics().total().played, 2);
+
+    diskFull = false;
+    startCatToDog(game);
+    game.clear();
+    EXPECT_EQ(StatisticsFile(folder.file("statistics")).load().total().played, 3);
+}
+
+// A file that cannot be read for the moment is no damaged file: it is left
+// where it is, and the run's counts stay.
+TEST(PlayerRecordsTest, AFileUnreadableWhileRunningIsLeftInPlace)
+{
+    TempFolder folder;
+    ProgramRun run(folder);
+    startCatToDog(run.game);
+    run.game.showSolution();
+    std::filesystem::remove(folder.file("statistics"));
+    // A folder in its place opens, but cannot be read as a file.
+    std::filesystem::create_directory(folder.file("statistics"));
+    startCatToDog(run.game);
+    ::testing::internal::CaptureStderr();
+    run.game.clear();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("statistics")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("statistics.damaged")));
+    EXPECT_EQ(run.records.statistics().total().played, 2);
 }
 
 // The file spoilt or removed while the game runs: the run's own counts stay.
