@@ -5,6 +5,7 @@
 
 #include <wx/cmdline.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/msgout.h>
 #include <wx/stdpaths.h>
 
@@ -91,7 +92,11 @@ bool answeredBeforeToolkit(int argc, char** argv)
     wxAppConsole early;
     setUpEarlyTranslations();
     const bool answered = answerEarly(argc, argv);
-    wxAppConsole::SetInstance(nullptr);
+    // A log target made now would be the console's and outlive this object:
+    // the real application makes its own.
+    delete wxLog::SetActiveTarget(nullptr);
+    if (answered)
+        wxTranslations::Set(nullptr);
     return answered;
 }
 
