@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draws Word Rungle's tool-bar GIFs from the tool drawings (data/*.svg) and the
 # window icon with ImageMagick and rsvg-convert, and writes them into data/.
-# Every image comes from plain shapes, so the output is the same on every run.
+# Every image comes from plain shapes, so the output is the same on every run
+# with the same versions of the two tools.
 #
 # Each picture is drawn ten times larger than its final size and then scaled
 # down by averaging, which gives clean anti-aliased edges. The tool-bar GIFs
@@ -18,6 +19,11 @@ elif command -v magick >/dev/null 2>&1; then
   im=(magick)
 else
   echo "ImageMagick is missing: run scripts/setup.sh" >&2
+  exit 1
+fi
+
+if ! command -v rsvg-convert >/dev/null 2>&1; then
+  echo "rsvg-convert is missing: run scripts/setup.sh" >&2
   exit 1
 fi
 

@@ -34,9 +34,9 @@ wxSize ToolImages::size()
 
 wxBitmapBundle ToolImages::fromDrawing(const wxString& svgFile)
 {
-    // Checked first: reading a missing file would put up the toolkit's own
-    // error box.
-    if (!wxFileName::FileExists(svgFile))
+    // Checked first: reading a missing or unreadable file would put up the
+    // toolkit's own error box.
+    if (!wxFileName::IsFileReadable(svgFile))
         return wxBitmapBundle();
     const wxBitmapBundle drawing = wxBitmapBundle::FromSVGFile(svgFile, size());
     return drawsSomething(drawing) ? drawing : wxBitmapBundle();

@@ -5,7 +5,9 @@
 # game_pid; stop_game ends it.
 # shellcheck shell=bash
 
-work=$(cd "$(mktemp -d)" && pwd -P)
+# Stops at once when there is no scratch folder: the clean-up below removes
+# $work whole.
+work=$(mktemp -d) && work=$(cd "$work" && pwd -P) || { echo "no scratch folder" >&2; exit 1; }
 game_pid=
 stop_game() {
   [ -n "$game_pid" ] || return 0
