@@ -88,8 +88,13 @@ DataFile::ReadResult DataFile::read(std::string& content) const
     return good ? READ : UNREADABLE;
 }
 
-bool DataFile::write(const std::string& content) const
+bool DataFile::write(const std::string& content)
 {
+    if (stuck) {
+        stuck = exists() && moveAside().empty();
+        if (stuck)
+            return false;
+    }
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::path(filePath).parent_path();
     if (!folder.empty())
@@ -126,7 +131,14 @@ bool DataFile::writeTemporary(const std::string& content, std::string& temporary
     return false;
 }
 
-std::string DataFile::setAside() const
+std::string DataFile::setAside()
+{
+    const std::string aside = moveAside();
+    stuck = aside.empty();
+    return aside;
+}
+
+std::string DataFile::moveAside() const
 {
     for (int i = 1; i <= MAX_ASIDE; ++i) {
         const std::string aside = filePath + ".damaged" + (i == 1 ? std::string() : "-" + std::to_string(i));
@@ -139,8 +151,10 @@ std::string DataFile::setAside() const
     return std::string();
 }
 
-bool DataFile::remove() const
+bool DataFile::remove()
 {
+    if (stuck)
+        return false;
     return ::unlink(filePath.c_str()) == 0 || errno == ENOENT;
 }
 

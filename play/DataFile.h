@@ -29,16 +29,19 @@ public:
 
     // Creates the folder when needed. False when the content could not be
     // written in full; the old file is then untouched and no temporary file
-    // is left behind.
-    bool write(const std::string& content) const;
+    // is left behind. False too while a damaged file stays in place.
+    bool write(const std::string& content);
 
     // Keeps a damaged file out of the way under the first free name of
     // "<path>.damaged", "<path>.damaged-2", ...; that name, or the empty
-    // string when the file could not be moved.
-    std::string setAside() const;
+    // string when the file could not be moved. A damaged file left in place
+    // is never written over or removed: each write tries to move it first.
+    std::string setAside();
+    bool damagedInPlace() const { return stuck; }
 
-    // True when the file is gone, or was never there.
-    bool remove() const;
+    // True when the file is gone, or was never there; false for a damaged
+    // file left in place.
+    bool remove();
     bool exists() const;
 
     // Keeps other copies of the game from reading and replacing the file
@@ -71,9 +74,11 @@ public:
 
 private:
     bool writeTemporary(const std::string& content, std::string& temporary) const;
+    std::string moveAside() const;
 
     std::string filePath;
     Rename rename;
+    bool stuck = false;
 };
 
 #endif

@@ -23,7 +23,6 @@ SavedGameFile::LoadResult SavedGameFile::load(SavedGame& game)
         return LOADED;
     // Kept aside, so that the next game's save does not write over it.
     const std::string aside = file.setAside();
-    damagedInPlace = aside.empty();
     std::cerr << "rungle: the saved game " << file.path() << " is damaged or unreadable and is not restored"
               << (aside.empty() ? std::string() : "; the file is kept as " + aside) << std::endl;
     return DAMAGED;
@@ -31,17 +30,12 @@ SavedGameFile::LoadResult SavedGameFile::load(SavedGame& game)
 
 bool SavedGameFile::save(const SavedGame& game)
 {
-    if (damagedInPlace) {
-        damagedInPlace = file.exists() && file.setAside().empty();
-        if (damagedInPlace)
-            return false;
-    }
     return file.write(game.toText());
 }
 
 bool SavedGameFile::remove()
 {
-    return !damagedInPlace && file.remove();
+    return file.remove();
 }
 
 bool SavedGameFile::resume(Game& game)

@@ -37,8 +37,6 @@ public:
 
 private:
     DataFile file;
-    // A damaged file that could not be moved aside is never written over.
-    bool damagedInPlace = false;
 };
 
 #endif

@@ -22,7 +22,7 @@ Statistics StatisticsFile::load()
 
 bool StatisticsFile::reread(Statistics& statistics)
 {
-    if (damagedInPlace)
+    if (file.damagedInPlace())
         return false;
     const Outcome outcome = readInto(statistics);
     if (outcome == DAMAGED)
@@ -49,7 +49,6 @@ StatisticsFile::Outcome StatisticsFile::readInto(Statistics& statistics) const
 void StatisticsFile::setAsideDamaged(const std::string& consequence)
 {
     const std::string aside = file.setAside();
-    damagedInPlace = aside.empty();
     std::cerr << "rungle: the statistics file " << file.path() << " is damaged or unreadable; " << consequence
               << (aside.empty() ? " and the file is left as it is" : " and the file is kept as " + aside)
               << std::endl;
@@ -57,10 +56,5 @@ void StatisticsFile::setAsideDamaged(const std::string& consequence)
 
 bool StatisticsFile::save(const Statistics& statistics)
 {
-    if (damagedInPlace) {
-        damagedInPlace = file.exists() && file.setAside().empty();
-        if (damagedInPlace)
-            return false;
-    }
     return file.write(statistics.toText());
 }

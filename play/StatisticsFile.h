@@ -40,8 +40,6 @@ private:
     void setAsideDamaged(const std::string& consequence);
 
     DataFile file;
-    // A damaged file that could not be moved aside is never written over.
-    bool damagedInPlace = false;
 };
 
 #endif

@@ -1,6 +1,8 @@
 // The text shared by the player's data files: a header line, then one
 // "key=value" line each; anything else is refused whole.
 
+#include <cerrno>
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -63,6 +65,33 @@ INSTANTIATE_TEST_SUITE_P(
         ValuesCase{"BlankLineAtTheEnd", "rungle test 1\nstart=cat\n\n", false, {}},
         ValuesCase{"KeyTwiceWithTheSameValue", "rungle test 1\nstart=cat\nstart=cat\n", false, {}}),
     [](const ::testing::TestParamInfo<ValuesCase>& info) { return std::string(info.param.name); });
+
+// A damaged file that cannot be moved aside may be all that is left of the
+// player's data: nothing replaces or removes it until it is moved.
+TEST(DataFileTest, ADamagedFileLeftInPlaceIsNeverWrittenOverOrRemoved)
+{
+    TempFolder folder;
+    folder.write("statistics", "garbage\n");
+    bool asideWorks = false;
+    DataFile file(folder.file("statistics"), [&asideWorks](const char* from, const char* to) {
+        if (!asideWorks && std::string(to).find(".damaged") != std::string::npos) {
+            errno = EACCES;
+            return -1;
+        }
+        return std::rename(from, to);
+    });
+    EXPECT_EQ(file.setAside(), "");
+    EXPECT_TRUE(file.damagedInPlace());
+    EXPECT_FALSE(file.write("new\n"));
+    EXPECT_FALSE(file.remove());
+    EXPECT_EQ(folder.read("statistics"), "garbage\n");
+
+    asideWorks = true;
+    EXPECT_TRUE(file.write("new\n"));
+    EXPECT_FALSE(file.damagedInPlace());
+    EXPECT_EQ(folder.read("statistics"), "new\n");
+    EXPECT_EQ(folder.read("statistics.damaged"), "garbage\n");
+}
 
 // Two holders of one file's lock: the second cannot have it while the
 // first lives, and gives up rather than wait for ever.
