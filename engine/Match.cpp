@@ -173,19 +173,6 @@ std::vector<std::string> Match::shortestPathFromStartWordToEndWord(
     return words->shortestPath(startWord, endWord, stop);
 }
 
-bool Match::mayConnect(std::string startWord, std::string endWord, const std::atomic<bool>* stop) const
-{
-    startWord = trimWord(startWord);
-    endWord = trimWord(endWord);
-    convertToLowerCase(startWord);
-    convertToLowerCase(endWord);
-
-    if (startWord == endWord)
-        return true;
-    const NeighbourGraph* words = wordGraph(stop);
-    return words && words->mayConnect(startWord, endWord, stop);
-}
-
 const NeighbourGraph* Match::wordGraph(const std::atomic<bool>* stop) const
 {
     if (const NeighbourGraph* ready = builtWordGraph())

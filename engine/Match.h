@@ -51,10 +51,6 @@ public:
     // search, or while it waited for the word graph.
     std::vector<std::string> shortestPathFromStartWordToEndWord(
         std::string startWord, std::string endWord, const std::atomic<bool>* stop = nullptr) const;
-    // False when no search can join the two words (trimmed and lower-cased):
-    // they lie in different parts of the word graph. Cheap once the graph is
-    // there; waits for it like a search, and is false when stop is set meanwhile.
-    bool mayConnect(std::string startWord, std::string endWord, const std::atomic<bool>* stop = nullptr) const;
 
     // The dictionary's word graph, built by this call when nobody has built
     // it yet, waited for while another caller builds it. Null when stop is

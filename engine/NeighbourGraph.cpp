@@ -828,19 +828,6 @@ std::vector<std::string> NeighbourGraph::shortestPath(const std::string& start, 
     return ladder;
 }
 
-bool NeighbourGraph::mayConnect(const std::string& start, const std::string& end, const std::atomic<bool>* stop) const
-{
-    if (start == end)
-        return true;
-    const WordId first = idOf(start);
-    const WordId last = idOf(end);
-    if (first != NO_WORD && last != NO_WORD)
-        return components[first] == components[last];
-    if (first == NO_WORD && last == NO_WORD && isStep(start, end))
-        return true;
-    return shareComponent(rootsFrom(start, first, true, stop), rootsFrom(end, last, false, stop));
-}
-
 // A side starts from its own word, or, for a word outside the dictionary,
 // from the dictionary words one step from it (or to it, for the end).
 std::vector<NeighbourGraph::WordId> NeighbourGraph::rootsFrom(std::string_view word, WordId id, bool forward,

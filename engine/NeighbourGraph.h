@@ -73,11 +73,6 @@ public:
     // before the search ends.
     std::vector<std::string> shortestPath(const std::string& start, const std::string& end,
                                           const std::atomic<bool>* stop = nullptr) const;
-    // False when no ladder can lead from start to end, as the words they
-    // start and end from lie in different components: what shortestPath
-    // finds out before it searches, for a caller that only wants to know.
-    // True does not promise a ladder. False too when stop is set meanwhile.
-    bool mayConnect(const std::string& start, const std::string& end, const std::atomic<bool>* stop = nullptr) const;
 
     // What the graph holds on the heap.
     std::size_t memoryBytes() const;

@@ -224,10 +224,10 @@ bool WorkerThread::findConnectedPair(std::string& startWord, std::string& endWor
         endWord = startWord;
         while (endWord == startWord)
             endWord = matchObject->getRandomWordFromDictionary();
-        shortestPath = 0;
-        if (matchObject->mayConnect(startWord, endWord, &stopRequested))
-            shortestPath = static_cast<int>(
-                matchObject->shortestPathFromStartWordToEndWord(startWord, endWord, &stopRequested).size());
+        // Words in parts of the list no step joins are turned away before
+        // any search.
+        shortestPath = static_cast<int>(
+            matchObject->shortestPathFromStartWordToEndWord(startWord, endWord, &stopRequested).size());
     } while (shortestPath < 2);
     return !stopRequested;
 }

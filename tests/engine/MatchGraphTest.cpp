@@ -40,7 +40,6 @@ TEST_F(MatchGraphTest, LoadingBuildsNoGraphAndTheFirstSearchDoes)
     // A caller that gave up leaves the build to the next one.
     const std::atomic<bool> stop(true);
     EXPECT_TRUE(match.shortestPathFromStartWordToEndWord("cat", "dog", &stop).empty());
-    EXPECT_FALSE(match.mayConnect("cat", "dog", &stop));
     EXPECT_EQ(match.wordGraph(&stop), nullptr);
     EXPECT_EQ(match.builtWordGraph(), nullptr);
 
@@ -82,7 +81,7 @@ struct ConnectCase {
     const char* name;
     std::string start;
     std::string end;
-    bool mayConnect;
+    bool connects;
 };
 
 void PrintTo(const ConnectCase& c, std::ostream* os) { *os << c.name; }
@@ -100,19 +99,18 @@ const ConnectCase connectCases[] = {
     {"OutsideNextToNothing", "zzz", "cat", false},
 };
 
-class MayConnectTest : public WordListTest, public ::testing::WithParamInterface<ConnectCase> {};
+class ConnectTest : public WordListTest, public ::testing::WithParamInterface<ConnectCase> {};
 
-TEST_P(MayConnectTest, TurnsAwayOnlyWordsInDifferentParts)
+// The parts of the word graph decide before any search; a typed word goes
+// with the words one step from it, or into it.
+TEST_P(ConnectTest, ALadderJoinsOnlyWordsOfOnePart)
 {
     writeWords({"cat", "cot", "dig", "dog", "emu"});
     const ConnectCase& c = GetParam();
-    EXPECT_EQ(engine().mayConnect(c.start, c.end), c.mayConnect);
-    if (!c.mayConnect) {
-        EXPECT_TRUE(engine().shortestPathFromStartWordToEndWord(c.start, c.end).empty());
-    }
+    EXPECT_EQ(!engine().shortestPathFromStartWordToEndWord(c.start, c.end).empty(), c.connects);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, MayConnectTest, ::testing::ValuesIn(connectCases),
+INSTANTIATE_TEST_SUITE_P(Pairs, ConnectTest, ::testing::ValuesIn(connectCases),
                          [](const ::testing::TestParamInfo<ConnectCase>& info) { return info.param.name; });
 
 // Every five-letter word over a to j, each one edit from 45 others: a graph
