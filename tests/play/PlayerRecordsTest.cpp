@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -210,9 +209,7 @@ TEST(PlayerRecordsTest, AFileSpoiltWhileRunningKeepsTheRunsCounts)
     }
     EXPECT_EQ(run.records.statistics().total().played, 3);
     EXPECT_EQ(StatisticsFile(folder.file("statistics")).load().total().played, 3);
-    std::ifstream aside(folder.file("statistics.damaged"));
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "not statistics\n")
-        << "the damaged file was not kept";
+    EXPECT_EQ(folder.read("statistics.damaged"), "not statistics\n") << "the damaged file was not kept";
 }
 
 TEST(PlayerRecordsTest, ResetIsWrittenAtOnce)

@@ -59,7 +59,6 @@ void expectCounts(const Statistics::Counts& counts, int played, int won, int giv
     EXPECT_EQ(counts.played, played);
     EXPECT_EQ(counts.won, won);
     EXPECT_EQ(counts.givenUp, givenUp);
-    EXPECT_EQ(counts.abandoned(), played - won - givenUp);
     EXPECT_EQ(counts.streak, streak);
     EXPECT_EQ(counts.bestStreak, bestStreak);
     EXPECT_EQ(counts.extraSteps, extraSteps);

@@ -333,11 +333,12 @@ TEST_F(GeneratorTest, ABandWithoutPairsIsSaidOnceThenTheGeneratorWaits)
     EXPECT_EQ(told, 1);
 }
 
-TEST_F(GeneratorTest, TheDailyPairIsTheSameEachTimeItIsAskedFor)
+// The day's pair is drawn among common words; the same pair each time is
+// the drawing's own test.
+TEST_F(GeneratorTest, WithoutCommonWordsTheDailyPairIsEmpty)
 {
     useDictionary("cat cot cog dog dig");
     Queue& queue = newQueue();
-    // Without a list of common words the day has no pair; with one it has.
     queue.AddJobW(ThreadJob(ThreadJob::ID_THREAD_DAILY_PAIR, "2026-12-16 2 3"), Queue::NORMAL);
     startGenerator(queue);
     ASSERT_TRUE(pumpUntil([this] {
@@ -346,12 +347,15 @@ TEST_F(GeneratorTest, TheDailyPairIsTheSameEachTimeItIsAskedFor)
                 return true;
         return false;
     }));
+    int told = 0;
     for (const ReportReceiver::Received& r : receiver.received()) {
         if (r.id == ThreadJob::ID_THREAD_DAILY_PAIR) {
             EXPECT_EQ(narrow(r.text), "");
             EXPECT_EQ(r.number, 0);
+            ++told;
         }
     }
+    EXPECT_EQ(told, 1);
 }
 
 // A capitalised word is searched in lower case, so it still pairs with a
