@@ -53,6 +53,17 @@ bool findWordList()
     return !error && std::filesystem::exists("word_list.txt");
 }
 
+// Seconds from the stop request to both threads' end, as the window waits.
+double stopBoth(WorkerThread& generator, FindPathThread& pathFinder)
+{
+    const Clock::time_point start = Clock::now();
+    generator.RequestStop();
+    pathFinder.RequestStop();
+    generator.Wait();
+    pathFinder.Wait();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 void BM_StopBothThreadsMidSearch(benchmark::State& state)
 {
     // wxThread needs the toolkit's base library started; a console one will do.
@@ -71,6 +82,9 @@ void BM_StopBothThreadsMidSearch(benchmark::State& state)
         return;
     }
 
+    // Built beforehand, so that every stop lands in a search, never in the
+    // graph's build.
+    Match::instance()->wordGraph();
     wxEvtHandler window; // receives the reports; nothing handles them here
     double worstSeconds = 0;
     int iteration = 0;
@@ -90,12 +104,7 @@ void BM_StopBothThreadsMidSearch(benchmark::State& state)
         // the searches.
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + iteration * 13 % 70));
 
-        const Clock::time_point start = Clock::now();
-        generator->RequestStop();
-        pathFinder->RequestStop();
-        generator->Wait();
-        pathFinder->Wait();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double seconds = stopBoth(*generator, *pathFinder);
 
         state.SetIterationTime(seconds);
         worstSeconds = std::max(worstSeconds, seconds);
@@ -172,12 +181,7 @@ void BM_StopBothThreadsWhileTheGraphIsBuilt(benchmark::State& state)
         // The build takes a second or two: the stops land all over it.
         std::this_thread::sleep_for(std::chrono::milliseconds(10 + iteration * 97 % 1500));
 
-        const Clock::time_point start = Clock::now();
-        generator->RequestStop();
-        pathFinder->RequestStop();
-        generator->Wait();
-        pathFinder->Wait();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double seconds = stopBoth(*generator, *pathFinder);
         midBuild += match->builtWordGraph() == nullptr;
         // The window deletes the engine after the threads. No build is left
         // to wait for; freeing a million words takes its time all the same.
