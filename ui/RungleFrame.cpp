@@ -512,12 +512,9 @@ void RungleFrame::showGame()
     // hold an "&".
     labelStartWord->SetLabelText(WordListUtil::toWxString(game->getStartWord()));
     labelEndWord->SetLabelText(WordListUtil::toWxString(game->getEndWord()));
-    const wxString current = game->getCurrentWord();
     combo->Clear();
-    combo->Append(current);
-    combo->SetValue(current);
-    showChain();
-    setComboBox(current);
+    combo->Append(game->getCurrentWord());
+    showCurrentStep();
     enableBottomWidgets();
     if (!game->getDailyDate().empty())
         SetTitle(wxString::Format(_("Word Rungle - Daily Puzzle of %s"),
@@ -685,6 +682,16 @@ wxString RungleFrame::winMessage(int steps, int shortest)
                             shortest);
 }
 
+// The game at its current word: the drop-down's field, the chain, the
+// words offered next.
+void RungleFrame::showCurrentStep()
+{
+    const wxString current = game->getCurrentWord();
+    combo->SetValue(current);
+    showChain();
+    setComboBox(current);
+}
+
 void RungleFrame::showChain()
 {
     updateWordListLabel(game->getWordManager().getWordList(), game->getWordManager().getCurrentIndex());
@@ -741,18 +748,14 @@ void RungleFrame::OnComboKeyDown(wxKeyEvent& event)
 void RungleFrame::OnButtonUndo(wxCommandEvent& WXUNUSED(event))
 {
     game->undo();
-    combo->SetValue(game->getCurrentWord());
-    showChain();
-    setComboBox(game->getCurrentWord());
+    showCurrentStep();
     focusCombo();
 }
 
 void RungleFrame::OnButtonRedo(wxCommandEvent& WXUNUSED(event))
 {
     game->redo();
-    combo->SetValue(game->getCurrentWord());
-    showChain();
-    setComboBox(game->getCurrentWord());
+    showCurrentStep();
     focusCombo();
 }
 
@@ -898,9 +901,7 @@ void RungleFrame::OnHint(wxCommandEvent& WXUNUSED(event))
                      _("Hint"), wxOK | wxCENTRE, NULL);
         return;
     }
-    combo->SetValue(game->getCurrentWord());
-    showChain();
-    setComboBox(game->getCurrentWord());
+    showCurrentStep();
     focusCombo();
 }
 
@@ -908,9 +909,7 @@ void RungleFrame::OnShowSolution(wxCommandEvent& WXUNUSED(event))
 {
     if (!game->showSolution())
         return;
-    combo->SetValue(game->getCurrentWord());
-    showChain();
-    setComboBox(game->getCurrentWord());
+    showCurrentStep();
 }
 
 void RungleFrame::OnShowDistance(wxCommandEvent& WXUNUSED(event))

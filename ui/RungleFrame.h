@@ -66,6 +66,7 @@ public:
     void enableTopWidgets();
     void enableBottomWidgets();
     void showGameStatus();
+    void showCurrentStep();
     void updateStatusBar(int numWords);
 
     void OnNewGame(wxCommandEvent& event);
