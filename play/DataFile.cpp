@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -188,6 +189,15 @@ DataFile::Lock::~Lock()
     // Closing the file lets go of the lock.
     if (fd >= 0)
         ::close(fd);
+}
+
+bool DataFile::parseNumber(const std::string& text, int& value)
+{
+    if (text.empty() || text[0] < '0' || text[0] > '9')
+        return false;
+    const char* end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
 }
 
 bool DataFile::parseValues(const std::string& text, const std::string& header, Values& values)

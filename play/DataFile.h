@@ -71,6 +71,8 @@ public:
     // damaged or not ours. Which keys and values make sense is the caller's
     // to judge.
     static bool parseValues(const std::string& text, const std::string& header, Values& values);
+    // A value that is a count: digits only, no sign, within an int.
+    static bool parseNumber(const std::string& text, int& value);
 
 private:
     bool writeTemporary(const std::string& content, std::string& temporary) const;

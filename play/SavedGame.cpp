@@ -1,7 +1,6 @@
 #include "SavedGame.h"
 
 #include <cctype>
-#include <charconv>
 #include <sstream>
 
 #include "DataFile.h"
@@ -10,15 +9,6 @@ namespace {
 
 const char* const HEADER = "rungle saved game 1";
 const char* const KEYS[] = {"start", "end", "shortest", "length", "words", "daily", "hints", "position", "chain"};
-
-bool parseNumber(const std::string& text, int& value)
-{
-    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])))
-        return false;
-    const char* end = text.data() + text.size();
-    const std::from_chars_result result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end;
-}
 
 // Words come from a list separated by white space, so none holds any.
 bool isWord(const std::string& text)
@@ -101,8 +91,8 @@ bool SavedGame::fromText(const std::string& text)
     read.dailyDate = values["daily"];
     int position = 0;
     if (!isWord(read.startWord) || !isWord(read.endWord) || !isDate(read.dailyDate) ||
-        !parseNumber(values["shortest"], read.shortestPath) || !parseNumber(values["hints"], read.hints) ||
-        !parseNumber(values["position"], position) || !Settings::parse(values["length"], read.settings.length) ||
+        !DataFile::parseNumber(values["shortest"], read.shortestPath) || !DataFile::parseNumber(values["hints"], read.hints) ||
+        !DataFile::parseNumber(values["position"], position) || !Settings::parse(values["length"], read.settings.length) ||
         !Settings::parse(values["words"], read.settings.words) || !parseChain(values["chain"], read.chain))
         return false;
     if (read.shortestPath < 1 || position < 1 || static_cast<std::size_t>(position) > read.chain.size() ||

@@ -1,6 +1,5 @@
 #include "Statistics.h"
 
-#include <charconv>
 #include <climits>
 #include <sstream>
 
@@ -35,15 +34,6 @@ void bump(int& value, int by)
     value = by > INT_MAX - value ? INT_MAX : value + by;
 }
 
-bool parseNumber(const std::string& text, int& value)
-{
-    if (text.empty() || text[0] < '0' || text[0] > '9')
-        return false;
-    const char* end = text.data() + text.size();
-    const std::from_chars_result result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end;
-}
-
 bool parseBars(const std::string& text, std::array<int, Statistics::BARS>& bars)
 {
     std::size_t start = 0;
@@ -52,7 +42,7 @@ bool parseBars(const std::string& text, std::array<int, Statistics::BARS>& bars)
         const std::size_t space = text.find(' ', start);
         if (last != (space == std::string::npos))
             return false;
-        if (!parseNumber(text.substr(start, last ? std::string::npos : space - start), bars[i]))
+        if (!DataFile::parseNumber(text.substr(start, last ? std::string::npos : space - start), bars[i]))
             return false;
         start = space + 1;
     }
@@ -145,7 +135,7 @@ bool Statistics::fromText(const std::string& text)
         const std::string prefix = groupName(group) + ".";
         for (const Field& field : FIELDS) {
             const auto found = values.find(prefix + field.name);
-            if (found == values.end() || !parseNumber(found->second, counts.*field.member))
+            if (found == values.end() || !DataFile::parseNumber(found->second, counts.*field.member))
                 return false;
         }
         const auto bars = values.find(prefix + BARS_FIELD);
