@@ -16,7 +16,7 @@
 #include <boost/regex.hpp>
 
 #include "NeighbourGraph.h"
-#include "WordListUtil.h"
+#include "StringConversion.h"
 
 std::atomic<Match*> Match::matchInstance{nullptr};
 
@@ -271,10 +271,10 @@ Match::InputProblem Match::checkInput(std::string startWord, std::string endWord
             problem.message = N_("Your ending word contains non-letter characters.");
         } else if (dictionary.find(startWord) == dictionary.end()) {
             problem.message = N_("Your starting word, \"%s\", is not in the dictionary.");
-            problem.word = WordListUtil::shortenForDisplay(startWord);
+            problem.word = StringConversion::shortenForDisplay(startWord);
         } else if (dictionary.find(endWord) == dictionary.end()) {
             problem.message = N_("Your ending word, \"%s\", is not in the dictionary.");
-            problem.word = WordListUtil::shortenForDisplay(endWord);
+            problem.word = StringConversion::shortenForDisplay(endWord);
         }
     }
     return problem;
