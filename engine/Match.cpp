@@ -16,6 +16,7 @@
 #include <boost/regex.hpp>
 
 #include "NeighbourGraph.h"
+#include "StopFlag.h"
 #include "StringConversion.h"
 
 std::atomic<Match*> Match::matchInstance{nullptr};
@@ -25,11 +26,6 @@ namespace {
 // How often a caller waiting for another's build of the word graph looks at
 // its own stop flag, which nobody signals.
 const std::chrono::milliseconds GRAPH_WAIT_SLICE(5);
-
-bool stopped(const std::atomic<bool>* stop)
-{
-    return stop && stop->load(std::memory_order_relaxed);
-}
 
 // The build's scratch arrays take more than the graph itself and are free
 // once it is done; glibc would keep their pages for the process otherwise.

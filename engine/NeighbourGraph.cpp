@@ -5,6 +5,8 @@
 #include <numeric>
 #include <utility>
 
+#include "StopFlag.h"
+
 namespace {
 
 typedef NeighbourGraph::WordId WordId;
@@ -56,11 +58,6 @@ unsigned char byteAt(std::string_view word, std::size_t at)
 bool isLetter(unsigned char c)
 {
     return c >= 'a' && c <= 'z';
-}
-
-bool stopped(const std::atomic<bool>* stop)
-{
-    return stop && stop->load(std::memory_order_relaxed);
 }
 
 // The build's long loops look at the stop flag once every this many turns,
