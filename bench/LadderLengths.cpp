@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BreadthFirst.h"
 #include "NeighbourGraph.h"
 #include "PairDrawer.h"
 #include "WordListFile.h"
@@ -33,7 +34,7 @@ void measure(const char* name, const NeighbourGraph& graph, const std::vector<Pa
         isEnd[id] = true;
     for (int i = 0; i < starts; ++i) {
         const PairDrawer::WordId start = ends[random() % ends.size()];
-        PairDrawer::distancesFrom(graph, start, distances);
+        BreadthFirst::stepsFrom(graph, start, distances);
         for (PairDrawer::WordId id : ends) {
             if (id == start)
                 continue;

@@ -16,7 +16,8 @@
 #include <boost/regex.hpp>
 
 #include "NeighbourGraph.h"
-#include "WordListUtil.h"
+#include "StopFlag.h"
+#include "StringConversion.h"
 
 std::atomic<Match*> Match::matchInstance{nullptr};
 
@@ -25,11 +26,6 @@ namespace {
 // How often a caller waiting for another's build of the word graph looks at
 // its own stop flag, which nobody signals.
 const std::chrono::milliseconds GRAPH_WAIT_SLICE(5);
-
-bool stopped(const std::atomic<bool>* stop)
-{
-    return stop && stop->load(std::memory_order_relaxed);
-}
 
 // The build's scratch arrays take more than the graph itself and are free
 // once it is done; glibc would keep their pages for the process otherwise.
@@ -271,10 +267,10 @@ Match::InputProblem Match::checkInput(std::string startWord, std::string endWord
             problem.message = N_("Your ending word contains non-letter characters.");
         } else if (dictionary.find(startWord) == dictionary.end()) {
             problem.message = N_("Your starting word, \"%s\", is not in the dictionary.");
-            problem.word = WordListUtil::shortenForDisplay(startWord);
+            problem.word = StringConversion::shortenForDisplay(startWord);
         } else if (dictionary.find(endWord) == dictionary.end()) {
             problem.message = N_("Your ending word, \"%s\", is not in the dictionary.");
-            problem.word = WordListUtil::shortenForDisplay(endWord);
+            problem.word = StringConversion::shortenForDisplay(endWord);
         }
     }
     return problem;

@@ -78,25 +78,16 @@ public:
     std::size_t memoryBytes() const;
 
 private:
+    friend class NeighbourGraphBuilder;
+
     NeighbourGraph() = default;
 
-    // Each step as its two ids, the word it leads from in the upper half.
-    typedef std::vector<std::vector<std::uint64_t>> Steps;
+    static constexpr std::uint64_t EMPTY_SLOT = ~0ULL;
 
-    // Each part of the build is false when it gave up on a stop.
-    bool buildFrom(const Dictionary& dictionary, const std::atomic<bool>* stop);
-    bool storeWords(const Dictionary& dictionary, const std::atomic<bool>* stop);
-    bool buildIndex(std::vector<std::uint64_t>& hashes, const std::atomic<bool>* stop);
-    bool collectDeletionSteps(Steps& steps, bool& oneWay, const std::atomic<bool>* stop) const;
-    bool collectChangeSteps(const std::vector<std::uint64_t>& hashes, Steps& steps, bool& oneWay,
-                            const std::atomic<bool>* stop) const;
-    bool blankedKeys(const std::vector<WordId>& ids, std::size_t length, const std::vector<std::uint64_t>& hashes,
-                     std::vector<std::uint64_t>& keys, const std::atomic<bool>* stop) const;
-    void linkSameKey(const std::uint64_t* first, const std::uint64_t* last, Steps& steps, bool& oneWay) const;
-    bool buildLists(Steps& steps, bool oneWay, const std::atomic<bool>* stop);
-    bool sortNeighbourLists(const std::atomic<bool>* stop);
-    bool buildPredecessorLists(const std::atomic<bool>* stop);
-    bool findComponents(const std::atomic<bool>* stop);
+    // Only these bytes may a step put into a word.
+    static bool isLetter(unsigned char c) { return c >= 'a' && c <= 'z'; }
+    static std::size_t onlyDifference(std::string_view a, std::string_view b);
+    static bool isStep(std::string_view from, std::string_view to);
 
     std::size_t presenceBit(std::uint64_t h) const;
     template <typename Equals>

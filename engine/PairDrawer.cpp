@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-namespace {
+#include "BreadthFirst.h"
+#include "StopFlag.h"
 
-bool stopped(const std::atomic<bool>* stop)
-{
-    return stop && stop->load(std::memory_order_relaxed);
-}
+namespace {
 
 std::size_t below(const PairDrawer::Random& random, std::size_t count)
 {
@@ -19,27 +17,6 @@ std::size_t below(const PairDrawer::Random& random, std::size_t count)
 PairDrawer::PairDrawer(const NeighbourGraph& graph, std::vector<WordId> endWords)
     : graph(graph), ends(std::move(endWords))
 {
-}
-
-void PairDrawer::distancesFrom(const NeighbourGraph& graph, WordId start, std::vector<std::uint16_t>& distances,
-                               const std::atomic<bool>* stop)
-{
-    distances.assign(graph.size(), UNREACHED);
-    std::vector<WordId> frontier(1, start);
-    std::vector<WordId> next;
-    distances[start] = 0;
-    for (std::uint16_t level = 1; !frontier.empty() && level < UNREACHED; ++level) {
-        if (stopped(stop))
-            return;
-        next.clear();
-        for (WordId id : frontier)
-            for (WordId neighbour : graph.neighbours(id))
-                if (distances[neighbour] == UNREACHED) {
-                    distances[neighbour] = level;
-                    next.push_back(neighbour);
-                }
-        frontier.swap(next);
-    }
 }
 
 std::vector<PairDrawer::WordId> PairDrawer::idsOf(const NeighbourGraph& graph, const std::vector<std::string>& words)
@@ -93,7 +70,7 @@ PairDrawer::Result PairDrawer::draw(const Band& band, const Random& random, Pair
 
 bool PairDrawer::endsInBand(WordId start, const Band& band, const std::atomic<bool>* stop)
 {
-    distancesFrom(graph, start, distances, stop);
+    BreadthFirst::stepsFrom(graph, start, distances, stop);
     candidates.clear();
     for (WordId id : ends) {
         const int steps = distances[id];

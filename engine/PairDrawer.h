@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,9 @@ public:
     // the band: the drawer then never finds one for that band.
     Result draw(const Band& band, const Random& random, Pair& pair, const std::atomic<bool>* stop = nullptr);
 
-    // Steps from the word to every word of the graph, or UNREACHED; stops
-    // early (leaving the rest unreached) when stop is set.
-    static constexpr std::uint16_t UNREACHED = 0xFFFF;
-    static void distancesFrom(const NeighbourGraph& graph, WordId start, std::vector<std::uint16_t>& distances,
-                              const std::atomic<bool>* stop = nullptr);
+    // How BreadthFirst marks a word that no ladder of the drawer's step
+    // counts reaches.
+    static constexpr std::uint16_t UNREACHED = std::numeric_limits<std::uint16_t>::max();
 
     // The graph ids of the given words that are in the graph, ascending.
     static std::vector<WordId> idsOf(const NeighbourGraph& graph, const std::vector<std::string>& words);

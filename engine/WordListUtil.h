@@ -7,10 +7,11 @@
 
 #include <wx/string.h>
 
+#include "StringConversion.h"
 #include "WordTypes.h"
 
-// Stateless word helpers: the one-edit candidates of a word, and the
-// conversions between the engine's narrow strings and the toolkit's strings.
+// Word helpers without state of their own: the one-edit candidates of a
+// word, the split of a two-word text, and the string conversions.
 class WordListUtil
 {
 public:
@@ -18,21 +19,12 @@ public:
     // Never waits for the word graph: the window calls it.
     static std::set<std::string> nextWords(const std::string& word, const Dictionary& dictionary);
 
-    // Decoded as UTF-8. A NUL byte or a byte that is not UTF-8 becomes a
-    // private-use character of plane 16 (U+100000 plus the byte), so that
-    // distinct words never convert to the same text.
-    static wxString toWxString(const std::string& s);
-    // The inverse of toWxString: toString(toWxString(s)) == s for any bytes.
-    // Other text is encoded as UTF-8; a NUL, a surrogate half or a value past
-    // U+10FFFF comes out as '?', which the input validation refuses.
-    static std::string toString(const wxString& w);
+    // The conversions of StringConversion, under the names the rest of the
+    // program knows them by.
+    static wxString toWxString(const std::string& s) { return StringConversion::toWxString(s); }
+    static std::string toString(const wxString& w) { return StringConversion::toString(w); }
 
-    // At most maxChars characters of s, then "…" when some were cut off, so
-    // that a long word cannot stretch a message past the screen. Never cuts
-    // a UTF-8 sequence in two.
-    static std::string shortenForDisplay(const std::string& s, std::size_t maxChars = DISPLAY_WORD_LENGTH);
-    static constexpr std::size_t DISPLAY_WORD_LENGTH = 30;
-
+    // The two words of a job's or report's text, split at its first blank.
     static std::string firstWord(const std::string& s);
     static std::string secondWord(const std::string& s);
 

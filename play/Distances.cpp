@@ -1,23 +1,10 @@
 #include "Distances.h"
 
-Distances::Distances(const NeighbourGraph& graph, WordId end)
-    : graph(graph), endWord(end), steps(graph.size(), NOT_REACHED)
+#include "BreadthFirst.h"
+
+Distances::Distances(const NeighbourGraph& graph, WordId end) : graph(graph), endWord(end)
 {
-    if (end >= graph.size())
-        return;
-    std::vector<WordId> frontier(1, end);
-    std::vector<WordId> next;
-    steps[end] = 0;
-    for (std::uint32_t level = 1; !frontier.empty(); ++level) {
-        next.clear();
-        for (WordId id : frontier)
-            for (WordId before : graph.predecessors(id))
-                if (steps[before] == NOT_REACHED) {
-                    steps[before] = level;
-                    next.push_back(before);
-                }
-        frontier.swap(next);
-    }
+    BreadthFirst::stepsTo(graph, end, steps);
 }
 
 int Distances::from(WordId id) const

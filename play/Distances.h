@@ -2,6 +2,7 @@
 #define RUNGLE_DISTANCES_H
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ public:
     std::vector<std::string> ladderFrom(WordId id) const;
 
 private:
-    static constexpr std::uint32_t NOT_REACHED = 0xFFFFFFFF;
+    // How BreadthFirst marks a word it did not reach.
+    static constexpr std::uint32_t NOT_REACHED = std::numeric_limits<std::uint32_t>::max();
 
     const NeighbourGraph& graph;
     WordId endWord;

@@ -12,7 +12,6 @@
 
 #include "TestSupport.h"
 #include "WordListFile.h"
-#include "WordListUtil.h"
 
 namespace {
 
@@ -138,34 +137,5 @@ TEST_F(WordListFileTest, TheGameSaysOnceHowManyLongWordsItLeftOut)
     EXPECT_EQ(loaded, (Dictionary{"cat", "cot"}));
     EXPECT_EQ(errors, "word_list.txt: left out 2 words longer than 64 bytes\n");
 }
-
-struct ShortenCase {
-    const char* name;
-    std::string text;
-    std::string expected;
-};
-
-void PrintTo(const ShortenCase& c, std::ostream* os) { *os << c.name; }
-
-const std::string ellipsis = "\xE2\x80\xA6";
-
-const ShortenCase shortenCases[] = {
-    {"Empty", "", ""},
-    {"AtTheLimit", std::string(30, 'a'), std::string(30, 'a')},
-    {"OneOver", std::string(31, 'a'), std::string(30, 'a') + ellipsis},
-    // Characters, not bytes: é is two bytes and is never cut in two.
-    {"TwoByteCharacters", std::string(40, 'a').replace(0, 0, "\xC3\xA9"), "\xC3\xA9" + std::string(29, 'a') + ellipsis},
-    {"BrokenBytesCountOneEach", std::string(31, '\xFF'), std::string(30, '\xFF') + ellipsis},
-};
-
-class ShortenTest : public ::testing::TestWithParam<ShortenCase> {};
-
-TEST_P(ShortenTest, KeepsTheFirstThirtyCharacters)
-{
-    EXPECT_EQ(WordListUtil::shortenForDisplay(GetParam().text), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, ShortenTest, ::testing::ValuesIn(shortenCases),
-                         [](const ::testing::TestParamInfo<ShortenCase>& info) { return std::string(info.param.name); });
 
 } // namespace

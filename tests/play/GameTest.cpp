@@ -8,6 +8,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include "BreadthFirst.h"
 #include "Game.h"
 #include "Match.h"
 #include "NeighbourGraph.h"
@@ -227,7 +228,7 @@ protected:
     static boost::shared_ptr<StartEndPair> farthestPairTo(const std::string& end)
     {
         std::vector<std::uint16_t> steps;
-        PairDrawer::distancesFrom(*graph, graph->idOf(end), steps);
+        BreadthFirst::stepsFrom(*graph, graph->idOf(end), steps);
         NeighbourGraph::WordId start = 0;
         for (NeighbourGraph::WordId id = 0; id < steps.size(); ++id)
             if (steps[id] != PairDrawer::UNREACHED && (steps[start] == PairDrawer::UNREACHED || steps[id] > steps[start]))

@@ -1,0 +1,51 @@
+#ifndef RUNGLE_NEIGHBOURGRAPHBUILDER_H
+#define RUNGLE_NEIGHBOURGRAPHBUILDER_H
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "NeighbourGraph.h"
+#include "WordTypes.h"
+
+// Fills an empty NeighbourGraph from a dictionary: the words in byte order,
+// their hash index, the steps between them, the neighbour and predecessor
+// lists and the components. A million words take a second or two; the long
+// loops look at the stop flag often enough to give up within milliseconds.
+class NeighbourGraphBuilder
+{
+public:
+    NeighbourGraphBuilder(NeighbourGraph& graph, const std::atomic<bool>* stop);
+
+    // False when it gave up on a stop: the graph is then unusable.
+    bool build(const Dictionary& dictionary);
+
+private:
+    typedef NeighbourGraph::WordId WordId;
+    // Each step as its two ids, the word it leads from in the upper half.
+    typedef std::vector<std::vector<std::uint64_t>> Steps;
+
+    // Each part of the build is false when it gave up on a stop.
+    bool storeWords(const Dictionary& dictionary);
+    bool buildIndex();
+    bool collectDeletionSteps();
+    bool collectChangeSteps();
+    bool blankedKeys(const std::vector<WordId>& ids, std::size_t length, std::vector<std::uint64_t>& keys) const;
+    void linkSameKey(const std::uint64_t* first, const std::uint64_t* last);
+    bool buildLists();
+    bool sortNeighbourLists();
+    bool buildPredecessorLists();
+    bool findComponents();
+
+    NeighbourGraph& graph;
+    const std::atomic<bool>* stop;
+    // Every word's hash, by id.
+    std::vector<std::uint64_t> hashes;
+    Steps steps;
+    // Whether some step cannot be taken back, so that the predecessors
+    // differ from the neighbours.
+    bool oneWay = false;
+};
+
+#endif
