@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <iostream>
+#include <vector>
 
 #include <wx/fileconf.h>
 #include <wx/log.h>
@@ -105,12 +106,12 @@ bool isPlainUtf8(const std::string& text)
     return true;
 }
 
-// A whole number that fits an int, as the toolkit writes one: anything else
-// would make it assert when it reads the value back.
+// A whole number that the toolkit reads back as an int without asserting:
+// it takes neither end of the range.
 bool parseInt(const wxString& text, int& value)
 {
     long long number = 0;
-    if (text.empty() || text.length() > 12 || !text.ToLongLong(&number) || number < INT_MIN || number > INT_MAX)
+    if (text.empty() || text.length() > 12 || !text.ToLongLong(&number) || number <= INT_MIN || number >= INT_MAX)
         return false;
     value = static_cast<int>(number);
     return true;
@@ -274,28 +275,53 @@ wxConfigBase* SettingsFile::config()
 
 void SettingsFile::fitWindowPlace(const std::string& window, const Area& screen)
 {
-    const wxString group = wxString::FromUTF8(windowGroup(window).c_str()) + "/";
+    const wxString group = wxString::FromUTF8(windowGroup(window).c_str());
     if (screen.width <= 0 || screen.height <= 0) {
         // No screen to measure against: the system places the window.
-        file->DeleteGroup(wxString::FromUTF8(windowGroup(window).c_str()));
+        file->DeleteGroup(group);
         return;
     }
+    // Read as text: the toolkit's own reading asserts on a number at the
+    // edge of an int.
+    const auto number = [this, &group](const char* key, int& value) {
+        return parseInt(file->Read(group + "/" + key, wxString()), value);
+    };
+    const auto drop = [this, &group](const char* key) { file->DeleteEntry(group + "/" + key, false); };
     int x = 0, y = 0, w = 0, h = 0;
-    const bool hasCorner = file->Read(group + "x", &x) && file->Read(group + "y", &y);
-    if (hasCorner && (x < screen.left || x >= screen.left + screen.width || y < screen.top ||
-                      y >= screen.top + screen.height)) {
-        file->DeleteEntry(group + "x", false);
-        file->DeleteEntry(group + "y", false);
+    if (number("x", x) && number("y", y) &&
+        (x < screen.left || x - screen.left >= screen.width || y < screen.top || y - screen.top >= screen.height)) {
+        drop("x");
+        drop("y");
     }
-    if (file->Read(group + "w", &w) && file->Read(group + "h", &h)) {
-        file->Write(group + "w", std::max(1, std::min(w, screen.width)));
-        file->Write(group + "h", std::max(1, std::min(h, screen.height)));
+    if (number("w", w) && number("h", h)) {
+        file->Write(group + "/w", std::max(1, std::min(w, screen.width)));
+        file->Write(group + "/h", std::max(1, std::min(h, screen.height)));
     }
     for (const char* state : {"Maximized", "Iconized"}) {
         int on = 0;
-        if (file->Read(group + state, &on) && on != 0 && on != 1)
-            file->DeleteEntry(group + state, false);
+        if (number(state, on) && on != 0 && on != 1)
+            drop(state);
     }
+    dropFarValues(group, std::max(screen.width, screen.height));
+}
+
+// What else the toolkit keeps of a window (the sizes of its frame) is far
+// smaller than the screen when it makes sense at all.
+void SettingsFile::dropFarValues(const wxString& group, int limit)
+{
+    const wxString before = file->GetPath();
+    file->SetPath(group);
+    std::vector<wxString> far;
+    wxString key;
+    long index = 0;
+    for (bool more = file->GetFirstEntry(key, index); more; more = file->GetNextEntry(key, index)) {
+        int value = 0;
+        if (!parseInt(file->Read(key, wxString()), value) || value < -limit || value > limit)
+            far.push_back(key);
+    }
+    for (const wxString& name : far)
+        file->DeleteEntry(name, false);
+    file->SetPath(before);
 }
 
 bool SettingsFile::guarded(const std::function<void()>& work)

@@ -63,6 +63,7 @@ public:
 private:
     void read();
     bool parse(const std::string& text);
+    void dropFarValues(const wxString& group, int limit);
     bool write();
     std::string text() const;
 

@@ -174,6 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"Oversized", "[Game]\nLength=hard\n#" + std::string(64 * 1024, 'x') + "\n"},
                       DamagedCase{"WindowWidthPastAnInt",
                                   "[Persistent_Options/Window/MainWindow]\nw=4294967296\nh=400\n"},
+                      // The toolkit asserts on the top of the range too.
+                      DamagedCase{"WindowWidthAtTheTopOfAnInt",
+                                  "[Persistent_Options/Window/MainWindow]\nw=2147483647\nh=400\n"},
                       DamagedCase{"WindowHeightNotANumber", "[Persistent_Options/Window/MainWindow]\nw=400\nh=NaN\n"}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
@@ -239,9 +242,9 @@ TEST_P(WindowPlaceTest, IsRestoredOnlyWithinTheScreen)
 INSTANTIATE_TEST_SUITE_P(
     Places, WindowPlaceTest,
     ::testing::Values(PlaceCase{"OnTheScreen", "x=10\ny=20\nw=400\nh=500\nMaximized=0\n", "10,20,400,500,0"},
-                      PlaceCase{"HugeSize", "x=0\ny=0\nw=100000\nh=2147483647\n", "0,0,1024,768,-"},
+                      PlaceCase{"HugeSize", "x=0\ny=0\nw=100000\nh=2147483646\n", "0,0,1024,768,-"},
                       PlaceCase{"NoSize", "x=0\ny=0\nw=0\nh=-5\n", "0,0,1,1,-"},
-                      PlaceCase{"CornerOffTheScreen", "x=-2147483648\ny=20\nw=400\nh=500\n", "-,-,400,500,-"},
+                      PlaceCase{"CornerOffTheScreen", "x=-2147483647\ny=20\nw=400\nh=500\n", "-,-,400,500,-"},
                       PlaceCase{"CornerPastTheScreen", "x=10\ny=768\n", "-,-,-,-,-"},
                       PlaceCase{"StateNeitherOnNorOff", "Maximized=7\n", "-,-,-,-,-"}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
