@@ -161,17 +161,22 @@ void printError(const std::string& error)
         std::cerr << "rungle-ladder: " << line << "\n";
 }
 
-// The ladder goes to standard output; a closed or full output is a failure,
-// not a silent success.
-int printLadder(const std::vector<std::string>& ladder, bool outputClosed)
+// Standard output's answers (the ladder, the help, the version): a closed
+// or full output is a failure, not a silent success.
+int printAnswer(const std::string& text, const char* what, bool outputClosed)
 {
-    std::cout << boost::algorithm::join(ladder, " ") << "\n";
+    std::cout << text;
     std::cout.flush();
     if (outputClosed || !std::cout) {
-        std::cerr << "rungle-ladder: the ladder could not be written to standard output\n";
+        std::cerr << "rungle-ladder: " << what << " could not be written to standard output\n";
         return EXIT_NOT_WRITTEN;
     }
     return EXIT_SUCCESS;
+}
+
+int printLadder(const std::vector<std::string>& ladder, bool outputClosed)
+{
+    return printAnswer(boost::algorithm::join(ladder, " ") + "\n", "the ladder", outputClosed);
 }
 
 int solve(Match& match, const std::string& start, const std::string& end, bool outputClosed)
@@ -195,14 +200,10 @@ int main(int argc, char** argv)
 {
     const bool outputClosed = (StandardStreams::reopenClosed() & StandardStreams::OUTPUT) != 0;
     const Arguments arguments = parseArguments(argc, argv);
-    if (arguments.request == Arguments::HELP) {
-        std::cout << arguments.usage;
-        return EXIT_SUCCESS;
-    }
-    if (arguments.request == Arguments::VERSION) {
-        std::cout << "rungle-ladder " RUNGLE_VERSION "\n";
-        return EXIT_SUCCESS;
-    }
+    if (arguments.request == Arguments::HELP)
+        return printAnswer(arguments.usage, "the help", outputClosed);
+    if (arguments.request == Arguments::VERSION)
+        return printAnswer("rungle-ladder " RUNGLE_VERSION "\n", "the version", outputClosed);
     if (!arguments.error.empty()) {
         printError(arguments.error);
         std::cerr << arguments.usage;

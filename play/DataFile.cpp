@@ -10,7 +10,9 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -19,10 +21,8 @@
 
 namespace {
 
-// Far more than a game writes; a larger file is not one of ours, and is
-// not read into memory.
-const std::size_t MAX_BYTES = 16 * 1024 * 1024;
 const int MAX_ASIDE = 1000;
+const std::time_t LEFTOVER_AGE_SECONDS = 60;
 
 bool writeAll(int fd, const std::string& content)
 {
@@ -66,9 +66,10 @@ DataFile::DataFile(std::string path, Rename rename) : filePath(std::move(path)),
 DataFile::ReadResult DataFile::read(std::string& content) const
 {
     content.clear();
-    const int fd = ::open(filePath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? MISSING : UNREADABLE;
+    int fd = -1;
+    const ReadResult opened = openForReading(filePath, fd);
+    if (opened != READ)
+        return opened;
     std::vector<char> buffer(64 * 1024);
     bool good = true;
     for (;;) {
@@ -87,6 +88,23 @@ DataFile::ReadResult DataFile::read(std::string& content) const
     if (!good)
         content.clear();
     return good ? READ : UNREADABLE;
+}
+
+// Without blocking, so that a FIFO put in the file's place cannot hold the
+// start up before it is told apart from a regular file; a device, a folder
+// or a file too large to be ours is not read either.
+DataFile::ReadResult DataFile::openForReading(const std::string& path, int& fd)
+{
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // A file where the folder should be holds no file of ours either.
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? MISSING : UNREADABLE;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) <= MAX_BYTES)
+        return READ;
+    ::close(fd);
+    fd = -1;
+    return UNREADABLE;
 }
 
 bool DataFile::write(const std::string& content)
@@ -159,6 +177,29 @@ bool DataFile::remove()
     return ::unlink(filePath.c_str()) == 0 || errno == ENOENT;
 }
 
+// A write cut short (a crash, a kill) between its temporary file and the
+// rename leaves the temporary file behind. One written this last minute may
+// be another copy's write in progress, and is left to it.
+void DataFile::removeLeftovers() const
+{
+    const std::filesystem::path path(filePath);
+    const std::string prefix = path.filename().string() + ".new-";
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error)
+        return;
+    const std::time_t recent = std::time(nullptr) - LEFTOVER_AGE_SECONDS;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        struct stat info;
+        if (::lstat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_mtime <= recent)
+            ::unlink(entry.path().c_str());
+    }
+}
+
 bool DataFile::exists() const
 {
     return present(filePath);
@@ -168,9 +209,21 @@ DataFile::Lock::Lock(const DataFile& file)
 {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(file.path()).parent_path(), ignored);
-    fd = ::open((file.path() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
+    const std::string path = file.path() + ".lock";
+    // Never through a link: the game makes the lock, and must not make a
+    // file wherever a link put in its place points.
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    struct stat info;
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        fd = -1;
+        errno = EINVAL;
+    }
+    if (fd < 0) {
+        if (errno == ELOOP || errno == EINVAL || errno == EISDIR || errno == ENXIO)
+            std::cerr << "rungle: " << path << " is not a regular file; the file is used without a lock" << std::endl;
         return;
+    }
     // Never blocking outright: a copy of the game stopped while it holds
     // the lock must not freeze this one.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);

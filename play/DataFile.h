@@ -1,6 +1,7 @@
 #ifndef RUNGLE_DATAFILE_H
 #define RUNGLE_DATAFILE_H
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,8 +25,17 @@ public:
     // ~/.local/share/rungle.
     static std::string userFolder();
 
+    // Only a regular file of at most MAX_BYTES is read; anything else in
+    // its place (a FIFO, a device, a folder) is UNREADABLE, found so without
+    // waiting.
     enum ReadResult { MISSING, READ, UNREADABLE };
     ReadResult read(std::string& content) const;
+    // Far more than a game writes; a larger file is not one of ours, and is
+    // not read into memory.
+    static constexpr std::size_t MAX_BYTES = 16 * 1024 * 1024;
+
+    // Removes the temporary files of writes that were cut short.
+    void removeLeftovers() const;
 
     // Creates the folder when needed. False when the content could not be
     // written in full; the old file is then untouched and no temporary file
@@ -47,8 +57,9 @@ public:
     // Keeps other copies of the game from reading and replacing the file
     // while it lives, through a lock on "<path>.lock". It waits a second at
     // most for another copy to let go, and where no lock can be had (a
-    // folder that cannot be written) it holds nothing: the work goes on
-    // rather than hang or fail.
+    // folder that cannot be written, a link or anything but a regular file
+    // in its place) it holds nothing: the work goes on rather than hang or
+    // fail.
     class Lock
     {
     public:
@@ -75,6 +86,7 @@ public:
     static bool parseNumber(const std::string& text, int& value);
 
 private:
+    static ReadResult openForReading(const std::string& path, int& fd);
     bool writeTemporary(const std::string& content, std::string& temporary) const;
     std::string moveAside() const;
 

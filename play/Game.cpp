@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include <climits>
+
 #include "Distances.h"
 #include "WordListUtil.h"
 
@@ -97,7 +99,10 @@ bool Game::hint()
     const NeighbourGraph::WordId next = d->nextStep(currentId());
     if (next == NeighbourGraph::NO_WORD)
         return false;
-    ++hintsUsed;
+    // A saved game may come with any count: it stays at the top rather
+    // than wrap round.
+    if (hintsUsed < INT_MAX)
+        ++hintsUsed;
     pick(WordListUtil::toWxString(std::string(graph()->wordOf(next))));
     return true;
 }
@@ -142,14 +147,19 @@ const Distances* Game::distances() const
 {
     if (toEnd || !hasGame())
         return toEnd.get();
+    toEnd = distancesTo(pair->getEndWord());
+    return toEnd.get();
+}
+
+std::unique_ptr<Distances> Game::distancesTo(const std::string& endWord) const
+{
     const NeighbourGraph* words = graph();
     if (!words)
         return nullptr;
-    const NeighbourGraph::WordId end = words->idOf(pair->getEndWord());
+    const NeighbourGraph::WordId end = words->idOf(endWord);
     if (end == NeighbourGraph::NO_WORD)
         return nullptr;
-    toEnd.reset(new Distances(*words, end));
-    return toEnd.get();
+    return std::unique_ptr<Distances>(new Distances(*words, end));
 }
 
 NeighbourGraph::WordId Game::currentId() const
@@ -212,8 +222,18 @@ bool Game::restore(const SavedGame& saved, std::string& why)
     why = whyNotPlayable(saved);
     if (!why.empty())
         return false;
-    start(boost::shared_ptr<StartEndPair>(new StartEndPair(saved.startWord, saved.endWord, saved.shortestPath)),
+    // The file's own count is not trusted: the word list may have changed
+    // since, or the file been edited.
+    std::unique_ptr<Distances> ladders = distancesTo(saved.endWord);
+    const NeighbourGraph* words = graph();
+    const int shortest = ladders && words ? ladders->from(words->idOf(saved.startWord)) : Distances::UNREACHABLE;
+    if (shortest < 1) {
+        why = "no ladder leads from \"" + saved.startWord + "\" to \"" + saved.endWord + "\"";
+        return false;
+    }
+    start(boost::shared_ptr<StartEndPair>(new StartEndPair(saved.startWord, saved.endWord, shortest)),
           saved.settings, saved.dailyDate);
+    toEnd = std::move(ladders);
     for (std::size_t i = 1; i < saved.chain.size(); ++i)
         wordManager.addWord(WordListUtil::toWxString(saved.chain[i]));
     for (std::size_t i = saved.position; i < saved.chain.size(); ++i)

@@ -98,9 +98,10 @@ public:
     // The game in play, to be shown again on the next start; false when no
     // game is in play.
     bool save(SavedGame& saved) const;
-    // Plays the saved game on from where it was. False, with the reason in
-    // why, when it cannot be played on this dictionary: a word that is not
-    // in it, a step that is not one edit, or a game already over.
+    // Plays the saved game on from where it was, its shortest ladder
+    // measured anew. False, with the reason in why, when it cannot be played
+    // on this dictionary: a word that is not in it, a step that is not one
+    // edit, a pair no ladder joins, or a game already over.
     bool restore(const SavedGame& saved, std::string& why);
 
 private:
@@ -108,6 +109,7 @@ private:
     bool checkWin();
     const NeighbourGraph* graph() const;
     const Distances* distances() const;
+    std::unique_ptr<Distances> distancesTo(const std::string& endWord) const;
     NeighbourGraph::WordId currentId() const;
     bool isStep(const std::string& from, const std::string& to) const;
     std::string whyNotPlayable(const SavedGame& saved) const;

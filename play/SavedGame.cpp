@@ -96,7 +96,7 @@ bool SavedGame::fromText(const std::string& text)
         !Settings::parse(values["words"], read.settings.words) || !parseChain(values["chain"], read.chain))
         return false;
     if (read.shortestPath < 1 || position < 1 || static_cast<std::size_t>(position) > read.chain.size() ||
-        read.chain.front() != read.startWord)
+        read.chain.size() > MAX_CHAIN_WORDS || read.chain.front() != read.startWord)
         return false;
     read.position = static_cast<unsigned int>(position);
     *this = read;

@@ -1,6 +1,7 @@
 #ifndef RUNGLE_SAVEDGAME_H
 #define RUNGLE_SAVEDGAME_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 // exactly as it was.
 struct SavedGame
 {
+    // Far more words than any game is played with: a longer chain is not
+    // one of ours, and would only slow the start.
+    static constexpr std::size_t MAX_CHAIN_WORDS = 5000;
+
     std::string startWord;
     std::string endWord;
     int shortestPath = 0;

@@ -15,6 +15,7 @@ std::string SavedGameFile::defaultPath()
 
 SavedGameFile::LoadResult SavedGameFile::load(SavedGame& game)
 {
+    file.removeLeftovers();
     std::string text;
     const DataFile::ReadResult result = file.read(text);
     if (result == DataFile::MISSING)

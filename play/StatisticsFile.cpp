@@ -13,6 +13,7 @@ std::string StatisticsFile::defaultPath()
 
 Statistics StatisticsFile::load()
 {
+    file.removeLeftovers();
     Statistics statistics;
     const Outcome outcome = readInto(statistics);
     if (outcome == DAMAGED || outcome == UNREADABLE)

@@ -1,6 +1,39 @@
 #include "Queue.h"
 
-Queue::Queue(wxEvtHandler* parent) : parent(parent), mutexQueue(wxMUTEX_DEFAULT), queueCount(0, 0)
+namespace {
+
+// A report that counts itself among the unhandled from the moment its copy
+// is queued for the receiver until that copy is gone, which is when the
+// receiver has handled it (or thrown it away unhandled).
+class CountedReport : public wxThreadEvent
+{
+public:
+    CountedReport(int id, std::shared_ptr<std::atomic<long>> unhandled)
+        : wxThreadEvent(wxEVT_THREAD, id), unhandled(std::move(unhandled))
+    {
+    }
+    CountedReport(const CountedReport& other) : wxThreadEvent(other), unhandled(other.unhandled), counted(true)
+    {
+        ++*unhandled;
+    }
+    ~CountedReport() override
+    {
+        if (counted)
+            --*unhandled;
+    }
+    wxEvent* Clone() const override { return new CountedReport(*this); }
+
+private:
+    CountedReport& operator=(const CountedReport&) = delete;
+
+    std::shared_ptr<std::atomic<long>> unhandled;
+    bool counted = false;
+};
+
+} // namespace
+
+Queue::Queue(wxEvtHandler* parent)
+    : parent(parent), unhandled(std::make_shared<std::atomic<long>>(0)), mutexQueue(wxMUTEX_DEFAULT), queueCount(0, 0)
 {
 }
 
@@ -46,7 +79,7 @@ void Queue::Report(const ThreadJob::ThreadCommand& command, const wxString& sArg
 
 void Queue::Report(const ThreadJob::ThreadCommand& command, const wxString& sArg, int iArg, long extra)
 {
-    wxThreadEvent event(wxEVT_THREAD, command);
+    CountedReport event(command, unhandled);
     event.SetString(sArg);
     event.SetInt(iArg);
     event.SetExtraLong(extra);

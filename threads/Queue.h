@@ -1,7 +1,9 @@
 #ifndef RUNGLE_QUEUE_H
 #define RUNGLE_QUEUE_H
 
+#include <atomic>
 #include <cstddef>
+#include <memory>
 #include <map>
 
 #include <wx/event.h>
@@ -37,11 +39,17 @@ public:
     // Wakes a thread waiting in Pop for good: used when the thread is asked to stop.
     void Close();
 
+    // Reports posted and not yet handled (or thrown away) by the receiver:
+    // what a thread reads to stop reporting to a window that is not reading.
+    long unhandledReports() const { return *unhandled; }
+
 private:
     Queue(const Queue&) = delete;
     Queue& operator=(const Queue&) = delete;
 
     wxEvtHandler* parent;
+    // Shared with the reports on their way, which may outlive the queue.
+    std::shared_ptr<std::atomic<long>> unhandled;
     std::multimap<Priority, ThreadJob> jobs;
     wxMutex mutexQueue;
     wxSemaphore queueCount;

@@ -59,6 +59,12 @@ void WorkerThread::OnJob()
         idle();
         return;
     }
+    // A window stalled (or too busy to read) must not turn its reports into
+    // memory without bound.
+    if (jobQueue->unhandledReports() >= MAX_UNHANDLED_REPORTS) {
+        wakeUp.WaitTimeout(UNHANDLED_PAUSE_MS);
+        return;
+    }
     if (pairSettings.isClassic())
         drawClassic();
     else

@@ -33,6 +33,12 @@ public:
     void RequestStop();
 
     static constexpr int IDLE_PAUSE_MS = 1000;
+    // Pairs posted to a window that does not handle them stop here, well
+    // above the window's stock of 30, so that a window that reads its
+    // reports never meets the bound; drawing goes on once they are handled,
+    // looked at after each pause.
+    static constexpr long MAX_UNHANDLED_REPORTS = 64;
+    static constexpr int UNHANDLED_PAUSE_MS = 50;
     // Drawing that finds no connected pair for a round this long pauses
     // before the next round, from the shortest to the longest pause.
     static constexpr long VAIN_ROUND_MS = 100;

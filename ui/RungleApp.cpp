@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include <wx/cmdline.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgout.h>
@@ -18,6 +19,7 @@
 #include "RungleFrame.h"
 #include "StandardStreams.h"
 #include "StatisticsFile.h"
+#include "ToolkitLog.h"
 #include "Version.h"
 
 #ifndef RUNGLE_PREFIX_FROM_BIN
@@ -29,6 +31,7 @@ wxIMPLEMENT_APP_NO_MAIN(RungleApp);
 namespace {
 
 const int EXIT_BAD_OPTION = 2;
+const int EXIT_NOT_WRITTEN = 3;
 
 // One description for both readings of the command line: the early one in
 // main and the application's own.
@@ -40,14 +43,25 @@ void describeOptions(wxCmdLineParser& parser)
     parser.AddLongSwitch("version", _("show the version"));
 }
 
-void printUsage(const wxCmdLineParser& parser)
+// An answer that could not be written (a full disk, a closed pipe) is a
+// failure, not a silent success.
+int printAnswer(const std::string& text, const char* what)
 {
-    std::cout << parser.GetUsageString().ToStdString(wxConvUTF8) << std::flush;
+    std::cout << text << std::flush;
+    if (std::cout)
+        return EXIT_SUCCESS;
+    std::cerr << "rungle: " << what << " could not be written to standard output" << std::endl;
+    return EXIT_NOT_WRITTEN;
 }
 
-void printVersion()
+int printUsage(const wxCmdLineParser& parser)
 {
-    std::cout << "rungle " RUNGLE_VERSION "\n" << std::flush;
+    return printAnswer(parser.GetUsageString().ToStdString(wxConvUTF8), "the help");
+}
+
+int printVersion()
+{
+    return printAnswer("rungle " RUNGLE_VERSION "\n", "the version");
 }
 
 class Silence : public wxMessageOutput
@@ -63,7 +77,7 @@ void setUpEarlyTranslations()
     Translations::setUp(wxFileName(program).GetPath(), DataFolder::installPrefix(program, RUNGLE_PREFIX_FROM_BIN));
 }
 
-bool answerEarly(int argc, char** argv)
+bool answerEarly(int argc, char** argv, int& status)
 {
     wxCmdLineParser parser(argc, argv);
     describeOptions(parser);
@@ -72,9 +86,9 @@ bool answerEarly(int argc, char** argv)
     const int result = parser.Parse(false);
     wxMessageOutput::Set(previous);
     if (result == -1)
-        printUsage(parser);
+        status = printUsage(parser);
     else if (result == 0 && parser.Found("version"))
-        printVersion();
+        status = printVersion();
     else
         return false;
     return true;
@@ -84,14 +98,14 @@ bool answerEarly(int argc, char** argv)
 // will not start without a display. Anything this reading does not follow,
 // GTK's own options included, is left to the application, which sees the
 // arguments once GTK has taken its own.
-bool answeredBeforeToolkit(int argc, char** argv)
+bool answeredBeforeToolkit(int argc, char** argv, int& status)
 {
     // In the player's language: the catalogs are found through the standard
     // paths, which want an application object. This one only lends its
     // traits; the real one is made by the toolkit.
     wxAppConsole early;
     setUpEarlyTranslations();
-    const bool answered = answerEarly(argc, argv);
+    const bool answered = answerEarly(argc, argv, status);
     // A log target made now would be the console's and outlive this object:
     // the real application makes its own.
     delete wxLog::SetActiveTarget(nullptr);
@@ -107,8 +121,9 @@ bool answeredBeforeToolkit(int argc, char** argv)
 int main(int argc, char** argv)
 {
     StandardStreams::reopenClosed();
-    if (answeredBeforeToolkit(argc, argv))
-        return EXIT_SUCCESS;
+    int status = EXIT_SUCCESS;
+    if (answeredBeforeToolkit(argc, argv, status))
+        return status;
     return wxEntry(argc, argv);
 }
 
@@ -121,6 +136,7 @@ RungleApp::RungleApp() : exitStatus(0), answered(false)
 
 bool RungleApp::OnInit()
 {
+    delete wxLog::SetActiveTarget(new ToolkitLog());
     if (!wxApp::OnInit())
         return answered;
     enterDataFolder();
@@ -133,6 +149,8 @@ bool RungleApp::OnInit()
     else
         keepRecords(frame);
     frame->Show(true);
+    if (settingsFile)
+        restoreWindowPlace(frame);
     SetTopWindow(frame);
     return true;
 }
@@ -150,6 +168,17 @@ public:
 private:
     wxConfigBase* config;
 };
+
+const char* const WINDOW_NAME = "MainWindow";
+
+// All the screens together, less the panels a desktop keeps on them.
+SettingsFile::Area screenArea()
+{
+    wxRect all;
+    for (unsigned int i = 0; i < wxDisplay::GetCount(); ++i)
+        all.Union(wxDisplay(i).GetClientArea());
+    return SettingsFile::Area{all.x, all.y, all.width, all.height};
+}
 
 } // namespace
 
@@ -169,7 +198,15 @@ void RungleApp::rememberSettings(RungleFrame* frame)
     frame->useSettings(settingsFile.get());
     persistence.reset(new SettingsPersistence(settingsFile->config()));
     wxPersistenceManager::Set(*persistence);
-    wxPersistentRegisterAndRestore(frame, "MainWindow");
+}
+
+// Once the window is shown: a size set on a window GTK has not yet laid out
+// makes it lay the tool bar out in two pixels, and complain.
+void RungleApp::restoreWindowPlace(RungleFrame* frame)
+{
+    // The place a hand-edited or older file keeps may lie off today's screen.
+    settingsFile->fitWindowPlace(WINDOW_NAME, screenArea());
+    settingsFile->guarded([frame] { wxPersistentRegisterAndRestore(frame, WINDOW_NAME); });
 }
 
 int RungleApp::OnExit()
@@ -198,14 +235,12 @@ bool RungleApp::OnCmdLineParsed(wxCmdLineParser& parser)
 {
     if (!parser.Found("version"))
         return true;
-    printVersion();
-    return answer(EXIT_SUCCESS);
+    return answer(printVersion());
 }
 
 bool RungleApp::OnCmdLineHelp(wxCmdLineParser& parser)
 {
-    printUsage(parser);
-    return answer(EXIT_SUCCESS);
+    return answer(printUsage(parser));
 }
 
 bool RungleApp::OnCmdLineError(wxCmdLineParser& parser)

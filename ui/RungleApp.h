@@ -32,6 +32,8 @@ private:
     void enterDataFolder();
     // The player's settings and the window's place, kept between runs.
     void rememberSettings(RungleFrame* frame);
+    // Where the window was when it last closed, within today's screen.
+    void restoreWindowPlace(RungleFrame* frame);
     // The player's settings, statistics and the game left in play.
     void keepRecords(RungleFrame* frame);
 

@@ -79,7 +79,7 @@ wxString problemMessage(const Match::InputProblem& problem)
 wxIconBundle windowIcons()
 {
     wxIconBundle icons;
-    const wxIcon picture(wxT("10073.wn_nav.png"), wxBITMAP_TYPE_PNG, -1, -1);
+    const wxIcon picture = ToolImages::icon(wxT("10073.wn_nav.png"));
     if (picture.IsOk())
         icons.AddIcon(picture);
     const wxBitmapBundle drawing = ToolImages::fromDrawing(wxT("org.wordrungle.Rungle.svg"));

@@ -3,6 +3,7 @@
 #include <wx/bitmap.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 namespace {
 
@@ -42,10 +43,23 @@ wxBitmapBundle ToolImages::fromDrawing(const wxString& svgFile)
     return drawsSomething(drawing) ? drawing : wxBitmapBundle();
 }
 
+wxIcon ToolImages::icon(const wxString& pngFile)
+{
+    if (!wxFileName::IsFileReadable(pngFile))
+        return wxIcon();
+    // A file that is there but no picture is still no reason to speak up.
+    wxLogNull quiet;
+    return wxIcon(pngFile, wxBITMAP_TYPE_PNG, -1, -1);
+}
+
 wxBitmapBundle ToolImages::load(const wxString& svgFile, const wxString& gifFile)
 {
     const wxBitmapBundle drawing = fromDrawing(svgFile);
     if (drawing.IsOk())
         return drawing;
+    // A folder holding only the word list plays with tools without pictures.
+    if (!wxFileName::IsFileReadable(gifFile))
+        return wxBitmapBundle();
+    wxLogNull quiet;
     return wxBitmapBundle(wxBitmap(gifFile, wxBITMAP_TYPE_GIF));
 }

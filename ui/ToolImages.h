@@ -2,6 +2,7 @@
 #define RUNGLE_TOOLIMAGES_H
 
 #include <wx/bmpbndl.h>
+#include <wx/icon.h>
 #include <wx/string.h>
 
 // The tool bar's pictures. Each is a drawing (SVG) read from the working
@@ -16,6 +17,10 @@ public:
     // The drawing in svgFile, or an empty bundle when the file is missing or
     // holds nothing to draw, without any error box.
     static wxBitmapBundle fromDrawing(const wxString& svgFile);
+
+    // The window's PNG icon in pngFile, or an empty icon when the file is
+    // missing or unreadable, without any error box or message.
+    static wxIcon icon(const wxString& pngFile);
 
     // The drawing when it is there, else the GIF picture.
     static wxBitmapBundle load(const wxString& svgFile, const wxString& gifFile);

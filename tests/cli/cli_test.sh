@@ -74,6 +74,8 @@ cases=(
   # A ladder that cannot be written is a failure, not a success.
   "3|||full|$words cat dog"
   "3|||closed|$words cat dog"
+  "3||the help could not be written|full|--help"
+  "3||the version could not be written|full|--version"
 )
 # The shipped list is found beside the program when no list is given.
 cases+=("0|cold cord card ward warm|||cold warm")

@@ -66,5 +66,23 @@ for row in "de|Verwendung: rungle [-h] [--version]|  --version 	die Version zeig
     failures=$((failures + 1))
   fi
 done
+# An answer that cannot be written (a full disk) is a failure, not a silent
+# success: before the toolkit starts, and after, when --display sends the
+# options through it. Columns: "x" to run under Xvfb | arguments.
+for row in "|--help" "|--version" "x|--display=\$DISPLAY --help" "x|--display=\$DISPLAY --version"; do
+  IFS='|' read -r display args <<< "$row"
+  if [ "$display" = x ]; then
+    run=(xvfb-run -a)
+  else
+    run=(env -u DISPLAY -u WAYLAND_DISPLAY)
+  fi
+  timeout 30 "${run[@]}" env GAME="$program" ARGS="$args" \
+    bash -c 'eval "set -- $ARGS"; exec "$GAME" "$@" >/dev/full' 2> "$work/stderr"
+  actual_status=$?
+  if [ "$actual_status" -ne 3 ] || ! grep -q '^rungle: .* could not be written' "$work/stderr"; then
+    echo "FAIL: rungle $args >/dev/full${display:+ (under Xvfb)}: status $actual_status, stderr: $(cat "$work/stderr")"
+    failures=$((failures + 1))
+  fi
+done
 [ $failures = 0 ] && echo "all rungle option cases passed"
 exit $((failures > 0))

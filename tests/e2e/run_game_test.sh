@@ -50,6 +50,12 @@
 #   capitals, one-word
 #               word lists with no two connected words: New Game says so in
 #               a message box, and the program goes on working.
+#   hostile-*   under openbox, something other than the game's own files
+#               where the player's files are (FIFOs, window places too large
+#               or not numbers, a 20,000-word saved game, a file for the
+#               configuration folder) or nothing but the word list beside
+#               the game: the window comes at once, with no box, and what
+#               was set aside is kept.
 # Every case must end the program by itself, with exit status 0 unless the
 # case says otherwise. Under openbox (the *-wm cases) it must also print no
 # Gtk-CRITICAL or Gtk-WARNING line on standard error.
@@ -1208,6 +1214,93 @@ case_resume() {
   expect_exit "Ctrl+Q in the second run"
 }
 
+# What may stand where the player's files are, put there before the start:
+#   fifo                FIFOs as the statistics and the saved game
+#   huge-window         a kept window of 100,000 by 100,000 pixels
+#   overflowing-window  a kept window 2,147,483,647 pixels wide and high
+#   nan-window          a kept window 4,294,967,296 wide and "NaN" high
+#   long-saved-game     a saved game of 20,000 chain words
+#   config-is-a-file    a file where the configuration folder should be
+#   only-word-list      a folder holding the word list and nothing else
+#   broken-catalog      the player's language (German) with a catalog of
+#                       random bytes beside a copy of the program
+# Under a window manager, as a player runs it: the window comes within a
+# few seconds and fits the screen, no box of the toolkit's comes before or
+# after it, what is set aside is kept and named on standard error, and
+# Ctrl+Q ends the game.
+case_hostile_files() {
+  small_dictionary "$WORK/small.txt"
+  prepare_dir "$WORK/small.txt"
+  local data=$XDG_DATA_HOME/rungle config=$XDG_CONFIG_HOME/rungle kept=""
+  mkdir -p "$data" "$config"
+  local place='[Persistent_Options/Window/MainWindow]\nx=0\ny=0\n'
+  case "$1" in
+    fifo)
+      mkfifo "$data/statistics" "$data/saved-game"
+      kept="$data/statistics $data/saved-game"
+      ;;
+    huge-window) printf "${place}w=100000\nh=100000\n" >"$config/settings.conf" ;;
+    overflowing-window) printf "${place}w=2147483647\nh=2147483647\n" >"$config/settings.conf" ;;
+    nan-window)
+      printf "${place}w=4294967296\nh=NaN\n" >"$config/settings.conf"
+      kept=$config/settings.conf
+      ;;
+    long-saved-game)
+      { printf 'rungle saved game 1\nstart=cat\nend=dog\nshortest=3\nlength=any\nwords=any\ndaily=\nhints=0\n'
+        printf 'position=20000\nchain=cat'
+        for ((i = 1; i < 10000; i++)); do printf ' cot cat'; done
+        printf ' cot\n'; } >"$data/saved-game"
+      kept=$data/saved-game
+      ;;
+    config-is-a-file)
+      rm -rf "$config"
+      echo "not a folder" >"$config"
+      ;;
+    only-word-list)
+      rm -f "$DIR"/*.gif "$DIR"/*.svg "$DIR"/*.png "$DIR"/*.htm
+      ;;
+    broken-catalog)
+      mkdir -p "$WORK/copy/bin" "$WORK/copy/locale/de/LC_MESSAGES"
+      cp "$GAME" "$WORK/copy/bin/"
+      GAME=$WORK/copy/bin/$(basename "$GAME")
+      head -c 4096 /dev/urandom >"$WORK/copy/locale/de/LC_MESSAGES/rungle.mo"
+      export LANGUAGE=de
+      ;;
+  esac
+  start_wm
+  local began=$EPOCHREALTIME
+  start_game
+  WIN=$(wait_window "^Word Rungle$" NORMAL "main window" 10) || exit 1
+  log "main window after $(seconds_since "$began") s: $(window_size)"
+  sleep 1
+  [ -z "$(find_windows '.' | grep -vx "$WIN")" ] || fail "a window besides the main window: $(list_windows)"
+  local width height
+  read -r width height < <(window_size)
+  [ "$width" -le 1024 ] && [ "$height" -le 768 ] || fail "the window ($width x $height) is larger than the screen"
+  focus_on "$WIN" "the main window"
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q"
+  [ -z "$(find_windows '.')" ] || fail "a window left after the exit"
+  local file
+  for file in $kept; do
+    grep -qF "$file" "$DIR/stderr" || fail "standard error does not name $file"
+    [ -e "$file.damaged" ] || [ -p "$file.damaged" ] || fail "$file was not kept as $file.damaged"
+  done
+  case "$1" in
+    fifo) [ -p "$data/statistics.damaged" ] || fail "the FIFO was not kept as it was" ;;
+    huge-window | overflowing-window)
+      read -r width height < <(awk -F= '$1 == "w" { w = $2 } $1 == "h" { h = $2 } END { print w, h }' \
+        "$config/settings.conf")
+      # Kept with the window manager's frame around it, which is not on the
+      # screen's measure of the window, but far from what it was.
+      [ "$width" -le 1100 ] && [ "$height" -le 850 ] || fail "the window was kept as $width x $height"
+      ;;
+    config-is-a-file) [ "$(cat "$config")" = "not a folder" ] || fail "the file in the folder's place changed" ;;
+    only-word-list) ! grep -q 'Failed to load image' "$DIR/stderr" || fail "a missing picture was complained of" ;;
+  esac
+  log "the game started and ended with $1 in place"
+}
+
 # ------------------------------------------------------------------- main
 
 start_xvfb "$WORK" "$WAIT_START" || { echo "FAIL: no X server" >&2; exit 1; }
@@ -1256,6 +1349,10 @@ run_case resume case_resume
 run_case long-typed-word case_long_typed_word
 for list in capitals one-word; do
   run_case "$list" case_no_connected_words "$list"
+done
+for hostile in fifo huge-window overflowing-window nan-window long-saved-game config-is-a-file only-word-list \
+  broken-catalog; do
+  run_case "hostile-$hostile" case_hostile_files "$hostile"
 done
 
 if [ ${#failed[@]} -gt 0 ]; then

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -21,7 +22,7 @@
 namespace {
 
 // cat to dog in three steps; bat - bag - bog is a way round.
-const Dictionary words{"cat", "cot", "cog", "dot", "dog", "bat", "bag", "bog"};
+const Dictionary words{"cat", "cot", "cog", "dot", "dog", "bat", "bag", "bog", "owl"};
 
 Settings mediumCommon()
 {
@@ -162,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                   s.chain = {"cat", "cot", "dot", "dog"};
                   s.position = 4;
               },
-              "already won"}),
+              "already won"},
+        Stale{"NoLadderBetweenThePair", [](SavedGame& s) { s.endWord = "owl"; }, "no ladder leads from"}),
     [](const ::testing::TestParamInfo<Stale>& info) { return std::string(info.param.name); });
 
 class DamagedSavedGameTest : public SavedGameFileTest, public ::testing::WithParamInterface<TextDamage>
@@ -200,8 +202,55 @@ INSTANTIATE_TEST_SUITE_P(
         TextDamage{"UnknownLength", [](std::string t) { return replaced(t, "length=medium", "length=extreme"); }},
         TextDamage{"NotADate", [](std::string t) { return replaced(t, "daily=2024-05-01", "daily=yesterday"); }},
         TextDamage{"NegativeHints", [](std::string t) { return replaced(t, "hints=1", "hints=-1"); }},
-        TextDamage{"NoShortestLadder", [](std::string t) { return replaced(t, "shortest=3", "shortest=0"); }}),
+        TextDamage{"NoShortestLadder", [](std::string t) { return replaced(t, "shortest=3", "shortest=0"); }},
+        TextDamage{"HintsPastTheRange", [](std::string t) { return replaced(t, "hints=1", "hints=2147483648"); }},
+        TextDamage{"PositionPastTheRange",
+                   [](std::string t) { return replaced(t, "position=2", "position=99999999999999999999"); }},
+        TextDamage{"ChainTooLong",
+                   [](std::string t) {
+                       std::string chain = "chain=cat";
+                       for (std::size_t i = 1; i <= SavedGame::MAX_CHAIN_WORDS; ++i)
+                           chain += i % 2 ? " cot" : " cat";
+                       return replaced(t, "chain=cat bat bag", chain);
+                   }}),
     damageName);
+
+// The count the file gives is not trusted: a ladder the game can measure is
+// measured, so a wrong one cannot make a wrong win message or count.
+TEST_F(SavedGameFileTest, TheShortestLadderIsMeasuredAnew)
+{
+    SavedGame saved = someGame();
+    saved.shortestPath = 1;
+    ASSERT_TRUE(SavedGameFile(path()).save(saved));
+    Game after(words);
+    ASSERT_TRUE(SavedGameFile(path()).resume(after));
+    EXPECT_EQ(after.getShortestPath(), 3);
+}
+
+// Hints counted at the top of the range stay there: the win still tells
+// them, and the statistics they go into still read back.
+TEST_F(SavedGameFileTest, HintsAtTheTopOfTheRangeStayThere)
+{
+    SavedGame saved = someGame();
+    saved.hints = INT_MAX;
+    ASSERT_TRUE(SavedGameFile(path()).save(saved));
+    Game after(words);
+    GameResult result;
+    after.onResult([&result](const GameResult& r) { result = r; });
+    ASSERT_TRUE(SavedGameFile(path()).resume(after));
+    while (after.isPlaying())
+        ASSERT_TRUE(after.hint());
+    EXPECT_TRUE(after.isWon());
+    EXPECT_EQ(result.hints, INT_MAX);
+
+    Statistics statistics;
+    statistics.add(result);
+    statistics.add(result);
+    EXPECT_EQ(statistics.total().hints, INT_MAX);
+    Statistics again;
+    EXPECT_TRUE(again.fromText(statistics.toText()));
+    EXPECT_EQ(again, statistics);
+}
 
 // An environment variable set for the test's length.
 class ScopedEnv

@@ -73,6 +73,25 @@ TEST_F(ReportTest, ReportsOfOneThreadArriveInTheOrderSent)
     }
 }
 
+// A report counts as unhandled from its posting until the receiver has
+// handled it or thrown it away; one thrown away after its queue is gone
+// still finds its count.
+TEST_F(ReportTest, ReportsCountAsUnhandledUntilTheReceiverIsDoneWithThem)
+{
+    auto queue = std::make_unique<Queue>(&receiver);
+    std::thread sender([&] {
+        for (int i = 0; i < 5; ++i)
+            queue->Report(ThreadJob::ID_THREAD_PAIR_COMPLETE, "cat dog", 4);
+    });
+    sender.join();
+    EXPECT_EQ(queue->unhandledReports(), 5);
+    EXPECT_EQ(receiver.handleWaiting(2), 3u);
+    EXPECT_EQ(queue->unhandledReports(), 3);
+    queue.reset();
+    receiver.dropWaiting();
+    EXPECT_EQ(receiver.received().size(), 2u);
+}
+
 // What the reporting thread does with its own string once Report returned.
 enum class SenderString { KEPT, CHANGED, DESTROYED };
 

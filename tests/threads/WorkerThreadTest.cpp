@@ -3,6 +3,7 @@
 #include <new>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ThreadTestSupport.h"
@@ -63,6 +64,35 @@ INSTANTIATE_TEST_SUITE_P(
                       // cat and Cat differ as strings but are one word to the search.
                       DictionaryCase{"AWordInTwoCases", "cat Cat cot cog"}),
     [](const ::testing::TestParamInfo<DictionaryCase>& info) { return std::string(info.param.name); });
+
+// A window that stops reading its reports (its thread blocked) must not
+// make the generator's reports pile up without bound: it stops at its
+// bound, and goes on as soon as reports are handled again.
+TEST_F(GeneratorTest, StopsAtItsBoundWhileReportsAreNotReadAndGoesOnAfter)
+{
+    useDictionary(SMALL_WORDS);
+    Queue& queue = newQueue();
+    WorkerThread& generator = startGenerator(queue);
+    const std::size_t bound = WorkerThread::MAX_UNHANDLED_REPORTS;
+    const auto postedReach = [this](std::size_t count) {
+        const Clock::time_point limit = Clock::now() + HANG_GUARD;
+        while (receiver.posted() < count && Clock::now() < limit)
+            std::this_thread::sleep_for(5ms);
+        return receiver.posted() >= count;
+    };
+
+    ASSERT_TRUE(postedReach(bound)) << "the generator did not report unasked";
+    // Long enough for many pairs of this list, had the generator gone on.
+    std::this_thread::sleep_for(10 * std::chrono::milliseconds(WorkerThread::UNHANDLED_PAUSE_MS));
+    EXPECT_EQ(receiver.posted(), bound);
+    EXPECT_EQ(queue.unhandledReports(), static_cast<long>(bound));
+
+    receiver.handleWaiting(10);
+    ASSERT_TRUE(postedReach(bound + 10)) << "the generator did not go on once reports were read";
+    std::this_thread::sleep_for(10 * std::chrono::milliseconds(WorkerThread::UNHANDLED_PAUSE_MS));
+    EXPECT_EQ(receiver.posted(), bound + 10);
+    stop(generator);
+}
 
 // Pairs whose words lie in different parts of the word list are thrown away
 // before any search; the rest are drawn as before, so each connected pair is
