@@ -94,11 +94,16 @@ done <<EOF
 /usr/share/rungle/new_game.svg
 /usr/share/applications/$app.desktop
 /usr/share/metainfo/$app.metainfo.xml
+/usr/share/icons/hicolor/16x16/apps/$app.png
+/usr/share/icons/hicolor/24x24/apps/$app.png
+/usr/share/icons/hicolor/32x32/apps/$app.png
 /usr/share/icons/hicolor/48x48/apps/$app.png
 /usr/share/icons/hicolor/64x64/apps/$app.png
 /usr/share/icons/hicolor/128x128/apps/$app.png
 /usr/share/icons/hicolor/256x256/apps/$app.png
+/usr/share/icons/hicolor/512x512/apps/$app.png
 /usr/share/icons/hicolor/scalable/apps/$app.svg
+/usr/share/icons/hicolor/symbolic/apps/$app-symbolic.svg
 /usr/share/man/man6/rungle.6.gz
 /usr/share/man/man6/rungle-ladder.6.gz
 /usr/share/doc/rungle/copyright
