@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick librsvg2-bin python3 libx11-6 libxtst6 openbox
   wamerican locales
   desktop-file-utils appstream appstream-compose man-db gettext
+  dbus-daemon at-spi2-core python3-pyatspi
   dpkg-dev lintian
 )
 # The fuzzers build with clang; only needed when asked for.
