@@ -95,18 +95,21 @@ void ShortcutsWindow::buildControls()
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);
     const wxFont bold = GetFont().Bold();
+    // One grid for every section, so that the keys and their actions line
+    // up in two columns from top to bottom.
+    wxFlexGridSizer* grid = new wxFlexGridSizer(2, BORDER / 3, 2 * BORDER);
     for (const Section& section : sections()) {
         wxStaticText* title = new wxStaticText(this, wxID_ANY, section.title, wxDefaultPosition, wxDefaultSize, 0,
                                                SECTION);
         title->SetFont(bold);
-        sizer->Add(title, 0, wxLEFT | wxRIGHT | wxTOP, BORDER);
-        wxFlexGridSizer* grid = new wxFlexGridSizer(2, BORDER / 3, 2 * BORDER);
+        grid->Add(title, 0, wxTOP, grid->IsEmpty() ? 0 : BORDER);
+        grid->AddSpacer(0);
         for (const Shortcut& shortcut : section.shortcuts) {
             grid->Add(new wxStaticText(this, wxID_ANY, shortcut.keys, wxDefaultPosition, wxDefaultSize, 0, KEYS));
             grid->Add(new wxStaticText(this, wxID_ANY, shortcut.action, wxDefaultPosition, wxDefaultSize, 0, ACTION));
         }
-        sizer->Add(grid, 0, wxLEFT | wxRIGHT | wxTOP, BORDER);
     }
+    sizer->Add(grid, 0, wxLEFT | wxRIGHT | wxTOP, BORDER);
     wxButton* close = new wxButton(this, wxID_CLOSE);
     close->SetDefault();
     close->SetFocus();
