@@ -38,6 +38,9 @@ if(NOT gzip_result EQUAL 0)
 endif()
 install(FILES ${RUNGLE_DEB_DIR}/copyright ${deb_changelog_gz}
         DESTINATION ${RUNGLE_DEB_DOC_DIR} COMPONENT debian EXCLUDE_FROM_ALL)
+# What lintian is told to leave alone, each with its reason.
+install(FILES ${RUNGLE_DEB_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME ${RUNGLE_DEB_NAME} COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${RUNGLE_DEB_NAME})

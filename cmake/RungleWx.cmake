@@ -45,3 +45,12 @@ set_target_properties(rungle::wxheaders PROPERTIES
   INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${base_includes}"
   INTERFACE_INCLUDE_DIRECTORIES "${base_includes}"
   INTERFACE_COMPILE_OPTIONS "${base_options}")
+
+# GTK itself, for the few things the toolkit leaves out: the name the desktop
+# knows the program by, and what a screen reader hears for a drawn window.
+# Only the window's code links it.
+if(RUNGLE_BUILD_GUI)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(RUNGLE_GTK3 REQUIRED IMPORTED_TARGET GLOBAL gtk+-3.0)
+  add_library(rungle::gtk ALIAS PkgConfig::RUNGLE_GTK3)
+endif()

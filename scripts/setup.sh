@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
   g++ make cmake pkg-config
-  libwxgtk3.2-dev wx3.2-i18n
+  libwxgtk3.2-dev libgtk-3-dev wx3.2-i18n
   libboost-dev libboost-regex-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick librsvg2-bin python3 libx11-6 libxtst6 openbox
+  xvfb xauth xdotool x11-utils imagemagick librsvg2-bin python3 libx11-6 libxtst6 openbox
   wamerican locales
   desktop-file-utils appstream appstream-compose man-db gettext
+  dbus-daemon at-spi2-core python3-pyatspi
   dpkg-dev lintian
 )
 # The fuzzers build with clang; only needed when asked for.

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <glib.h>
+
 #include <wx/cmdline.h>
 #include <wx/display.h>
 #include <wx/filename.h>
@@ -24,6 +26,9 @@
 
 #ifndef RUNGLE_PREFIX_FROM_BIN
 #define RUNGLE_PREFIX_FROM_BIN ".."
+#endif
+#ifndef RUNGLE_APP_ID
+#define RUNGLE_APP_ID "org.wordrungle.Rungle"
 #endif
 
 wxIMPLEMENT_APP_NO_MAIN(RungleApp);
@@ -124,6 +129,10 @@ int main(int argc, char** argv)
     int status = EXIT_SUCCESS;
     if (answeredBeforeToolkit(argc, argv, status))
         return status;
+    // Before GTK starts, which otherwise takes the program file's name: the
+    // first part of the window's class under X11 and its application id
+    // under Wayland, by which the desktop finds the game's entry and icon.
+    g_set_prgname(RUNGLE_APP_ID);
     return wxEntry(argc, argv);
 }
 
@@ -132,6 +141,10 @@ RungleApp::RungleApp() : exitStatus(0), answered(false)
     // The installed data folder is named after the application, whatever
     // the program file is called.
     SetAppName("rungle");
+    // wxGTK makes the display name the second part of every window's class:
+    // the desktop entry's id, as the first part is. The game's name as the
+    // player reads it is written out wherever it shows.
+    SetAppDisplayName(RUNGLE_APP_ID);
 }
 
 bool RungleApp::OnInit()

@@ -19,6 +19,7 @@ const char* const StatisticsDialog::BEST_STREAK = "bestStreak";
 const char* const StatisticsDialog::AVERAGE_EXTRA_STEPS = "averageExtraSteps";
 const char* const StatisticsDialog::HINTS = "hints";
 const char* const StatisticsDialog::CHART = "chart";
+const char* const StatisticsDialog::CHART_TEXT = "chartText";
 
 namespace {
 
@@ -71,7 +72,9 @@ void StatisticsDialog::buildControls()
                wxLEFT | wxRIGHT | wxTOP, BORDER);
     chart = new WinChart(this, wxID_ANY);
     chart->SetName(CHART);
-    sizer->Add(chart, 1, wxALL | wxEXPAND, BORDER);
+    sizer->Add(chart, 1, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, BORDER);
+    chartText = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, CHART_TEXT);
+    sizer->Add(chartText, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, BORDER);
 
     wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, ID_STATISTICS_RESET, _("&Reset...")), 0, wxRIGHT, BORDER);
@@ -112,6 +115,8 @@ void StatisticsDialog::refresh()
     averageExtraSteps->SetLabel(wxString::Format("%.1f", counts.averageExtraSteps()));
     hints->SetLabel(number(counts.hints));
     chart->setWins(counts.winsByExtraSteps);
+    chartText->SetLabel(WinChart::describe(counts.winsByExtraSteps));
+    chartText->Wrap(chart->GetMinSize().x);
     Layout();
 }
 

@@ -43,6 +43,7 @@ public:
     static const char* const AVERAGE_EXTRA_STEPS;
     static const char* const HINTS;
     static const char* const CHART;
+    static const char* const CHART_TEXT;
 
 private:
     void buildControls();
@@ -63,6 +64,8 @@ private:
     wxStaticText* averageExtraSteps;
     wxStaticText* hints;
     WinChart* chart;
+    // The chart's figures in words, for those who cannot see the bars.
+    wxStaticText* chartText;
 };
 
 #endif

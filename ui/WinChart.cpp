@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include <wx/dcbuffer.h>
+#include <wx/renderer.h>
 #include <wx/settings.h>
+
+#include "Accessibility.h"
 
 namespace {
 
@@ -18,17 +21,35 @@ WinChart::WinChart(wxWindow* parent, wxWindowID id) : wxWindow(parent, id, wxDef
     // Painted whole on every paint, through a buffer, so it never flickers.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &WinChart::OnPaint, this);
+    Bind(wxEVT_SET_FOCUS, &WinChart::OnFocus, this);
+    Bind(wxEVT_KILL_FOCUS, &WinChart::OnFocus, this);
+    Accessibility::nameChart(this, _("Wins by steps over the shortest ladder"));
+    Accessibility::describe(this, describe(wins));
 }
 
 void WinChart::setWins(const Bars& newWins)
 {
     wins = newWins;
+    Accessibility::describe(this, describe(wins));
     Refresh();
 }
 
 wxString WinChart::label(int bar)
 {
     return bar == Statistics::BARS - 1 ? wxString::Format(_("%d+"), bar) : wxString::Format("%d", bar);
+}
+
+wxString WinChart::describe(const Bars& wins)
+{
+    wxString text;
+    for (int bar = 0; bar < Statistics::BARS; ++bar) {
+        if (bar > 0)
+            text += _(", ");
+        // TRANSLATORS: %s is a number of steps over the shortest ladder
+        // ("0", "1", ... "4+"), %d the number of games won with it.
+        text += wxString::Format(wxPLURAL("%s over: %d win", "%s over: %d wins", wins[bar]), label(bar), wins[bar]);
+    }
+    return text;
 }
 
 void WinChart::OnPaint(wxPaintEvent& WXUNUSED(event))
@@ -43,6 +64,15 @@ void WinChart::OnPaint(wxPaintEvent& WXUNUSED(event))
     const int tallest = std::max(1, *std::max_element(wins.begin(), wins.end()));
     for (int bar = 0; bar < Statistics::BARS; ++bar)
         drawBar(dc, bar, wxRect(GAP + bar * slotWidth, 0, slotWidth - GAP, size.y), tallest);
+    if (HasFocus())
+        wxRendererNative::Get().DrawFocusRect(this, dc, wxRect(size).Deflate(1));
+}
+
+// The focus frame comes and goes with the focus.
+void WinChart::OnFocus(wxFocusEvent& event)
+{
+    Refresh();
+    event.Skip();
 }
 
 // The count sits on top of the bar and the label under it; the bars share

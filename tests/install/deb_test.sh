@@ -5,7 +5,7 @@
 # more as an unprivileged user, lists it with dpkg -L and checks what it holds:
 # the programs in /usr/games and working from there, the data, the desktop
 # files, compressed manual pages, the copyright file and the Debian changelog.
-# lintian must report no error; its warnings are shown but allowed.
+# lintian, pedantic, must report nothing but that this is a first upload.
 # Usage: deb_test.sh BUILD_DIR SOURCE_DIR VERSION [PACKAGE.deb]
 #        (or the package in $RUNGLE_DEB)
 set -uo pipefail
@@ -94,11 +94,16 @@ done <<EOF
 /usr/share/rungle/new_game.svg
 /usr/share/applications/$app.desktop
 /usr/share/metainfo/$app.metainfo.xml
+/usr/share/icons/hicolor/16x16/apps/$app.png
+/usr/share/icons/hicolor/24x24/apps/$app.png
+/usr/share/icons/hicolor/32x32/apps/$app.png
 /usr/share/icons/hicolor/48x48/apps/$app.png
 /usr/share/icons/hicolor/64x64/apps/$app.png
 /usr/share/icons/hicolor/128x128/apps/$app.png
 /usr/share/icons/hicolor/256x256/apps/$app.png
+/usr/share/icons/hicolor/512x512/apps/$app.png
 /usr/share/icons/hicolor/scalable/apps/$app.svg
+/usr/share/icons/hicolor/symbolic/apps/$app-symbolic.svg
 /usr/share/man/man6/rungle.6.gz
 /usr/share/man/man6/rungle-ladder.6.gz
 /usr/share/doc/rungle/copyright
@@ -159,6 +164,18 @@ for program in rungle rungle-ladder; do
   ! grep -qE '\.symtab|\.debug_' <<< "$sections" || fail "usr/games/$program is not stripped"
 done
 
+# Built with Debian's hardening flags: read-only relocations bound at start,
+# the stack protector and fortified C library calls; and no compiler notes.
+for program in rungle rungle-ladder; do
+  elf=$root/usr/games/$program
+  readelf -lW "$elf" | grep -q 'GNU_RELRO' || fail "$program has no RELRO segment"
+  readelf -dW "$elf" | grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' || fail "$program is not bound at start"
+  symbols=$(readelf --dyn-syms -W "$elf") || fail "readelf --dyn-syms $program"
+  grep -q '__stack_chk_fail' <<< "$symbols" || fail "$program has no stack protector"
+  grep -qE '__[a-z_]+_chk(@|$| )' <<< "$symbols" || fail "$program calls no fortified function"
+  ! readelf -SW "$elf" | grep -qE ' \.comment | \.note ' || fail "$program keeps .comment or .note"
+done
+
 # The programs find their data folder from /usr/games as from /usr/bin.
 cd "$work" || fail "cd"
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/games/rungle" --version)" = "rungle $version" ] ||
@@ -202,10 +219,13 @@ for f in share/doc/rungle/copyright share/doc/rungle/changelog.Debian.gz games; 
   [ ! -e "$work/plain/$f" ] || fail "a plain install has $f"
 done
 
-lintian --fail-on error "$deb" > "$work/lintian.log" 2>&1
+# lintian says nothing at all, pedantic remarks included, but that this is
+# a first upload closing no bug, which a package made outside Debian is.
+lintian --pedantic --display-info --fail-on none "$deb" > "$work/lintian.log" 2>&1
 lintian_status=$?
-echo "lintian:"
+echo "lintian --pedantic:"
 sed 's/^/  /' "$work/lintian.log"
-! grep -q '^E:' "$work/lintian.log" || fail "lintian reports errors"
 [ "$lintian_status" -eq 0 ] || fail "lintian exited $lintian_status"
-echo "the package installs, lists and passes lintian without errors"
+! grep -E '^[EWIPXO]: ' "$work/lintian.log" | grep -qv ': initial-upload-closes-no-bugs' ||
+  fail "lintian --pedantic reports more than initial-upload-closes-no-bugs"
+echo "the package installs, lists and passes lintian --pedantic"

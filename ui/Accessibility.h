@@ -1,0 +1,27 @@
+#ifndef RUNGLE_ACCESSIBILITY_H
+#define RUNGLE_ACCESSIBILITY_H
+
+#include <wx/string.h>
+
+class wxWindow;
+
+// What a screen reader hears for a window the game draws itself: wxGTK gives
+// such a window no accessible name, so it is set on GTK's own accessible
+// object. Native controls need none of this: GTK names them from their text.
+class Accessibility
+{
+public:
+    // The name and role of a drawn chart.
+    static void nameChart(wxWindow* window, const wxString& name);
+    // The longer text read after the name, such as the chart's figures.
+    static void describe(wxWindow* window, const wxString& description);
+
+    // What the screen reader is given, for the tests.
+    static wxString name(wxWindow* window);
+    static wxString description(wxWindow* window);
+
+private:
+    Accessibility() = delete;
+};
+
+#endif
