@@ -42,6 +42,7 @@ void Game::clear()
     drawnFor = Settings();
     dailyDate.clear();
     hintsUsed = 0;
+    helped = false;
     toEnd.reset();
 }
 
@@ -51,7 +52,7 @@ void Game::finish(GameResult::Outcome outcome)
     if (!resultListener)
         return;
     GameResult result;
-    result.outcome = outcome;
+    result.outcome = helped && outcome == GameResult::WON ? GameResult::GIVEN_UP : outcome;
     result.length = drawnFor.length;
     result.steps = getWordsUsed();
     result.shortestPath = getShortestPath();
@@ -121,6 +122,12 @@ bool Game::showSolution()
         wordManager.addWord(WordListUtil::toWxString(ladder[i]));
     finish(GameResult::GIVEN_UP);
     return true;
+}
+
+void Game::markHelped()
+{
+    if (state == PLAYING)
+        helped = true;
 }
 
 int Game::distanceToEnd() const

@@ -79,6 +79,12 @@ public:
     // (from the starting word, should none lead on from the current one).
     // False when no game is in play or no ladder is known.
     bool showSolution();
+    // Marks the game in play as helped (the path calculator showed a ladder
+    // to its ending word): it goes on, but ends as a given-up game would,
+    // even when the player then reaches the ending word. Does nothing when
+    // no game is in play.
+    void markHelped();
+    bool isHelped() const { return helped; }
     // Steps from the current word to the ending word at best, or NO_LADDER.
     int distanceToEnd() const;
 
@@ -119,6 +125,7 @@ private:
     Settings drawnFor;
     std::string dailyDate;
     int hintsUsed = 0;
+    bool helped = false;
     GraphSource graphSource;
     ResultListener resultListener;
     // Built when first asked for, once per game.
