@@ -43,6 +43,7 @@ void Game::clear()
     dailyDate.clear();
     hintsUsed = 0;
     helped = false;
+    kind = GameKind::RANDOM;
     toEnd.reset();
 }
 
@@ -57,6 +58,11 @@ void Game::finish(GameResult::Outcome outcome)
     result.steps = getWordsUsed();
     result.shortestPath = getShortestPath();
     result.hints = hintsUsed;
+    result.kind = kind;
+    result.dailyDate = dailyDate;
+    const std::vector<wxString>& words = wordManager.getWordList();
+    for (std::size_t i = 0; i < wordManager.getCurrentIndex() && i < words.size(); ++i)
+        result.ladder.push_back(WordListUtil::toString(words[i]));
     resultListener(result);
 }
 

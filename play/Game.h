@@ -98,6 +98,10 @@ public:
     const WordManager& getWordManager() const { return wordManager; }
     const Settings& getSettings() const { return drawnFor; }
     const std::string& getDailyDate() const { return dailyDate; }
+    // Where the game in play came from (GameKind::of, as it starts), told
+    // in its result. Starting or clearing a game sets it back to RANDOM.
+    void setKind(GameKind::Kind gameKind) { kind = gameKind; }
+    GameKind::Kind getKind() const { return kind; }
     // Every dictionary word one edit away from the current word, ascending.
     std::set<std::string> nextWords() const;
 
@@ -126,6 +130,7 @@ private:
     std::string dailyDate;
     int hintsUsed = 0;
     bool helped = false;
+    GameKind::Kind kind = GameKind::RANDOM;
     GraphSource graphSource;
     ResultListener resultListener;
     // Built when first asked for, once per game.
