@@ -217,6 +217,8 @@ bool Game::save(SavedGame& saved) const
     saved.settings.length = drawnFor.length;
     saved.settings.words = drawnFor.words;
     saved.dailyDate = dailyDate;
+    saved.kind = kind;
+    saved.helped = helped;
     return true;
 }
 
@@ -232,6 +234,8 @@ bool Game::restore(const SavedGame& saved, std::string& why)
     for (std::size_t i = saved.position; i < saved.chain.size(); ++i)
         wordManager.undo();
     hintsUsed = saved.hints;
+    kind = saved.kind;
+    helped = saved.helped;
     return true;
 }
 
