@@ -186,7 +186,7 @@ PuzzleCode::Problem PuzzleCode::decode(const std::string& code, std::string& sta
         if (c == '-' || c == ' ' || c == '\t')
             continue;
         const int value = symbolValue(c);
-        if (value < 0 || symbols.size() > 1 + symbolsFor(LONGEST_PAYLOAD) + CHECK_SYMBOLS)
+        if (value < 0 || symbols.size() == 1 + symbolsFor(LONGEST_PAYLOAD) + CHECK_SYMBOLS)
             return GARBLED;
         symbols.push_back(value);
     }

@@ -52,6 +52,10 @@ const OpenCase openCases[] = {
     {"Punctuation", coldWarm + "!", PuzzleCode::GARBLED, ""},
     {"TooShort", "1AB-C12", PuzzleCode::GARBLED, ""},
     {"TooLong", "1" + std::string(300, 'A'), PuzzleCode::GARBLED, ""},
+    // One character more than the longest code, two words of 64 letters.
+    {"OneCharacterTooLong", PuzzleCode::encode(std::string(64, 'a'), std::string(64, 'b')) + "A", PuzzleCode::GARBLED, ""},
+    {"LongestWordsNotInTheList", PuzzleCode::encode(std::string(64, 'a'), std::string(64, 'b')), PuzzleCode::UNKNOWN_WORD,
+     std::string(64, 'a')},
     {"NotAVersionDigit", "X" + coldWarm.substr(1), PuzzleCode::GARBLED, ""},
     {"NewerVersion", "2" + coldWarm.substr(1), PuzzleCode::NEWER_VERSION, ""},
     {"MistypedInTheWords", mistyped(coldWarm, 6), PuzzleCode::BAD_CHECKSUM, ""},
