@@ -1,5 +1,5 @@
-// rungle-ladder: prints the shortest word ladder between two words, with the
-// game's own engine and word list.
+// rungle-ladder: prints the shortest word ladder between two words, or the
+// puzzle code of the two, with the game's own engine and word list.
 #include <unistd.h>
 
 #include <climits>
@@ -14,6 +14,7 @@
 #include <wx/msgout.h>
 
 #include "Match.h"
+#include "PuzzleCode.h"
 #include "StandardStreams.h"
 #include "Version.h"
 
@@ -48,17 +49,21 @@ void describeOptions(wxCmdLineParser& parser)
     parser.AddUsageText("Prints the shortest word ladder from START to END: each word differs from\n"
                         "the one before it by one letter changed, deleted or added, and every word\n"
                         "is in the word list. The words are printed on one line, separated by blanks.\n"
-                        "A word list is a text file of words separated by white space.\n");
+                        "A word list is a text file of words separated by white space.\n"
+                        "With --code it prints the puzzle code of START and END instead: a short\n"
+                        "text that hides the two words, which the game plays (Open Puzzle Code).\n");
     parser.AddSwitch("h", "help", "show this help", wxCMD_LINE_OPTION_HELP);
     // Marked as a help request so that the parse stops there, before it asks
     // for the two words.
     parser.AddLongSwitch("version", "show the version", wxCMD_LINE_OPTION_HELP);
     parser.AddLongOption("words", "use this word list instead of the game's own");
+    parser.AddLongSwitch("code", "print the puzzle code of START and END instead, which the game opens");
     parser.AddParam("START");
     parser.AddParam("END");
-    parser.AddUsageText("\nExit status: 0 when a ladder was printed, 1 when the two words are not\n"
-                        "connected, 2 for a bad word, a bad option or an unreadable word list,\n"
-                        "3 when the ladder could not be written.");
+    parser.AddUsageText("\nExit status: 0 when a ladder (or code) was printed, 1 when the two words\n"
+                        "are not connected, 2 for a bad word (for a code, the same word twice too),\n"
+                        "a bad option or an unreadable word list, 3 when the output could not be\n"
+                        "written.");
 }
 
 // The parser reports through the toolkit's message output, which a program
@@ -101,6 +106,7 @@ struct Arguments
     Request request = SOLVE;
     std::string wordList;
     bool wordListGiven = false;
+    bool code = false;
     std::string start;
     std::string end;
     std::string usage;
@@ -124,6 +130,7 @@ Arguments readParse(const wxCmdLineParser& parser, int result, const wxString& c
     wxString wordList;
     arguments.wordListGiven = parser.Found("words", &wordList);
     arguments.wordList = toBytes(wordList);
+    arguments.code = parser.Found("code");
     // An empty name is most likely an unset variable: the game's own list
     // in its place would answer a question that was not asked.
     if (arguments.wordListGiven && arguments.wordList.empty())
@@ -194,6 +201,31 @@ int solve(Match& match, const std::string& start, const std::string& end, bool o
     return printLadder(ladder, outputClosed);
 }
 
+// The words as the game takes them, checked as the game checks them before
+// it plays a code.
+int printCode(Match& match, std::string start, std::string end, bool outputClosed)
+{
+    const std::string problem = match.validateInput(start, end);
+    if (!problem.empty()) {
+        std::cerr << "rungle-ladder: " << problem << "\n";
+        return EXIT_BAD_INPUT;
+    }
+    for (std::string* word : {&start, &end}) {
+        *word = Match::trimWord(*word);
+        Match::convertToLowerCase(*word);
+    }
+    const PuzzleCode::Result made = PuzzleCode::make(
+        start, end, match.getDictionary(),
+        [&match](const std::string& from, const std::string& to) {
+            return match.shortestPathFromStartWordToEndWord(from, to);
+        });
+    if (!made.ok()) {
+        std::cerr << "rungle-ladder: " << PuzzleCode::describe(made) << "\n";
+        return made.problem == PuzzleCode::NOT_CONNECTED ? EXIT_NOT_CONNECTED : EXIT_BAD_INPUT;
+    }
+    return printAnswer(made.code + "\n", "the code", outputClosed);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -218,7 +250,8 @@ int main(int argc, char** argv)
         delete match;
         return EXIT_BAD_INPUT;
     }
-    const int status = solve(*match, arguments.start, arguments.end, outputClosed);
+    const int status = arguments.code ? printCode(*match, arguments.start, arguments.end, outputClosed)
+                                      : solve(*match, arguments.start, arguments.end, outputClosed);
     delete match;
     return status;
 }

@@ -44,6 +44,8 @@ void Game::clear()
     drawnFor = Settings();
     dailyDate.clear();
     hintsUsed = 0;
+    helped = false;
+    kind = GameKind::RANDOM;
     toEnd.reset();
 }
 
@@ -53,11 +55,16 @@ void Game::finish(GameResult::Outcome outcome)
     if (!resultListener)
         return;
     GameResult result;
-    result.outcome = outcome;
+    result.outcome = helped && outcome == GameResult::WON ? GameResult::GIVEN_UP : outcome;
     result.length = drawnFor.length;
     result.steps = getWordsUsed();
     result.shortestPath = getShortestPath();
     result.hints = hintsUsed;
+    result.kind = kind;
+    result.dailyDate = dailyDate;
+    const std::vector<wxString>& words = wordManager.getWordList();
+    for (std::size_t i = 0; i < wordManager.getCurrentIndex() && i < words.size(); ++i)
+        result.ladder.push_back(WordListUtil::toString(words[i]));
     resultListener(result);
 }
 
@@ -126,6 +133,12 @@ bool Game::showSolution()
         wordManager.addWord(WordListUtil::toWxString(ladder[i]));
     finish(GameResult::GIVEN_UP);
     return true;
+}
+
+void Game::markHelped()
+{
+    if (state == PLAYING)
+        helped = true;
 }
 
 int Game::distanceToEnd() const
@@ -214,6 +227,8 @@ bool Game::save(SavedGame& saved) const
     saved.settings.length = drawnFor.length;
     saved.settings.words = drawnFor.words;
     saved.dailyDate = dailyDate;
+    saved.kind = kind;
+    saved.helped = helped;
     return true;
 }
 
@@ -239,6 +254,8 @@ bool Game::restore(const SavedGame& saved, std::string& why)
     for (std::size_t i = saved.position; i < saved.chain.size(); ++i)
         wordManager.undo();
     hintsUsed = saved.hints;
+    kind = saved.kind;
+    helped = saved.helped;
     return true;
 }
 

@@ -79,6 +79,12 @@ public:
     // (from the starting word, should none lead on from the current one).
     // False when no game is in play or no ladder is known.
     bool showSolution();
+    // Marks the game in play as helped (the path calculator showed a ladder
+    // to its ending word): it goes on, but ends as a given-up game would,
+    // even when the player then reaches the ending word. Does nothing when
+    // no game is in play.
+    void markHelped();
+    bool isHelped() const { return helped; }
     // Steps from the current word to the ending word at best, or NO_LADDER.
     int distanceToEnd() const;
 
@@ -92,6 +98,10 @@ public:
     const WordManager& getWordManager() const { return wordManager; }
     const Settings& getSettings() const { return drawnFor; }
     const std::string& getDailyDate() const { return dailyDate; }
+    // Where the game in play came from (GameKind::of, as it starts), told
+    // in its result. Starting or clearing a game sets it back to RANDOM.
+    void setKind(GameKind::Kind gameKind) { kind = gameKind; }
+    GameKind::Kind getKind() const { return kind; }
     // Every dictionary word one edit away from the current word, ascending.
     std::set<std::string> nextWords() const;
 
@@ -121,6 +131,8 @@ private:
     Settings drawnFor;
     std::string dailyDate;
     int hintsUsed = 0;
+    bool helped = false;
+    GameKind::Kind kind = GameKind::RANDOM;
     GraphSource graphSource;
     ResultListener resultListener;
     // Built when first asked for, once per game.

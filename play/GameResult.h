@@ -1,6 +1,10 @@
 #ifndef RUNGLE_GAMERESULT_H
 #define RUNGLE_GAMERESULT_H
 
+#include <string>
+#include <vector>
+
+#include "GameKind.h"
 #include "Settings.h"
 
 // How one game ended, as the statistics count it.
@@ -22,6 +26,11 @@ struct GameResult
     int steps = 0;
     int shortestPath = 0;
     int hints = 0;
+    // Where the pair came from; for a daily puzzle, its date and the words
+    // in effect at the end, which the daily record keeps.
+    GameKind::Kind kind = GameKind::RANDOM;
+    std::string dailyDate;
+    std::vector<std::string> ladder;
 };
 
 #endif

@@ -9,6 +9,8 @@ namespace {
 
 const char* const HEADER = "rungle saved game 1";
 const char* const KEYS[] = {"start", "end", "shortest", "length", "words", "daily", "hints", "position", "chain"};
+// Lines added later, which older files lack.
+const char* const LATER_KEYS[] = {"kind", "helped"};
 
 // Words come from a list separated by white space, so none holds any.
 bool isWord(const std::string& text)
@@ -54,7 +56,7 @@ bool SavedGame::operator==(const SavedGame& other) const
 {
     return startWord == other.startWord && endWord == other.endWord && shortestPath == other.shortestPath &&
            chain == other.chain && position == other.position && hints == other.hints &&
-           settings == other.settings && dailyDate == other.dailyDate;
+           settings == other.settings && dailyDate == other.dailyDate && kind == other.kind && helped == other.helped;
 }
 
 std::string SavedGame::toText() const
@@ -73,13 +75,19 @@ std::string SavedGame::toText() const
     for (std::size_t i = 0; i < chain.size(); ++i)
         out << (i ? " " : "") << chain[i];
     out << '\n';
+    out << "kind=" << GameKind::name(kind) << '\n' << "helped=" << (helped ? 1 : 0) << '\n';
     return out.str();
 }
 
 bool SavedGame::fromText(const std::string& text)
 {
     DataFile::Values values;
-    if (!DataFile::parseValues(text, HEADER, values) || values.size() != std::size(KEYS))
+    if (!DataFile::parseValues(text, HEADER, values))
+        return false;
+    std::size_t later = 0;
+    for (const char* key : LATER_KEYS)
+        later += values.count(key);
+    if (values.size() != std::size(KEYS) + later)
         return false;
     for (const char* key : KEYS)
         if (values.count(key) == 0)
@@ -99,6 +107,13 @@ bool SavedGame::fromText(const std::string& text)
         read.chain.size() > MAX_CHAIN_WORDS || read.chain.front() != read.startWord)
         return false;
     read.position = static_cast<unsigned int>(position);
+    if (values.count("kind") && !GameKind::parse(values["kind"], read.kind))
+        return false;
+    if (values.count("helped")) {
+        if (values["helped"] != "0" && values["helped"] != "1")
+            return false;
+        read.helped = values["helped"] == "1";
+    }
     *this = read;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameKind.h"
 #include "Settings.h"
 
 // A game in play as it is kept between runs: all it takes to show it again
@@ -27,6 +28,11 @@ struct SavedGame
     // any other game).
     Settings settings;
     std::string dailyDate;
+    // Where the pair came from, and whether the path calculator showed the
+    // way to its ending word. Files written before these were kept read as
+    // a random game that was not helped.
+    GameKind::Kind kind = GameKind::RANDOM;
+    bool helped = false;
 
     bool operator==(const SavedGame& other) const;
 

@@ -76,6 +76,18 @@ bool Statistics::Counts::operator==(const Counts& other) const
 
 void Statistics::add(const GameResult& result)
 {
+    if (result.kind == GameKind::DAILY) {
+        DailyRecord::Day day;
+        day.date = result.dailyDate;
+        day.outcome = result.outcome;
+        day.steps = result.steps;
+        day.shortestPath = result.shortestPath;
+        day.hints = result.hints;
+        day.ladder = result.ladder;
+        if (!dailyRecord.record(day))
+            return;
+    }
+    kindCounts.add(result.kind, result);
     count(all, result);
     count(byLength[result.length], result);
 }
@@ -120,6 +132,7 @@ std::string Statistics::toText() const
             out << (i ? " " : "") << counts.winsByExtraSteps[i];
         out << '\n';
     }
+    out << kindCounts.toText() << dailyRecord.toText();
     return out.str();
 }
 
@@ -143,7 +156,8 @@ bool Statistics::fromText(const std::string& text)
             return false;
         expected += std::size(FIELDS) + 1;
     }
-    if (values.size() != expected || !read.addsUp())
+    if (!read.kindCounts.takeFrom(values, read.all.played) || !read.dailyRecord.takeFrom(values) ||
+        values.size() != expected || !read.addsUp())
         return false;
     *this = read;
     return true;

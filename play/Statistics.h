@@ -4,7 +4,9 @@
 #include <array>
 #include <string>
 
+#include "DailyRecord.h"
 #include "GameResult.h"
+#include "KindStatistics.h"
 #include "Settings.h"
 
 // The player's record: games played, won and given up, streaks of wins,
@@ -39,13 +41,21 @@ public:
         bool operator!=(const Counts& other) const { return !(*this == other); }
     };
 
+    // Today's daily puzzle counts at its first end only: a second end of
+    // the same date's daily (another copy of the game) counts nowhere.
     void add(const GameResult& result);
     void reset();
 
     const Counts& total() const { return all; }
     const Counts& forLength(Settings::Length length) const { return byLength[length]; }
+    const KindStatistics& kinds() const { return kindCounts; }
+    const DailyRecord& daily() const { return dailyRecord; }
 
-    bool operator==(const Statistics& other) const { return all == other.all && byLength == other.byLength; }
+    bool operator==(const Statistics& other) const
+    {
+        return all == other.all && byLength == other.byLength && kindCounts == other.kindCounts &&
+               dailyRecord == other.dailyRecord;
+    }
 
     // One "key=value" line per number, after a first line that names the
     // format.
@@ -60,6 +70,8 @@ private:
 
     Counts all;
     std::array<Counts, Settings::HARD + 1> byLength;
+    KindStatistics kindCounts;
+    DailyRecord dailyRecord;
 };
 
 #endif

@@ -71,6 +71,16 @@ cases=(
   "0|cat cot|longer than 64||--words $work/long.txt cat cot"
   "2||Your starting word, $quoted, is not in the dictionary.||--words $work/long.txt \"\$long\" cat"
   "2||Your ending word, \"${typed:0:30}…\", is not in the dictionary.||$words cat \"\$typed\""
+  # A puzzle code: fixed for the pair, so that a code made by one copy opens
+  # in another; the words are taken as the game takes typed ones.
+  "0|12AM-W35K-8AT1-GP9X-6|||$words --code cat dog"
+  "0|12AM-W35K-8AT1-GP9X-6|||$words --code ' Cat' 'DOG	'"
+  "0|1AQ4-ECQ7-AN0X-G3F3-H|||$words cat cog --code"
+  "1||No ladder joins these two words in this game's word list.||$words --code cat zebra"
+  "2||A puzzle needs two different words, not \"cat\" twice.||$words --code cat CAT"
+  "2||Your starting word, \"qzx\", is not in the dictionary.||$words --code qzx dog"
+  "2||The required parameter 'END' was not specified.||$words --code cat"
+  "3|||full|$words --code cat dog"
   # A ladder that cannot be written is a failure, not a success.
   "3|||full|$words cat dog"
   "3|||closed|$words cat dog"

@@ -1,0 +1,284 @@
+#include "PuzzleCode.h"
+
+#include <cstdint>
+
+#define N_(text) text
+
+namespace {
+
+const char* const ALPHABET = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+const char VERSION = '1';
+const int CHECK_SYMBOLS = 4;
+const int GROUP = 4;
+// The dictionary leaves out longer words, so no code needs more.
+const std::size_t LONGEST_WORD = 64;
+const std::size_t SHORTEST_PAYLOAD = 3;
+const std::size_t LONGEST_PAYLOAD = 2 * LONGEST_WORD + 1;
+
+std::size_t symbolsFor(std::size_t bytes)
+{
+    return (bytes * 8 + 4) / 5;
+}
+
+// The value of a code character, or -1. Crockford's reading of the letters
+// that look like digits.
+int symbolValue(char c)
+{
+    if (c >= 'a' && c <= 'z')
+        c = static_cast<char>(c - 'a' + 'A');
+    if (c == 'I' || c == 'L')
+        c = '1';
+    if (c == 'O')
+        c = '0';
+    for (int i = 0; i < 32; ++i)
+        if (ALPHABET[i] == c)
+            return i;
+    return -1;
+}
+
+// A fixed stream of bytes, the same everywhere, laid over the words so that
+// they do not show in the code.
+std::vector<unsigned char> keyStream(std::size_t size)
+{
+    std::vector<unsigned char> key;
+    std::uint64_t state = 0x52756E676C65ull;
+    while (key.size() < size) {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        for (int i = 0; i < 8 && key.size() < size; ++i)
+            key.push_back(static_cast<unsigned char>(z >> (8 * i)));
+    }
+    return key;
+}
+
+unsigned char stir(unsigned char byte)
+{
+    return static_cast<unsigned char>((byte * 167u + 13u) ^ (byte >> 3));
+}
+
+// Each byte is stirred into the next ones and then into the ones before, so
+// that pairs sharing a first or last word do not share the start or end of
+// their codes.
+std::string scramble(std::string bytes)
+{
+    const std::vector<unsigned char> key = keyStream(bytes.size());
+    unsigned char previous = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        previous = static_cast<unsigned char>(static_cast<unsigned char>(bytes[i]) + key[i] + stir(previous));
+        bytes[i] = static_cast<char>(previous);
+    }
+    previous = 0;
+    for (std::size_t i = bytes.size(); i-- > 0;) {
+        previous = static_cast<unsigned char>(static_cast<unsigned char>(bytes[i]) + stir(previous));
+        bytes[i] = static_cast<char>(previous);
+    }
+    return bytes;
+}
+
+std::string unscramble(std::string bytes)
+{
+    const std::vector<unsigned char> key = keyStream(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char next = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+        bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) - stir(next));
+    }
+    for (std::size_t i = bytes.size(); i-- > 0;) {
+        const unsigned char before = i > 0 ? static_cast<unsigned char>(bytes[i - 1]) : 0;
+        bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) - key[i] - stir(before));
+    }
+    return bytes;
+}
+
+// Over the symbol values, so that a wrong character is caught before the
+// symbols are read as bytes.
+std::uint32_t checksum(const std::vector<int>& symbols)
+{
+    std::uint32_t hash = 2166136261u;
+    for (int symbol : symbols)
+        hash = (hash ^ static_cast<std::uint32_t>(symbol)) * 16777619u;
+    return hash & ((1u << (5 * CHECK_SYMBOLS)) - 1);
+}
+
+std::vector<int> toSymbols(const std::string& bytes)
+{
+    std::vector<int> symbols;
+    unsigned int buffer = 0;
+    int bits = 0;
+    for (char c : bytes) {
+        buffer = (buffer << 8) | static_cast<unsigned char>(c);
+        bits += 8;
+        while (bits >= 5) {
+            bits -= 5;
+            symbols.push_back(static_cast<int>((buffer >> bits) & 31));
+        }
+    }
+    if (bits > 0)
+        symbols.push_back(static_cast<int>((buffer << (5 - bits)) & 31));
+    return symbols;
+}
+
+// False when the symbols are not what some bytes give: a count no number of
+// bytes has, or padding bits that are not zero.
+bool fromSymbols(const std::vector<int>& symbols, std::string& bytes)
+{
+    const std::size_t count = symbols.size() * 5 / 8;
+    if (symbolsFor(count) != symbols.size())
+        return false;
+    bytes.clear();
+    unsigned int buffer = 0;
+    int bits = 0;
+    for (int symbol : symbols) {
+        buffer = (buffer << 5) | static_cast<unsigned int>(symbol);
+        bits += 5;
+        if (bits >= 8) {
+            bits -= 8;
+            bytes.push_back(static_cast<char>((buffer >> bits) & 255));
+        }
+    }
+    return (buffer & ((1u << bits) - 1)) == 0;
+}
+
+bool isWordByte(char c)
+{
+    const unsigned char byte = static_cast<unsigned char>(c);
+    return byte > ' ' && byte != 127;
+}
+
+// "start end", with words of word bytes only.
+bool splitWords(const std::string& text, std::string& startWord, std::string& endWord)
+{
+    const std::size_t space = text.find(' ');
+    if (space == std::string::npos || space == 0 || space + 1 == text.size())
+        return false;
+    startWord = text.substr(0, space);
+    endWord = text.substr(space + 1);
+    for (const std::string* word : {&startWord, &endWord})
+        for (char c : *word)
+            if (!isWordByte(c))
+                return false;
+    return true;
+}
+
+} // namespace
+
+std::string PuzzleCode::encode(const std::string& startWord, const std::string& endWord)
+{
+    std::vector<int> symbols = toSymbols(scramble(startWord + " " + endWord));
+    symbols.insert(symbols.begin(), symbolValue(VERSION));
+    const std::uint32_t check = checksum(symbols);
+    for (int i = CHECK_SYMBOLS - 1; i >= 0; --i)
+        symbols.push_back(static_cast<int>((check >> (5 * i)) & 31));
+    std::string code;
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        if (i > 0 && i % GROUP == 0)
+            code += '-';
+        code += ALPHABET[symbols[i]];
+    }
+    return code;
+}
+
+PuzzleCode::Problem PuzzleCode::decode(const std::string& code, std::string& startWord, std::string& endWord)
+{
+    std::vector<int> symbols;
+    for (char c : code) {
+        if (c == '-' || c == ' ' || c == '\t')
+            continue;
+        const int value = symbolValue(c);
+        if (value < 0 || symbols.size() == 1 + symbolsFor(LONGEST_PAYLOAD) + CHECK_SYMBOLS)
+            return GARBLED;
+        symbols.push_back(value);
+    }
+    if (symbols.size() < 1 + symbolsFor(SHORTEST_PAYLOAD) + CHECK_SYMBOLS)
+        return GARBLED;
+    if (symbols.front() != symbolValue(VERSION))
+        return symbols.front() > symbolValue(VERSION) && symbols.front() <= 9 ? NEWER_VERSION : GARBLED;
+    std::uint32_t given = 0;
+    for (std::size_t i = symbols.size() - CHECK_SYMBOLS; i < symbols.size(); ++i)
+        given = (given << 5) | static_cast<std::uint32_t>(symbols[i]);
+    symbols.resize(symbols.size() - CHECK_SYMBOLS);
+    if (checksum(symbols) != given)
+        return BAD_CHECKSUM;
+    std::string bytes;
+    if (!fromSymbols(std::vector<int>(symbols.begin() + 1, symbols.end()), bytes) ||
+        !splitWords(unscramble(bytes), startWord, endWord))
+        return GARBLED;
+    return NONE;
+}
+
+PuzzleCode::Result PuzzleCode::make(const std::string& startWord, const std::string& endWord,
+                                    const Dictionary& dictionary, const FindLadder& findLadder)
+{
+    Result result;
+    result.startWord = startWord;
+    result.endWord = endWord;
+    result = check(result, dictionary, findLadder);
+    if (result.ok())
+        result.code = encode(startWord, endWord);
+    return result;
+}
+
+PuzzleCode::Result PuzzleCode::open(const std::string& code, const Dictionary& dictionary,
+                                    const FindLadder& findLadder)
+{
+    Result result;
+    result.problem = decode(code, result.startWord, result.endWord);
+    if (!result.ok())
+        return result;
+    result.code = encode(result.startWord, result.endWord);
+    return check(result, dictionary, findLadder);
+}
+
+PuzzleCode::Result PuzzleCode::check(Result result, const Dictionary& dictionary, const FindLadder& findLadder)
+{
+    for (const std::string* word : {&result.startWord, &result.endWord}) {
+        if (dictionary.count(*word) == 0) {
+            result.problem = UNKNOWN_WORD;
+            result.word = *word;
+            return result;
+        }
+    }
+    if (result.startWord == result.endWord) {
+        result.problem = SAME_WORD;
+        result.word = result.startWord;
+        return result;
+    }
+    const std::vector<std::string> ladder = findLadder(result.startWord, result.endWord);
+    if (ladder.size() < 2) {
+        result.problem = NOT_CONNECTED;
+        return result;
+    }
+    result.shortestPath = static_cast<int>(ladder.size()) - 1;
+    return result;
+}
+
+const char* PuzzleCode::message(Problem problem)
+{
+    switch (problem) {
+    case NONE:
+        return "";
+    case GARBLED:
+        return N_("This is not a puzzle code: it has characters or a length that no code has.");
+    case NEWER_VERSION:
+        return N_("This puzzle code was made by a newer version of Word Rungle.");
+    case BAD_CHECKSUM:
+        return N_("This puzzle code is damaged: a character is wrong, missing or out of place.");
+    case SAME_WORD:
+        return N_("A puzzle needs two different words, not \"%s\" twice.");
+    case UNKNOWN_WORD:
+        return N_("The word \"%s\" is not in this game's word list.");
+    case NOT_CONNECTED:
+        return N_("No ladder joins these two words in this game's word list.");
+    }
+    return "";
+}
+
+std::string PuzzleCode::describe(const Result& result)
+{
+    std::string text = message(result.problem);
+    const std::size_t at = text.find("%s");
+    if (at != std::string::npos)
+        text.replace(at, 2, result.word);
+    return text;
+}

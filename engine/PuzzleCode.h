@@ -1,0 +1,79 @@
+#ifndef RUNGLE_PUZZLECODE_H
+#define RUNGLE_PUZZLECODE_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "WordTypes.h"
+
+// A puzzle of two words as a short code a player can send to another, such
+// as "1C5V-K8ZD-Q7W3-NMB1-4". The code holds the words themselves, not their
+// places in a list, so it opens in any copy of the game whose list has both
+// words and joins them.
+//
+// The words are lightly scrambled, so that they do not show at a glance
+// (this hides them, it does not protect them), written in Crockford's base
+// 32, after a version digit and before a checksum, in groups of four. Reading
+// ignores case, blanks and hyphens, and takes I and L for 1 and O for 0.
+class PuzzleCode
+{
+public:
+    enum Problem {
+        NONE,
+        // Not a code at all: a character no code has, cut short or too long.
+        GARBLED,
+        // Made by a later version of the game.
+        NEWER_VERSION,
+        // A code with a character mistyped, left out or swapped.
+        BAD_CHECKSUM,
+        SAME_WORD,
+        // The word is not in this word list.
+        UNKNOWN_WORD,
+        // No ladder joins the two words in this word list.
+        NOT_CONNECTED
+    };
+
+    // The shortest ladder from one word to another, empty when there is none.
+    typedef std::function<std::vector<std::string>(const std::string& start, const std::string& end)> FindLadder;
+
+    struct Result
+    {
+        Problem problem = NONE;
+        // The word a refusal names (UNKNOWN_WORD, SAME_WORD).
+        std::string word;
+        std::string code;
+        std::string startWord;
+        std::string endWord;
+        // Steps of the shortest ladder, when the puzzle can be played.
+        int shortestPath = 0;
+
+        bool ok() const { return problem == NONE; }
+    };
+
+    // The code of a puzzle: refused when a word is not in the dictionary,
+    // when both are the same, or when no ladder joins them. The words are
+    // taken exactly as given.
+    static Result make(const std::string& startWord, const std::string& endWord, const Dictionary& dictionary,
+                       const FindLadder& findLadder);
+    // The puzzle of a code, checked as make checks it.
+    static Result open(const std::string& code, const Dictionary& dictionary, const FindLadder& findLadder);
+
+    // The text alone, with no word list: encode writes any two words that hold
+    // no blank; decode gives GARBLED, NEWER_VERSION, BAD_CHECKSUM or NONE.
+    static std::string encode(const std::string& startWord, const std::string& endWord);
+    static Problem decode(const std::string& code, std::string& startWord, std::string& endWord);
+
+    // Why a problem refuses the puzzle, in English, with "%s" where the word
+    // goes for UNKNOWN_WORD and SAME_WORD; marked for translation. Empty for
+    // NONE.
+    static const char* message(Problem problem);
+    // The message with the word in place, for the command line.
+    static std::string describe(const Result& result);
+
+private:
+    PuzzleCode() = delete;
+    static Result check(Result result, const Dictionary& dictionary, const FindLadder& findLadder);
+};
+
+#endif

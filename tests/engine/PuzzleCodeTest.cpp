@@ -1,0 +1,178 @@
+// Puzzle codes: the round trip of a pair through its code, the code's
+// tolerance of the way people copy and type it, and every refusal.
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "NeighbourGraph.h"
+#include "PuzzleCode.h"
+
+namespace {
+
+const Dictionary words{"cold", "cord", "card", "ward", "warm", "cat", "cot", "cog", "dog", "zebra",
+                       "h\xc3\xa4user", "h\xc3\xa4usern"};
+
+PuzzleCode::FindLadder ladderIn(const NeighbourGraph& graph)
+{
+    return [&graph](const std::string& start, const std::string& end) { return graph.shortestPath(start, end); };
+}
+
+// One character of the code replaced by the next one of the alphabet.
+std::string mistyped(std::string code, std::size_t at)
+{
+    const std::string alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+    code[at] = alphabet[(alphabet.find(code[at]) + 1) % alphabet.size()];
+    return code;
+}
+
+struct OpenCase
+{
+    const char* name;
+    std::string code;
+    PuzzleCode::Problem problem;
+    std::string word;
+};
+
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+
+class PuzzleCodeOpenTest : public ::testing::TestWithParam<OpenCase>
+{
+};
+
+const std::string coldWarm = PuzzleCode::encode("cold", "warm");
+
+const OpenCase openCases[] = {
+    {"Empty", "", PuzzleCode::GARBLED, ""},
+    {"Prose", "cold warm", PuzzleCode::GARBLED, ""},
+    {"CharacterNoCodeHas", "1C5U-K8ZD-Q7W3-NMB1", PuzzleCode::GARBLED, ""},
+    {"Punctuation", coldWarm + "!", PuzzleCode::GARBLED, ""},
+    {"TooShort", "1AB-C12", PuzzleCode::GARBLED, ""},
+    {"TooLong", "1" + std::string(300, 'A'), PuzzleCode::GARBLED, ""},
+    // One character more than the longest code, two words of 64 letters.
+    {"OneCharacterTooLong", PuzzleCode::encode(std::string(64, 'a'), std::string(64, 'b')) + "A", PuzzleCode::GARBLED, ""},
+    {"LongestWordsNotInTheList", PuzzleCode::encode(std::string(64, 'a'), std::string(64, 'b')), PuzzleCode::UNKNOWN_WORD,
+     std::string(64, 'a')},
+    {"NotAVersionDigit", "X" + coldWarm.substr(1), PuzzleCode::GARBLED, ""},
+    {"NewerVersion", "2" + coldWarm.substr(1), PuzzleCode::NEWER_VERSION, ""},
+    {"MistypedInTheWords", mistyped(coldWarm, 6), PuzzleCode::BAD_CHECKSUM, ""},
+    {"MistypedInTheChecksum", mistyped(coldWarm, coldWarm.size() - 1), PuzzleCode::BAD_CHECKSUM, ""},
+    {"CharacterLeftOut", coldWarm.substr(0, 5) + coldWarm.substr(6), PuzzleCode::BAD_CHECKSUM, ""},
+    {"NeighboursSwapped", coldWarm.substr(0, 2) + coldWarm[3] + coldWarm[2] + coldWarm.substr(4),
+     PuzzleCode::BAD_CHECKSUM, ""},
+    {"LastPartCutOff", coldWarm.substr(0, coldWarm.size() - 3), PuzzleCode::BAD_CHECKSUM, ""},
+    // Whole and checked, yet not two words: only a forged code looks so.
+    {"OneWordOnly", PuzzleCode::encode("cold", ""), PuzzleCode::GARBLED, ""},
+    {"SameWordTwice", PuzzleCode::encode("cold", "cold"), PuzzleCode::SAME_WORD, "cold"},
+    {"StartNotInTheList", PuzzleCode::encode("qzx", "warm"), PuzzleCode::UNKNOWN_WORD, "qzx"},
+    {"EndNotInTheList", PuzzleCode::encode("cold", "Warm"), PuzzleCode::UNKNOWN_WORD, "Warm"},
+    {"NotConnected", PuzzleCode::encode("cat", "zebra"), PuzzleCode::NOT_CONNECTED, ""},
+};
+
+TEST_P(PuzzleCodeOpenTest, RefusesWithTheReason)
+{
+    const NeighbourGraph graph(words);
+    const OpenCase& c = GetParam();
+    const PuzzleCode::Result result = PuzzleCode::open(c.code, words, ladderIn(graph));
+    EXPECT_EQ(result.problem, c.problem) << "code " << c.code;
+    EXPECT_EQ(result.word, c.word);
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(PuzzleCode::describe(result).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, PuzzleCodeOpenTest, ::testing::ValuesIn(openCases),
+                         [](const ::testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
+
+TEST(PuzzleCodeTest, RoundTripGivesTheWordsAndTheirShortestLadder)
+{
+    const NeighbourGraph graph(words);
+    const struct {
+        const char* start;
+        const char* end;
+        int steps;
+    } pairs[] = {
+        {"cold", "warm", 4}, {"warm", "cold", 4}, {"cat", "dog", 3}, {"cat", "cot", 1},
+        // Words are bytes: a list of UTF-8 words travels as it is.
+        {"h\xc3\xa4user", "h\xc3\xa4usern", 1},
+    };
+    for (const auto& pair : pairs) {
+        const PuzzleCode::Result made = PuzzleCode::make(pair.start, pair.end, words, ladderIn(graph));
+        ASSERT_TRUE(made.ok()) << pair.start << " " << pair.end << ": " << PuzzleCode::describe(made);
+        EXPECT_EQ(made.shortestPath, pair.steps);
+        const PuzzleCode::Result opened = PuzzleCode::open(made.code, words, ladderIn(graph));
+        ASSERT_TRUE(opened.ok()) << made.code << ": " << PuzzleCode::describe(opened);
+        EXPECT_EQ(opened.startWord, pair.start);
+        EXPECT_EQ(opened.endWord, pair.end);
+        EXPECT_EQ(opened.shortestPath, pair.steps);
+        EXPECT_EQ(opened.code, made.code);
+    }
+}
+
+TEST(PuzzleCodeTest, TheCodeHidesTheWordsAndIsTheSameEverywhere)
+{
+    const std::string code = PuzzleCode::encode("cold", "warm");
+    // Fixed: a code sent from another copy of the game must still open here.
+    EXPECT_EQ(code, PuzzleCode::encode(std::string("cold"), std::string("warm")));
+    for (const char* part : {"COLD", "WARM", "cold", "warm"})
+        EXPECT_EQ(code.find(part), std::string::npos) << code;
+    EXPECT_NE(code, PuzzleCode::encode("warm", "cold"));
+    // Groups of four, split by hyphens, after the version digit 1.
+    EXPECT_EQ(code[0], '1');
+    for (std::size_t i = 4; i < code.size(); i += 5)
+        EXPECT_EQ(code[i], '-') << code;
+}
+
+TEST(PuzzleCodeTest, ReadsTheCodeAsPeopleCopyAndTypeIt)
+{
+    const NeighbourGraph graph(words);
+    std::string typed;
+    for (char c : coldWarm) {
+        if (c == '-')
+            continue;
+        // Lower case, with I, L and O where 1 and 0 were, and blanks between.
+        typed += c == '1' ? 'l' : c == '0' ? 'o' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        typed += ' ';
+    }
+    const PuzzleCode::Result opened = PuzzleCode::open("  " + typed + "\t", words, ladderIn(graph));
+    ASSERT_TRUE(opened.ok()) << typed << ": " << PuzzleCode::describe(opened);
+    EXPECT_EQ(opened.startWord, "cold");
+    EXPECT_EQ(opened.endWord, "warm");
+}
+
+TEST(PuzzleCodeTest, MakeRefusesWhatOpenWouldRefuse)
+{
+    const NeighbourGraph graph(words);
+    const struct {
+        const char* start;
+        const char* end;
+        PuzzleCode::Problem problem;
+        const char* word;
+    } cases[] = {
+        {"qzx", "warm", PuzzleCode::UNKNOWN_WORD, "qzx"},
+        {"cold", "", PuzzleCode::UNKNOWN_WORD, ""},
+        {"cold", "cold", PuzzleCode::SAME_WORD, "cold"},
+        {"zebra", "cat", PuzzleCode::NOT_CONNECTED, ""},
+    };
+    for (const auto& c : cases) {
+        const PuzzleCode::Result made = PuzzleCode::make(c.start, c.end, words, ladderIn(graph));
+        EXPECT_EQ(made.problem, c.problem) << c.start << " " << c.end;
+        EXPECT_EQ(made.word, c.word);
+        EXPECT_TRUE(made.code.empty());
+    }
+}
+
+TEST(PuzzleCodeTest, DescribeNamesTheWord)
+{
+    PuzzleCode::Result result;
+    result.problem = PuzzleCode::UNKNOWN_WORD;
+    result.word = "qzx";
+    EXPECT_EQ(PuzzleCode::describe(result), "The word \"qzx\" is not in this game's word list.");
+    result.problem = PuzzleCode::NOT_CONNECTED;
+    EXPECT_EQ(PuzzleCode::describe(result), "No ladder joins these two words in this game's word list.");
+    EXPECT_EQ(std::string(PuzzleCode::message(PuzzleCode::NONE)), "");
+}
+
+} // namespace
