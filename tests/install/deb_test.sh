@@ -58,7 +58,7 @@ Section|games
 Priority|optional
 Maintainer|The Word Rungle developers <maintainers@wordrungle.org>
 Homepage|https://www.wordrungle.org/
-Recommends|wx3.2-i18n
+Recommends|wx3.2-i18n, wordnet-base
 EOF
 # Found by dpkg-shlibdeps from the programs, not written by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
