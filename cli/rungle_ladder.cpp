@@ -2,6 +2,7 @@
 // puzzle code of the two, with the game's own engine and word list.
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include <wx/msgout.h>
 
 #include "Match.h"
+#include "Meanings.h"
 #include "PuzzleCode.h"
 #include "StandardStreams.h"
 #include "Version.h"
@@ -48,7 +50,9 @@ void describeOptions(wxCmdLineParser& parser)
 {
     parser.AddUsageText("Prints the shortest word ladder from START to END: each word differs from\n"
                         "the one before it by one letter changed, deleted or added, and every word\n"
-                        "is in the word list. The words are printed on one line, separated by blanks.\n"
+                        "is in the word list. The words are printed on one line, separated by blanks;\n"
+                        "with --meanings, one a line, each with its first meaning from WordNet when\n"
+                        "its data is installed (/usr/share/wordnet, or the folder WNSEARCHDIR names).\n"
                         "A word list is a text file of words separated by white space.\n"
                         "With --code it prints the puzzle code of START and END instead: a short\n"
                         "text that hides the two words, which the game plays (Open Puzzle Code).\n");
@@ -58,6 +62,7 @@ void describeOptions(wxCmdLineParser& parser)
     parser.AddLongSwitch("version", "show the version", wxCMD_LINE_OPTION_HELP);
     parser.AddLongOption("words", "use this word list instead of the game's own");
     parser.AddLongSwitch("code", "print the puzzle code of START and END instead, which the game opens");
+    parser.AddLongSwitch("meanings", "print each word on a line of its own with its first meaning (WordNet's, in English)");
     parser.AddParam("START");
     parser.AddParam("END");
     parser.AddUsageText("\nExit status: 0 when a ladder (or code) was printed, 1 when the two words\n"
@@ -107,6 +112,7 @@ struct Arguments
     std::string wordList;
     bool wordListGiven = false;
     bool code = false;
+    bool meanings = false;
     std::string start;
     std::string end;
     std::string usage;
@@ -131,6 +137,7 @@ Arguments readParse(const wxCmdLineParser& parser, int result, const wxString& c
     arguments.wordListGiven = parser.Found("words", &wordList);
     arguments.wordList = toBytes(wordList);
     arguments.code = parser.Found("code");
+    arguments.meanings = parser.Found("meanings");
     // An empty name is most likely an unset variable: the game's own list
     // in its place would answer a question that was not asked.
     if (arguments.wordListGiven && arguments.wordList.empty())
@@ -183,11 +190,47 @@ int printAnswer(const std::string& text, const char* what, bool outputClosed)
 
 int printLadder(const std::vector<std::string>& ladder, bool outputClosed)
 {
-    return printAnswer(boost::algorithm::join(ladder, " ") + "\n", "the ladder", outputClosed);
+    return printAnswer(boost::algorithm::join(ladder, " ") + "
+", "the ladder", outputClosed);
 }
 
-int solve(Match& match, const std::string& start, const std::string& end, bool outputClosed)
+// The word, then its first meaning: its part of speech, the base form it
+// was found under when that differs, and the definition. A word WordNet
+// lacks stands alone.
+std::string meaningLine(const Meanings& meanings, const std::string& word, std::size_t width)
 {
+    const std::vector<Meaning> found = meanings.meaningsOf(word, 1);
+    if (found.empty())
+        return word;
+    std::string line = word + std::string(width - word.size() + 2, ' ') + Meaning::nameOf(found[0].partOfSpeech);
+    if (found[0].lemma != word)
+        line += " (" + found[0].lemma + ")";
+    return line + ": " + found[0].gloss;
+}
+
+// One line a word, with its meaning; without WordNet's data the ladder as
+// always, and a note on standard error.
+int printLadderWithMeanings(const std::vector<std::string>& ladder, bool outputClosed)
+{
+    const Meanings meanings;
+    if (!meanings.isAvailable()) {
+        std::cerr << "rungle-ladder: no meanings: WordNet's files are not in " << Meanings::defaultFolder()
+                  << " (install wordnet-base)\n";
+        return printLadder(ladder, outputClosed);
+    }
+    std::size_t width = 0;
+    for (const std::string& word : ladder)
+        width = std::max(width, word.size());
+    std::vector<std::string> lines;
+    for (const std::string& word : ladder)
+        lines.push_back(meaningLine(meanings, word, width));
+    return printAnswer(boost::algorithm::join(lines, "\n") + "\n", "the ladder", outputClosed);
+}
+
+int solve(Match& match, const Arguments& arguments, bool outputClosed)
+{
+    const std::string& start = arguments.start;
+    const std::string& end = arguments.end;
     const std::string problem = match.validateInput(start, end);
     if (!problem.empty()) {
         std::cerr << "rungle-ladder: " << problem << "\n";
@@ -198,7 +241,7 @@ int solve(Match& match, const std::string& start, const std::string& end, bool o
         std::cerr << "rungle-ladder: there is no possible path between these words.\n";
         return EXIT_NOT_CONNECTED;
     }
-    return printLadder(ladder, outputClosed);
+    return arguments.meanings ? printLadderWithMeanings(ladder, outputClosed) : printLadder(ladder, outputClosed);
 }
 
 // The words as the game takes them, checked as the game checks them before
@@ -251,7 +294,7 @@ int main(int argc, char** argv)
         return EXIT_BAD_INPUT;
     }
     const int status = arguments.code ? printCode(*match, arguments.start, arguments.end, outputClosed)
-                                      : solve(*match, arguments.start, arguments.end, outputClosed);
+                                      : solve(*match, arguments, outputClosed);
     delete match;
     return status;
 }

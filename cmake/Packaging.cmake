@@ -86,8 +86,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # their packages ask for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The toolkit's own words (its dialogs, the command line's help) in the
-# player's language, beside the game's catalogs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS wx3.2-i18n)
+# player's language, beside the game's catalogs; WordNet's data, for the
+# meanings of words, which the programs do without when it is missing.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wx3.2-i18n, wordnet-base")
 find_program(RUNGLE_DPKG dpkg)
 if(RUNGLE_DPKG)
   execute_process(COMMAND ${RUNGLE_DPKG} --print-architecture

@@ -115,5 +115,40 @@ for row in "${cases[@]}"; do
   check_run "rungle-ladder ${args:0:200}${stdout_to:+ (stdout $stdout_to)}" "$status" "$out" "$err" \
     '^rungle-ladder: ' || failures=$((failures + 1))
 done
+# --meanings: a word a line with its first meaning from WordNet (installed by
+# scripts/setup.sh), the base form named when the word is inflected, a word
+# WordNet lacks alone; without WordNet's files, the ladder as always and a
+# note; output that cannot be written, a failure as without it.
+printf 'dogs\ndog\ndig\ndigz\n' > "$work/meanings.txt"
+dog="a member of the genus Canis (probably descended from the common wolf) that has been domesticated by man since prehistoric times; occurs in many breeds"
+with_meanings="dogs  noun (dog): $dog
+dog   noun: $dog
+dig   verb: turn up, loosen, or remove earth
+digz"
+mkdir "$work/no-wordnet"
+meaning_cases=(
+  "0|$with_meanings||/usr/share/wordnet|--meanings --words $work/meanings.txt dogs digz"
+  "0|cold  adjective: having a low or inadequate temperature...||/usr/share/wordnet|cold warm --meanings"
+  "0|dogs dog dig digz|no meanings: WordNet's files are not in $work/no-wordnet|$work/no-wordnet|--meanings --words $work/meanings.txt dogs digz"
+  "1||there is no possible path between these words.|/usr/share/wordnet|--meanings $words cat zebra"
+)
+for row in "${meaning_cases[@]}"; do
+  # The expected output spans lines: the row is split at its bars only.
+  status=${row%%|*}; rest=${row#*|}
+  args=${rest##*|}; rest=${rest%|*}
+  wordnet=${rest##*|}; rest=${rest%|*}
+  err=${rest##*|}; out=${rest%|*}
+  eval "set -- $args"
+  actual_out=$(WNSEARCHDIR=$wordnet timeout 10 "$program" "$@" 2> "$work/stderr")
+  actual_status=$?
+  actual_err=$(cat "$work/stderr")
+  check_run "rungle-ladder $args (WordNet in $wordnet)" "$status" "$out" "$err" '^rungle-ladder: ' ||
+    failures=$((failures + 1))
+done
+WNSEARCHDIR=/usr/share/wordnet timeout 10 "$program" --meanings $words cat dog > /dev/full 2> "$work/stderr"
+actual_status=$? actual_out="" actual_err=$(cat "$work/stderr")
+check_run "rungle-ladder --meanings (stdout full)" 3 "" "could not be written" '^rungle-ladder: ' ||
+  failures=$((failures + 1))
+
 [ $failures = 0 ] && echo "all rungle-ladder cases passed"
 exit $((failures > 0))

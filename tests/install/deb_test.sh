@@ -58,7 +58,7 @@ Section|games
 Priority|optional
 Maintainer|The Word Rungle developers <maintainers@wordrungle.org>
 Homepage|https://www.wordrungle.org/
-Recommends|wx3.2-i18n
+Recommends|wx3.2-i18n, wordnet-base
 EOF
 # Found by dpkg-shlibdeps from the programs, not written by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -150,9 +150,9 @@ licence_text Expat > "$work/expat"
 licence_text SCOWL > "$work/scowl"
 sed -n '/^Permission is hereby/,/^SOFTWARE\.$/p' "$source/LICENSE" | plain > "$work/mit"
 [ -s "$work/mit" ] && cmp -s "$work/mit" "$work/expat" || fail "the Expat text of the copyright file is not that of LICENSE"
-plain "$source/data/word_list.COPYRIGHT" > "$work/word_list.notice"
+# Both notices are the same SCOWL text under lines of their own.
+tail -n +5 "$source/data/word_list.COPYRIGHT" | plain > "$work/word_list.notice"
 cmp -s "$work/word_list.notice" "$work/scowl" || fail "the SCOWL text of the copyright file is not data/word_list.COPYRIGHT"
-# common_words.COPYRIGHT is the same notice under a line of its own.
 tail -n +5 "$source/data/common_words.COPYRIGHT" | plain | cmp -s - "$work/scowl" ||
   fail "data/common_words.COPYRIGHT carries a notice the copyright file lacks"
 grep -q '^Files: data/word_list.txt data/common_words.txt$' "$source/install/debian/copyright" ||
