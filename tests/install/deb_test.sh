@@ -220,12 +220,16 @@ for f in share/doc/rungle/copyright share/doc/rungle/changelog.Debian.gz games; 
 done
 
 # lintian says nothing at all, pedantic remarks included, but that this is
-# a first upload closing no bug, which a package made outside Debian is.
+# a first upload closing no bug, which a package made outside Debian is. The
+# override of a misspelling that is really machine code is needed by the
+# Release build of scripts/make_deb.sh; other builds lay out their code
+# otherwise and may not use it.
 lintian --pedantic --display-info --fail-on none "$deb" > "$work/lintian.log" 2>&1
 lintian_status=$?
 echo "lintian --pedantic:"
 sed 's/^/  /' "$work/lintian.log"
 [ "$lintian_status" -eq 0 ] || fail "lintian exited $lintian_status"
-! grep -E '^[EWIPXO]: ' "$work/lintian.log" | grep -qv ': initial-upload-closes-no-bugs' ||
-  fail "lintian --pedantic reports more than initial-upload-closes-no-bugs"
+! grep -E '^[EWIPXO]: ' "$work/lintian.log" |
+  grep -v -e ': initial-upload-closes-no-bugs ' -e ': unused-override spelling-error-in-binary lengH length ' |
+  grep -q . || fail "lintian --pedantic reports more than initial-upload-closes-no-bugs"
 echo "the package installs, lists and passes lintian --pedantic"
