@@ -190,8 +190,7 @@ int printAnswer(const std::string& text, const char* what, bool outputClosed)
 
 int printLadder(const std::vector<std::string>& ladder, bool outputClosed)
 {
-    return printAnswer(boost::algorithm::join(ladder, " ") + "
-", "the ladder", outputClosed);
+    return printAnswer(boost::algorithm::join(ladder, " ") + "\n", "the ladder", outputClosed);
 }
 
 // The word, then its first meaning: its part of speech, the base form it
