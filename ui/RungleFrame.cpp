@@ -315,9 +315,9 @@ void RungleFrame::showChain()
     updateWordListLabel(game->getWordManager().getWordList(), game->getWordManager().getCurrentIndex());
 }
 
-void RungleFrame::updateWordListLabel(const std::vector<wxString>& v, unsigned int currentIndex)
+void RungleFrame::updateWordListLabel(const std::vector<wxString>& words, unsigned int currentIndex)
 {
-    panelBottom->showChain(v, currentIndex);
+    panelBottom->showChain(words, currentIndex);
     fitHeight();
 }
 

@@ -40,7 +40,7 @@ public:
     // Shows the game after a step (the name is historical): see showStep.
     void setComboBox(const wxString& word);
     void initializeGame();
-    void updateWordListLabel(const std::vector<wxString>& v, unsigned int currentIndex);
+    void updateWordListLabel(const std::vector<wxString>& words, unsigned int currentIndex);
     boost::shared_ptr<StartEndPair> getNextStartEndPair();
     void disableTopWidgets();
     void disableBottomWidgets();
