@@ -1,7 +1,7 @@
 #ifndef RUNGLE_RUNGLEFRAME_H
 #define RUNGLE_RUNGLEFRAME_H
 
-#include <queue>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,47 +9,27 @@
 #include <wx/wx.h>
 #include <wx/statline.h>
 
-#include "PairStock.h"
+#include "BackgroundWork.h"
+#include "CommandIds.h"
+#include "PairSupply.h"
 #include "PlayerRecords.h"
-#include "Queue.h"
 #include "Settings.h"
 #include "StartEndPair.h"
 
-class FindPathThread;
-class Match;
+class GamePanel;
 class Game;
+class MainMenus;
+class Match;
+class PathCalculatorPanel;
 class SavedGameFile;
 class SettingsFile;
 class StatisticsFile;
-class WorkerThread;
 
-enum
-{
-    ID_NEW_GAME = 1,
-    ID_PATH_CALCULATOR = 2,
-    ID_ABOUT = 3,
-    ID_HELP = 4,
-    ID_EXIT = 5,
-    ID_BUTTON_FIND_PATH = 6,
-    ID_BUTTON_UNDO = 7,
-    ID_BUTTON_REDO = 8,
-    ID_COMBO_BOX = 9,
-    // The Game menu: lengths and kinds of words in the order of Settings.
-    ID_LENGTH_ANY = 10,
-    ID_LENGTH_EASY = 11,
-    ID_LENGTH_MEDIUM = 12,
-    ID_LENGTH_HARD = 13,
-    ID_WORDS_ANY = 14,
-    ID_WORDS_COMMON = 15,
-    ID_DAILY_PUZZLE = 16,
-    ID_HINT = 17,
-    ID_SHOW_SOLUTION = 18,
-    ID_SHOW_DISTANCE = 19,
-    ID_STATISTICS = 20
-};
-
-// The game's single window: the game panel, the path calculator above it,
-// the stock of ready start/end pairs, and the two background threads.
+// The game's single window, where its parts are wired together: the menus
+// (MainMenus), the path calculator (PathCalculatorPanel) above the game
+// (GamePanel, which shows the Game), the pairs of new games (PairSupply)
+// and the background threads (BackgroundWork). Its handlers take the
+// player's commands and the threads' reports and hand them to those parts.
 class RungleFrame : public wxFrame
 {
 public:
@@ -57,9 +37,10 @@ public:
     ~RungleFrame() override;
 
     void findPath();
+    // Shows the game after a step (the name is historical): see showStep.
     void setComboBox(const wxString& word);
     void initializeGame();
-    void updateWordListLabel(const std::vector<wxString>& v, unsigned int currentIndex);
+    void updateWordListLabel(const std::vector<wxString>& words, unsigned int currentIndex);
     boost::shared_ptr<StartEndPair> getNextStartEndPair();
     void disableTopWidgets();
     void disableBottomWidgets();
@@ -74,11 +55,11 @@ public:
     void OnAbout(wxCommandEvent& event);
     void OnSimpleHelp(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
+    // A click on Find Path (the name is historical): see findPathIfShown.
     void OnButton(wxCommandEvent& event);
     void OnButtonUndo(wxCommandEvent& event);
     void OnButtonRedo(wxCommandEvent& event);
     void OnComboBox(wxCommandEvent& event);
-    void OnComboKeyDown(wxKeyEvent& event);
     // The Edit menu's Undo and Redo are enabled exactly when the buttons are.
     void OnUpdateUndoRedo(wxUpdateUIEvent& event);
     // Return in either text box of the path calculator.
@@ -92,7 +73,7 @@ public:
     // Takes the player's remembered settings, and saves them there when
     // they change. Without a file the settings are the defaults, unsaved.
     void useSettings(SettingsFile* file);
-    const Settings& getSettings() const { return settings; }
+    const Settings& getSettings() const { return supply.settings(); }
 
     // Keeps the player's statistics there, and counts every game that ends
     // into it. Without a file they are counted for this run only.
@@ -118,83 +99,45 @@ public:
     static constexpr unsigned int START_END_PAIR_CACHE_SIZE = 30;
 
 private:
-    void buildMenus();
-    void buildToolBar();
-    void buildControls();
-    void buildSizers();
-    void startBackgroundWork();
+    PairSupply::Requests pairRequests();
+    void reportNoWords();
+    void buildPanels();
     void fitHeight();
-    void focusCombo();
     void showChain();
-    static wxString winMessage(int steps, int shortest);
+    void showStep();
     void showPathResult(const wxString& ladder, int wordCount);
-    void storePair(const wxString& text, int wordCount);
-    void noPairs(const wxString& reason);
-    void threadFailed(const wxString& why, int command);
-    void refuseNewGame();
-    wxMenu* buildGameMenu();
+    void findPathIfShown();
+    void answerNewGame(const PairSupply::Answer& answer);
+    void refuseNewGame(const wxString& reason);
+    void pairsFailed(const wxString& why);
+    void ladderFailed(const wxString& why);
     void clearGame();
-    void startGame(const boost::shared_ptr<StartEndPair>& sep, const Settings& drawnFor,
-                   const std::string& daily = std::string());
+    void startGame(const PairSupply::Answer& answer);
     void changeSettings(const Settings& chosen);
-    void applySettings(const Settings& chosen);
-    void showDailyPair(const wxString& text, int wordCount);
-    void showDialog(const wxString& title, const wxSize& initialSize, const wxString& page);
+    void saveSettings();
     void showGame();
     void enableGameCommands();
     void showDistanceField();
     void showDistance();
 
-    bool waitingForPair;
-    wxMenu* menuFile;
-    wxMenu* menuHelp;
-    wxMenuBar* menuBar;
-    wxPanel* panel;
-    wxPanel* panelTop;
-    wxPanel* panelBottom;
-    wxStaticText* labelStartWordDescriptionTop;
-    wxStaticText* labelEndWordDescriptionTop;
-    wxStaticText* labelFindPathResultDescription;
-    wxStaticText* labelFindPathResult;
-    wxStaticText* labelWordList;
-    wxStaticText* labelWordListDescription;
-    wxStaticText* labelWordListStatus;
-    wxStaticText* labelStartWordDescriptionBottom;
-    wxStaticText* labelEndWordDescriptionBottom;
-    wxStaticText* labelStartWord;
-    wxStaticText* labelEndWord;
-    wxStaticLine* line;
-    wxTextCtrl* textBoxStartWord;
-    wxTextCtrl* textBoxEndWord;
-    wxComboBox* combo;
-    wxButton* buttonFindPath;
-    wxButton* buttonUndo;
-    wxButton* buttonRedo;
-    Match* matchObject;
-    // The game in play: its pair, the chain and the win test.
-    Game* game;
-    wxBoxSizer* sizerAll;
-    wxBoxSizer* sizerTop;
-    wxBoxSizer* sizerBottom;
-    wxBoxSizer* sizerWordsHorizontal;
-    wxBoxSizer* sizerStartVertical;
-    wxBoxSizer* sizerEndVertical;
-    wxBoxSizer* sizerButtonsHorizontal;
-    // The ready pairs, for the settings in force.
-    PairStock stock;
-    Queue* workerQueue;
-    Queue* findPathQueue;
-    WorkerThread* workerThread;
-    FindPathThread* findPathThread;
-    bool startFailed;
-    wxMenu* menuGame;
-    Settings settings;
-    SettingsFile* settingsFile;
-    bool waitingForDaily;
-    wxString dailyDate;
+    // Kept until the window goes: the game and the threads read it.
+    std::unique_ptr<Match> matchObject;
     PlayerRecords records;
+    // The game in play: its pair, the chain and the win test.
+    std::unique_ptr<Game> game;
+    std::unique_ptr<BackgroundWork> work;
+    PairSupply supply;
+    std::unique_ptr<MainMenus> menus;
+    // The window's children, which the toolkit destroys.
+    wxPanel* panel = nullptr;
+    PathCalculatorPanel* panelTop = nullptr;
+    GamePanel* panelBottom = nullptr;
+    wxStaticLine* line = nullptr;
+    wxBoxSizer* sizerAll = nullptr;
+    bool startFailed = false;
+    SettingsFile* settingsFile = nullptr;
     // The distance waits for the word graph, which the pair generator builds.
-    bool distancePending;
+    bool distancePending = false;
 
     friend struct RungleFrameTestPeer;
 

@@ -14,6 +14,9 @@
 #include <wx/wx.h>
 
 #include "Game.h"
+#include "GamePanel.h"
+#include "MainMenus.h"
+#include "PathCalculatorPanel.h"
 #include "Queue.h"
 #include "RungleFrame.h"
 #include "StartEndPair.h"
@@ -21,48 +24,58 @@
 
 class WordManager;
 
-// The frame's private parts that the tests look at.
+// The window's private parts that the tests look at, in the frame and in
+// the parts it is made of.
 struct RungleFrameTestPeer
 {
-    static wxMenu* menuFile(RungleFrame& f) { return f.menuFile; }
-    static wxMenu* menuHelp(RungleFrame& f) { return f.menuHelp; }
-    static wxMenuBar* menuBar(RungleFrame& f) { return f.menuBar; }
+    static wxMenu* menuFile(RungleFrame& f) { return f.menus->menuFile; }
+    static wxMenu* menuHelp(RungleFrame& f) { return f.menus->menuHelp; }
+    static wxMenuBar* menuBar(RungleFrame& f) { return f.menus->menuBar; }
     static wxPanel* panel(RungleFrame& f) { return f.panel; }
     static wxPanel* panelTop(RungleFrame& f) { return f.panelTop; }
     static wxPanel* panelBottom(RungleFrame& f) { return f.panelBottom; }
-    static wxStaticText* labelStartWordDescriptionTop(RungleFrame& f) { return f.labelStartWordDescriptionTop; }
-    static wxStaticText* labelEndWordDescriptionTop(RungleFrame& f) { return f.labelEndWordDescriptionTop; }
-    static wxStaticText* labelFindPathResultDescription(RungleFrame& f) { return f.labelFindPathResultDescription; }
-    static wxStaticText* labelFindPathResult(RungleFrame& f) { return f.labelFindPathResult; }
-    static wxStaticText* labelWordList(RungleFrame& f) { return f.labelWordList; }
-    static wxStaticText* labelWordListDescription(RungleFrame& f) { return f.labelWordListDescription; }
-    static wxStaticText* labelWordListStatus(RungleFrame& f) { return f.labelWordListStatus; }
+    static wxStaticText* labelStartWordDescriptionTop(RungleFrame& f)
+    {
+        return f.panelTop->labelStartWordDescriptionTop;
+    }
+    static wxStaticText* labelEndWordDescriptionTop(RungleFrame& f) { return f.panelTop->labelEndWordDescriptionTop; }
+    static wxStaticText* labelFindPathResultDescription(RungleFrame& f)
+    {
+        return f.panelTop->labelFindPathResultDescription;
+    }
+    static wxStaticText* labelFindPathResult(RungleFrame& f) { return f.panelTop->labelFindPathResult; }
+    static wxStaticText* labelWordList(RungleFrame& f) { return f.panelBottom->labelWordList; }
+    static wxStaticText* labelWordListDescription(RungleFrame& f) { return f.panelBottom->labelWordListDescription; }
+    static wxStaticText* labelWordListStatus(RungleFrame& f) { return f.panelBottom->labelWordListStatus; }
     static wxStaticText* labelStartWordDescriptionBottom(RungleFrame& f)
     {
-        return f.labelStartWordDescriptionBottom;
+        return f.panelBottom->labelStartWordDescriptionBottom;
     }
-    static wxStaticText* labelEndWordDescriptionBottom(RungleFrame& f) { return f.labelEndWordDescriptionBottom; }
-    static wxStaticText* labelStartWord(RungleFrame& f) { return f.labelStartWord; }
-    static wxStaticText* labelEndWord(RungleFrame& f) { return f.labelEndWord; }
+    static wxStaticText* labelEndWordDescriptionBottom(RungleFrame& f)
+    {
+        return f.panelBottom->labelEndWordDescriptionBottom;
+    }
+    static wxStaticText* labelStartWord(RungleFrame& f) { return f.panelBottom->labelStartWord; }
+    static wxStaticText* labelEndWord(RungleFrame& f) { return f.panelBottom->labelEndWord; }
     static wxStaticLine* line(RungleFrame& f) { return f.line; }
-    static wxTextCtrl* textBoxStartWord(RungleFrame& f) { return f.textBoxStartWord; }
-    static wxTextCtrl* textBoxEndWord(RungleFrame& f) { return f.textBoxEndWord; }
-    static wxComboBox* combo(RungleFrame& f) { return f.combo; }
-    static wxButton* buttonFindPath(RungleFrame& f) { return f.buttonFindPath; }
-    static wxButton* buttonUndo(RungleFrame& f) { return f.buttonUndo; }
-    static wxButton* buttonRedo(RungleFrame& f) { return f.buttonRedo; }
-    static Queue* workerQueue(RungleFrame& f) { return f.workerQueue; }
-    static Queue* findPathQueue(RungleFrame& f) { return f.findPathQueue; }
-    static bool threadsStarted(RungleFrame& f) { return f.workerThread != NULL || f.findPathThread != NULL; }
+    static wxTextCtrl* textBoxStartWord(RungleFrame& f) { return f.panelTop->textBoxStartWord; }
+    static wxTextCtrl* textBoxEndWord(RungleFrame& f) { return f.panelTop->textBoxEndWord; }
+    static wxComboBox* combo(RungleFrame& f) { return f.panelBottom->combo; }
+    static wxButton* buttonFindPath(RungleFrame& f) { return f.panelTop->buttonFindPath; }
+    static wxButton* buttonUndo(RungleFrame& f) { return f.panelBottom->buttonUndo; }
+    static wxButton* buttonRedo(RungleFrame& f) { return f.panelBottom->buttonRedo; }
+    static Queue* workerQueue(RungleFrame& f) { return f.work->workerQueue.get(); }
+    static Queue* findPathQueue(RungleFrame& f) { return f.work->findPathQueue.get(); }
+    static bool threadsStarted(RungleFrame& f) { return f.work->isRunning(); }
     static const std::queue<boost::shared_ptr<StartEndPair>>& startEndPairQueue(RungleFrame& f)
     {
-        return f.stock.pairs();
+        return f.supply.stock.pairs();
     }
-    static void emptyStock(RungleFrame& f) { f.stock.clear(); }
-    static bool waitingForPair(RungleFrame& f) { return f.waitingForPair; }
+    static void emptyStock(RungleFrame& f) { f.supply.stock.clear(); }
+    static bool waitingForPair(RungleFrame& f) { return f.supply.waitingForPair; }
     static const WordManager* wordManager(RungleFrame& f) { return &f.game->getWordManager(); }
     static int shortestPath(RungleFrame& f) { return f.game->getShortestPath(); }
-    static wxString winMessage(int steps, int shortest) { return RungleFrame::winMessage(steps, shortest); }
+    static wxString winMessage(int steps, int shortest) { return GamePanel::winMessage(steps, shortest); }
 };
 using Peer = RungleFrameTestPeer;
 

@@ -1,0 +1,71 @@
+#ifndef RUNGLE_GAMEPANEL_H
+#define RUNGLE_GAMEPANEL_H
+
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+
+class Game;
+
+// The board: shows a Game (its two words, the chain, the words offered next
+// in the drop-down, the prompt or the win) and switches its controls. It
+// only shows: the player's picks, Undo and Redo reach the frame as commands
+// (CommandIds.h), which plays them on the game and asks the panel to show
+// the result. What a new way of showing or playing the board needs goes here.
+class GamePanel : public wxPanel
+{
+public:
+    // The game must outlive the panel.
+    GamePanel(wxWindow* parent, const Game& game);
+
+    // Nothing of the last game shows: a new one waits for its pair.
+    void clear();
+    // The game's two words, and the drop-down holding its current word alone.
+    void showPair();
+    // The drop-down's field at the current word.
+    void showCurrentWord();
+    // The first count of the words, each followed by a blank, wrapped to
+    // the panel's width.
+    void showChain(const std::vector<wxString>& words, unsigned int count);
+    // After every step: the prompt, or the end of the game (the win
+    // announced, or the solution shown) with the controls off; and the
+    // words offered next.
+    void showOutcome();
+
+    // The drop-down, Undo and Redo together.
+    void enableControls(bool on);
+    bool canUndo() const;
+    bool canRedo() const;
+    // The word picked in the drop-down.
+    wxString pickedWord() const;
+    // So that a whole game can be played from the keyboard: after every
+    // step the next word is picked from the list.
+    void focusCombo();
+
+private:
+    void buildControls();
+    void buildSizers();
+    void fillCombo();
+    void announceWin();
+    void OnComboKeyDown(wxKeyEvent& event);
+    static wxString winMessage(int steps, int shortest);
+
+    const Game& game;
+    wxStaticText* labelStartWordDescriptionBottom;
+    wxStaticText* labelStartWord;
+    wxStaticText* labelEndWordDescriptionBottom;
+    wxStaticText* labelEndWord;
+    wxStaticText* labelWordListDescription;
+    wxStaticText* labelWordList;
+    wxStaticText* labelWordListStatus;
+    wxComboBox* combo;
+    wxButton* buttonUndo;
+    wxButton* buttonRedo;
+
+    friend struct RungleFrameTestPeer;
+};
+
+#endif

@@ -1,0 +1,152 @@
+#include "MainMenus.h"
+
+#include <wx/iconbndl.h>
+#include <wx/image.h>
+#include <wx/imaggif.h>
+#include <wx/imagpng.h>
+#include <wx/toolbar.h>
+
+#include "CommandIds.h"
+#include "HintImage.h"
+#include "ToolImages.h"
+
+namespace {
+
+// The window's icon, and the application's drawing at the larger sizes a
+// desktop shows in its task switcher or on a high-density screen.
+wxIconBundle windowIcons()
+{
+    wxIconBundle icons;
+    const wxIcon picture = ToolImages::icon(wxT("10073.wn_nav.png"));
+    if (picture.IsOk())
+        icons.AddIcon(picture);
+    const wxBitmapBundle drawing = ToolImages::fromDrawing(wxT("org.wordrungle.Rungle.svg"));
+    if (drawing.IsOk()) {
+        for (int size : {64, 128, 256})
+            icons.AddIcon(drawing.GetIcon(wxSize(size, size)));
+    }
+    return icons;
+}
+
+} // namespace
+
+MainMenus::MainMenus(wxFrame* frame) : frame(frame)
+{
+    buildMenuBar();
+    buildToolBar();
+}
+
+void MainMenus::buildMenuBar()
+{
+    menuFile = new wxMenu();
+    // The shortcuts follow the desktop's conventions; the texts themselves
+    // are the game's own.
+    menuFile->Append(ID_NEW_GAME, _("&New Game") + "\tCtrl+N");
+    menuFile->Append(ID_PATH_CALCULATOR, _("Show &Path Calculator"));
+    menuFile->AppendSeparator();
+    menuFile->Append(ID_EXIT, _("E&xit") + "\tCtrl+Q");
+
+    wxMenu* menuEdit = new wxMenu();
+    menuEdit->Append(wxID_UNDO, _("&Undo") + "\tCtrl+Z");
+    menuEdit->Append(wxID_REDO, _("&Redo") + "\tCtrl+Shift+Z");
+
+    menuGame = buildGameMenu();
+
+    menuHelp = new wxMenu();
+    menuHelp->Append(ID_ABOUT, _("&About..."));
+    menuHelp->AppendSeparator();
+    menuHelp->Append(ID_HELP, _("&Help") + "\tF1");
+
+    menuBar = new wxMenuBar();
+    menuBar->Append(menuFile, _("&File"));
+    menuBar->Append(menuEdit, _("&Edit"));
+    menuBar->Append(menuGame, _("&Game"));
+    menuBar->Append(menuHelp, _("&Help"));
+    frame->SetMenuBar(menuBar);
+}
+
+// The lengths show their bands, so that the player knows what each means.
+wxMenu* MainMenus::buildGameMenu()
+{
+    wxMenu* menu = new wxMenu();
+    menu->AppendRadioItem(ID_LENGTH_ANY, _("&Any Length"));
+    const struct {
+        int id;
+        Settings::Length length;
+        wxString label;
+    } bands[] = {{ID_LENGTH_EASY, Settings::EASY, _("&Easy (%s steps)")},
+                 {ID_LENGTH_MEDIUM, Settings::MEDIUM, _("&Medium (%s steps)")},
+                 {ID_LENGTH_HARD, Settings::HARD, _("&Hard (%s steps)")}};
+    const wxString dash(wxUniChar(0x2013));
+    for (const auto& band : bands) {
+        const Settings::Band steps = Settings::band(band.length);
+        const wxString range = wxString::Format("%d", steps.minSteps) + dash + wxString::Format("%d", steps.maxSteps);
+        menu->AppendRadioItem(band.id, wxString::Format(band.label, range));
+    }
+    menu->AppendSeparator();
+    menu->AppendRadioItem(ID_WORDS_ANY, _("Any &Word"));
+    menu->AppendRadioItem(ID_WORDS_COMMON, _("&Common Words"));
+    menu->AppendSeparator();
+    menu->Append(ID_DAILY_PUZZLE, _("&Daily Puzzle"));
+    menu->AppendSeparator();
+    // Mnemonics apart from the lengths' and the kinds' above.
+    menu->Append(ID_HINT, _("H&int") + "\tCtrl+H");
+    menu->Append(ID_SHOW_SOLUTION, _("Show &Solution"));
+    menu->AppendCheckItem(ID_SHOW_DISTANCE, _("Show Dista&nce"));
+    menu->AppendSeparator();
+    menu->Append(ID_STATISTICS, _("S&tatistics..."));
+    return menu;
+}
+
+void MainMenus::buildToolBar()
+{
+    wxToolBar* toolBar = frame->CreateToolBar();
+    // Registered once per process, whichever frame gets there first.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_GIF))
+        wxImage::AddHandler(new wxGIFHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxBitmapBundle playBitmap = ToolImages::load(wxT("new_game.svg"), wxT("13555.actionengine_play.gif"));
+    const wxBitmapBundle pathBitmap = ToolImages::load(wxT("path_calculator.svg"), wxT("16060.twowaycompare_co.gif"));
+    const wxBitmapBundle dailyBitmap = ToolImages::load(wxT("daily_puzzle.svg"), wxT("daily_puzzle.gif"));
+    wxBitmapBundle hintBitmap = ToolImages::fromDrawing(wxT("hint.svg"));
+    if (!hintBitmap.IsOk())
+        hintBitmap = HintImage::make(ToolImages::size().GetHeight());
+    const wxBitmapBundle helpBitmap = ToolImages::load(wxT("help.svg"), wxT("10799.question.gif"));
+    frame->SetIcons(windowIcons());
+
+    toolBar->AddTool(ID_NEW_GAME, _("New Game"), playBitmap, _("New Game"), wxITEM_NORMAL);
+    toolBar->AddTool(ID_PATH_CALCULATOR, _("Path Calculator"), pathBitmap, _("Path Calculator"), wxITEM_CHECK);
+    toolBar->AddTool(ID_DAILY_PUZZLE, _("Daily Puzzle"), dailyBitmap, _("Daily Puzzle"), wxITEM_NORMAL);
+    toolBar->AddTool(ID_HINT, _("Hint"), hintBitmap, _("Hint"), wxITEM_NORMAL);
+    toolBar->AddSeparator();
+    toolBar->AddTool(ID_HELP, _("Help"), helpBitmap, _("Help"), wxITEM_NORMAL);
+    toolBar->Realize();
+}
+
+void MainMenus::enableNewGame(bool on)
+{
+    frame->GetToolBar()->EnableTool(ID_NEW_GAME, on);
+    menuBar->Enable(ID_NEW_GAME, on);
+}
+
+void MainMenus::enableGameCommands(bool on)
+{
+    menuBar->Enable(ID_HINT, on);
+    menuBar->Enable(ID_SHOW_SOLUTION, on);
+    frame->GetToolBar()->EnableTool(ID_HINT, on);
+}
+
+void MainMenus::showPathCalculatorOpen(bool open)
+{
+    frame->GetToolBar()->ToggleTool(ID_PATH_CALCULATOR, open);
+    menuFile->FindChildItem(ID_PATH_CALCULATOR)
+        ->SetItemLabel(open ? _("Hide &Path Calculator") : _("Show &Path Calculator"));
+}
+
+void MainMenus::showSettings(const Settings& settings)
+{
+    menuBar->Check(ID_LENGTH_ANY + settings.length, true);
+    menuBar->Check(ID_WORDS_ANY + settings.words, true);
+    menuBar->Check(ID_SHOW_DISTANCE, settings.showDistance);
+}
