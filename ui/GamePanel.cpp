@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 
 #include "Caption.h"
+#include "ChainView.h"
 #include "CommandIds.h"
 #include "Game.h"
 #include "WordListUtil.h"
@@ -102,10 +103,7 @@ void GamePanel::showCurrentWord()
 
 void GamePanel::showChain(const std::vector<wxString>& words, unsigned int count)
 {
-    wxString chain;
-    for (unsigned int i = 0; i < count; ++i)
-        chain += words[i] + wxT(" ");
-    labelWordList->SetLabelText(chain);
+    labelWordList->SetLabelText(ChainView::text(words, count));
     labelWordList->Wrap(GetRect().GetWidth() - 5);
 }
 
