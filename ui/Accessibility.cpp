@@ -28,6 +28,16 @@ void Accessibility::nameChart(wxWindow* window, const wxString& name)
     atk_object_set_role(accessible, ATK_ROLE_CHART);
 }
 
+void Accessibility::nameText(wxWindow* window, const wxString& name, const wxString& text)
+{
+    AtkObject* accessible = accessibleOf(window);
+    if (!accessible)
+        return;
+    atk_object_set_name(accessible, name.utf8_str());
+    atk_object_set_description(accessible, text.utf8_str());
+    atk_object_set_role(accessible, ATK_ROLE_DOCUMENT_FRAME);
+}
+
 void Accessibility::describe(wxWindow* window, const wxString& description)
 {
     AtkObject* accessible = accessibleOf(window);

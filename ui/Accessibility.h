@@ -13,6 +13,8 @@ class Accessibility
 public:
     // The name and role of a drawn chart.
     static void nameChart(wxWindow* window, const wxString& name);
+    // The name and the whole text of a drawn page, read as a document.
+    static void nameText(wxWindow* window, const wxString& name, const wxString& text);
     // The longer text read after the name, such as the chart's figures.
     static void describe(wxWindow* window, const wxString& description);
 

@@ -25,7 +25,8 @@ enum
     ID_HINT = 17,
     ID_SHOW_SOLUTION = 18,
     ID_SHOW_DISTANCE = 19,
-    ID_STATISTICS = 20
+    ID_STATISTICS = 20,
+    ID_KEYBOARD_SHORTCUTS = 21
 };
 
 #endif

@@ -8,6 +8,7 @@
 
 #include "CommandIds.h"
 #include "HintImage.h"
+#include "ShortcutsWindow.h"
 #include "ToolImages.h"
 
 namespace {
@@ -56,6 +57,10 @@ void MainMenus::buildMenuBar()
     menuHelp->Append(ID_ABOUT, _("&About..."));
     menuHelp->AppendSeparator();
     menuHelp->Append(ID_HELP, _("&Help") + "\tF1");
+    // The window needs nothing of the game: it is opened from here.
+    menuHelp->Append(ID_KEYBOARD_SHORTCUTS, ShortcutsWindow::menuText());
+    frame->Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ShortcutsWindow::show(this->frame); }, ID_KEYBOARD_SHORTCUTS);
 
     menuBar = new wxMenuBar();
     menuBar->Append(menuFile, _("&File"));

@@ -5,6 +5,7 @@
 
 #include <wx/datetime.h>
 
+#include "AboutBox.h"
 #include "Game.h"
 #include "GamePanel.h"
 #include "MainMenus.h"
@@ -586,8 +587,7 @@ void RungleFrame::OnClose(wxCloseEvent& event)
 
 void RungleFrame::OnAbout(wxCommandEvent& WXUNUSED(event))
 {
-    PageDialog dialog(this, _("About"), wxSize(380, 120), "about.htm");
-    dialog.ShowModal();
+    AboutBox::show(this);
 }
 
 void RungleFrame::OnSimpleHelp(wxCommandEvent& WXUNUSED(event))

@@ -1,10 +1,18 @@
 // The About and Help dialogs and where their links lead.
 
+#include <gtk/gtk.h>
+
+#include <wx/display.h>
 #include <wx/html/htmlcell.h>
 #include <wx/toolbar.h>
 
+#include "AboutBox.h"
+#include "Accessibility.h"
 #include "GuiTestSupport.h"
 #include "HtmlWindow.h"
+#include "PageDialog.h"
+#include "Translations.h"
+#include "Version.h"
 
 namespace {
 
@@ -21,6 +29,10 @@ struct DialogLook
     bool neverScrolls = false;
     bool scrollBars = true;
     wxString page;
+    wxString readName;
+    wxString readText;
+    wxString viewText;
+    wxSize dialogSize;
     bool hasLine = false;
     wxString okLabel;
     wxRect okRect;
@@ -46,7 +58,11 @@ DialogLook look(wxDialog* dialog)
         seen.neverScrolls = view->HasFlag(wxHW_SCROLLBAR_NEVER);
         seen.scrollBars = view->HasScrollbar(wxHORIZONTAL) || view->HasScrollbar(wxVERTICAL);
         seen.page = view->GetOpenedPage();
+        seen.readName = Accessibility::name(view);
+        seen.readText = Accessibility::description(view);
+        seen.viewText = view->ToText();
     }
+    seen.dialogSize = dialog->GetSize();
     seen.hasLine = dynamic_cast<wxStaticLine*>(dialog->FindWindow(wxT("staticLine"))) != nullptr;
     wxWindow* ok = dialog->FindWindow(wxID_OK);
     if (ok) {
@@ -89,12 +105,19 @@ struct OpenCase
 };
 
 const OpenCase openCases[] = {
-    {"About menu item", false, ID_ABOUT, "About", "about.htm"},
     {"Help menu item", false, ID_HELP, "Help", "help.htm"},
     {"Help tool", true, ID_HELP, "Help", "help.htm"},
 };
 
-TEST_F(AboutHelpTest, EachCommandOpensItsPageSizedToItsContent)
+int screenRoom()
+{
+    return static_cast<int>(wxDisplay(0u).GetClientArea().GetHeight() * PageDialog::MAX_SCREEN_SHARE);
+}
+
+// The shipped Help page is taller than the screen allows: the dialog stops
+// at its share of the screen, the page scrolls, and the OK button stays in
+// sight. A screen reader gets the whole page.
+TEST_F(AboutHelpTest, EachCommandOpensHelpWithinTheScreen)
 {
     for (const OpenCase& c : openCases) {
         SCOPED_TRACE(c.name);
@@ -110,24 +133,25 @@ TEST_F(AboutHelpTest, EachCommandOpensItsPageSizedToItsContent)
         EXPECT_EQ(seen.parent, frame);
         ASSERT_TRUE(seen.hasView) << "no HtmlWindow named htmlWindow";
         EXPECT_TRUE(seen.page.EndsWith(c.page)) << seen.page;
-        // Laid out at 380 pixels, as wide as its widest content, and exactly
-        // as tall as the page.
+        // Laid out at 380 pixels, as wide as its widest content; taller
+        // than the room, so it scrolls.
         EXPECT_GE(seen.pageSize.GetWidth(), 380);
-        EXPECT_GT(seen.pageSize.GetHeight(), 0);
-        EXPECT_EQ(seen.viewSize, seen.pageSize);
-        EXPECT_TRUE(seen.neverScrolls);
-        EXPECT_FALSE(seen.scrollBars);
+        EXPECT_GT(seen.pageSize.GetHeight(), seen.viewSize.GetHeight());
+        EXPECT_FALSE(seen.neverScrolls);
+        EXPECT_LE(seen.dialogSize.GetHeight(), screenRoom());
         EXPECT_TRUE(seen.hasLine);
         EXPECT_EQ(seen.okLabel, "OK");
         EXPECT_TRUE(seen.okIsDefault);
-        // The dialog is fitted around the page with its 10-pixel border, and
-        // the OK button keeps 15 pixels from the right and bottom edges.
+        // The 10-pixel border around the view, the OK button 15 pixels from
+        // the right and bottom edges, inside the dialog.
         EXPECT_EQ(seen.viewPosition, wxPoint(10, 10));
         EXPECT_EQ(seen.clientSize.GetWidth(), seen.viewSize.GetWidth() + 20);
-        EXPECT_GE(seen.clientSize.GetHeight(), seen.viewSize.GetHeight() + 20);
         EXPECT_EQ(seen.okRect.GetRight() + 1, seen.clientSize.GetWidth() - 15);
         EXPECT_EQ(seen.okRect.GetBottom() + 1, seen.clientSize.GetHeight() - 15);
         EXPECT_GT(seen.okRect.GetTop(), seen.viewPosition.y + seen.viewSize.GetHeight());
+        EXPECT_EQ(seen.readName, c.title);
+        EXPECT_EQ(seen.readText, seen.viewText);
+        EXPECT_NE(seen.readText.find("ladder"), wxString::npos) << seen.readText;
     }
 }
 
@@ -135,7 +159,7 @@ struct PageCase
 {
     const char* name;
     std::string content;  // empty: no page file at all
-    int minHeight;
+    bool scrolls;
 };
 
 std::string longPage()
@@ -146,25 +170,125 @@ std::string longPage()
     return page + "</body></html>";
 }
 
-// A page of plain text is laid out exactly 380 pixels wide, and the view
-// grows with the page instead of scrolling.
-TEST_F(AboutHelpTest, ViewFollowsThePageHeight)
+// A page that fits is shown whole without scroll bars, laid out exactly
+// 380 pixels wide; a longer one stops at the screen's room and scrolls.
+TEST_F(AboutHelpTest, ViewFollowsThePageHeightUpToTheScreensRoom)
 {
     const PageCase cases[] = {
-        {"one line", "<html><body>Word Rungle</body></html>", 1},
-        {"a long page", longPage(), 1000},
+        {"one line", "<html><body>Word Rungle</body></html>", false},
+        {"a long page", longPage(), true},
     };
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.name);
         seen = DialogLook();
-        dir->writeFile("about.htm", c.content);
-        menuCommand(ID_ABOUT);
+        dir->writeFile("help.htm", c.content);
+        menuCommand(ID_HELP);
         ASSERT_EQ(seen.count, 1);
         EXPECT_EQ(seen.pageSize.GetWidth(), 380);
-        EXPECT_GE(seen.pageSize.GetHeight(), c.minHeight);
-        EXPECT_EQ(seen.viewSize, seen.pageSize);
-        EXPECT_FALSE(seen.scrollBars);
+        EXPECT_LE(seen.dialogSize.GetHeight(), screenRoom());
+        if (c.scrolls) {
+            EXPECT_GT(seen.pageSize.GetHeight(), seen.viewSize.GetHeight());
+            EXPECT_FALSE(seen.neverScrolls);
+        } else {
+            EXPECT_EQ(seen.viewSize, seen.pageSize);
+            EXPECT_TRUE(seen.neverScrolls);
+            EXPECT_FALSE(seen.scrollBars);
+        }
         EXPECT_GE(seen.clientSize.GetHeight(), seen.viewSize.GetHeight() + 20);
+        EXPECT_NE(seen.readText.find(c.scrolls ? "Paragraph 59" : "Word Rungle"), wxString::npos);
+    }
+}
+
+// ------------------------------------------------------------ About
+
+// GTK's own About window, which the toolkit shows without a modal loop.
+GtkAboutDialog* openAboutWindow()
+{
+    GtkAboutDialog* found = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* at = windows; at; at = at->next)
+        if (GTK_IS_ABOUT_DIALOG(at->data))
+            found = GTK_ABOUT_DIALOG(at->data);
+    g_list_free(windows);
+    return found;
+}
+
+wxString utf8(const gchar* text)
+{
+    return text ? wxString::FromUTF8(text) : wxString();
+}
+
+class AboutBoxTest : public AboutHelpTest
+{
+protected:
+    void TearDown() override
+    {
+        if (GtkAboutDialog* about = openAboutWindow())
+            gtk_dialog_response(GTK_DIALOG(about), GTK_RESPONSE_DELETE_EVENT);
+        pumpOnce();
+        wxTranslations::Set(nullptr);
+        AboutHelpTest::TearDown();
+    }
+};
+
+TEST_F(AboutBoxTest, AboutOpensTheDesktopsAboutWindowWithThePage)
+{
+    ModalInterceptor::instance().reset();
+    menuCommand(ID_ABOUT);
+    for (const InterceptedDialog& d : ModalInterceptor::instance().dialogs())
+        ADD_FAILURE() << "a modal dialog: " << d.caption;
+    GtkAboutDialog* about = openAboutWindow();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(utf8(gtk_about_dialog_get_program_name(about)), "Word Rungle");
+    EXPECT_EQ(utf8(gtk_about_dialog_get_version(about)), RUNGLE_VERSION);
+    EXPECT_EQ(utf8(gtk_about_dialog_get_website(about)), AboutBox::WEBSITE);
+    EXPECT_NE(gtk_about_dialog_get_logo(about), nullptr);
+    EXPECT_NE(utf8(gtk_about_dialog_get_license(about)).find("MIT"), wxString::npos);
+    const gchar* const* authors = gtk_about_dialog_get_authors(about);
+    ASSERT_NE(authors, nullptr);
+    EXPECT_NE(authors[0], nullptr);
+    // The About page itself, its version filled in.
+    const wxString comments = utf8(gtk_about_dialog_get_comments(about));
+    EXPECT_NE(comments.find("A word-ladder game"), wxString::npos) << comments;
+    EXPECT_NE(comments.find(wxString("Version ") + RUNGLE_VERSION), wxString::npos) << comments;
+    EXPECT_EQ(gtk_window_get_transient_for(GTK_WINDOW(about)), GTK_WINDOW(frame->GetHandle()));
+}
+
+struct AboutPageCase
+{
+    const char* name;
+    std::string page;  // empty: no page file
+    wxLanguage language;
+    const char* text;  // in the description; empty: the description is empty
+};
+
+TEST_F(AboutBoxTest, TheDescriptionIsThePageReadEachTime)
+{
+    const AboutPageCase cases[] = {
+        {"a page of its own", "<html><body><p>Climb the <b>ladder</b>.</p></body></html>", wxLANGUAGE_ENGLISH,
+         "Climb the ladder."},
+        {"no page", "", wxLANGUAGE_ENGLISH, ""},
+        {"the German page", "<html><body>English</body></html>", wxLANGUAGE_GERMAN, "Wortleiter"},
+    };
+    dir->writeFile("about.de.htm", "<html><body>Eine Wortleiter</body></html>");
+    for (const AboutPageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.page.empty())
+            dir->removeFile("about.htm");
+        else
+            dir->writeFile("about.htm", c.page);
+        if (c.language != wxLANGUAGE_ENGLISH)
+            Translations::setUp(RUNGLE_BUILD_BIN_DIR, "/nonexistent", c.language);
+        const wxAboutDialogInfo info = AboutBox::info(frame);
+        EXPECT_EQ(info.GetName(), wxGetTranslation("Word Rungle"));
+        if (*c.text)
+            EXPECT_NE(info.GetDescription().find(wxString::FromUTF8(c.text)), wxString::npos)
+                << info.GetDescription();
+        else
+            EXPECT_TRUE(info.GetDescription().empty()) << info.GetDescription();
+        // No page view is left behind in the window.
+        EXPECT_EQ(frame->FindWindow(wxT("aboutPageText")), nullptr);
+        wxTranslations::Set(nullptr);
     }
 }
 

@@ -1,12 +1,15 @@
-// Opens the statistics dialog, with a few games won, and the keyboard
-// shortcuts window side by side and leaves them open, so that a screen
-// reader's view of them can be read through AT-SPI (atspi_test.py). Says
-// "ready" on standard output once both are on screen.
+// Opens the statistics dialog, with a few games won, the keyboard
+// shortcuts window, the Help page and the About window side by side and
+// leaves them open, so that a screen reader's view of them can be read
+// through AT-SPI (atspi_test.py). Says "ready" on standard output once all
+// are on screen.
 
 #include <iostream>
 
 #include <wx/wx.h>
 
+#include "AboutBox.h"
+#include "PageDialog.h"
 #include "ShortcutsWindow.h"
 #include "Statistics.h"
 #include "StatisticsDialog.h"
@@ -37,6 +40,12 @@ public:
         ShortcutsWindow* shortcuts = new ShortcutsWindow(nullptr);
         shortcuts->Move(dialog->GetRect().GetRight() + 10, 0);
         shortcuts->Show();
+        // The pages as shipped, in the language of the environment.
+        wxSetWorkingDirectory(RUNGLE_DATA_DIR);
+        PageDialog* help = new PageDialog(nullptr, _("Help"), wxSize(380, 200), wxT("help.htm"));
+        help->Move(0, dialog->GetRect().GetBottom() + 10);
+        help->Show();
+        AboutBox::show(nullptr);
         CallAfter([] { std::cout << "ready" << std::endl; });
         return true;
     }

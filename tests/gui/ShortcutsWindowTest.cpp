@@ -84,12 +84,11 @@ TEST_F(ShortcutsWindowTest, ListsEveryAcceleratorOfTheMenusAndItsOwn)
     wxMenuBar* bar = frame->GetMenuBar();
     for (size_t menu = 0; menu < bar->GetMenuCount(); ++menu)
         collectAccelerators(bar->GetMenu(menu), accelerators);
-    // The window's own menu item, whichever menu holds it.
-    wxAcceleratorEntry own;
-    ASSERT_TRUE(own.FromString(ShortcutsWindow::menuText()));
-    EXPECT_EQ(own.GetFlags(), wxACCEL_CTRL);
-    EXPECT_EQ(own.GetKeyCode(), '?');
-    accelerators.push_back(own);
+    // The window's own item is among them, on its Ctrl+?.
+    const auto own = std::find_if(accelerators.begin(), accelerators.end(), [](const wxAcceleratorEntry& accel) {
+        return accel.GetFlags() == wxACCEL_CTRL && accel.GetKeyCode() == '?';
+    });
+    EXPECT_NE(own, accelerators.end()) << "no menu item answers to Ctrl+?";
     ASSERT_GE(accelerators.size(), 6u);
 
     const std::set<wxString> listed = listedKeys();
@@ -139,6 +138,23 @@ TEST_F(ShortcutsWindowTest, ShowOpensItModallyOverTheWindow)
     EXPECT_EQ(boxes.dialogs().size(), 1u);
     EXPECT_EQ(title, "Keyboard Shortcuts");
     EXPECT_EQ(parent, frame);
+}
+
+TEST_F(ShortcutsWindowTest, TheHelpMenuOpensIt)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    wxMenu* help = bar->GetMenu(bar->FindMenu("Help"));
+    ASSERT_NE(help, nullptr);
+    wxMenuItem* item = help->FindItem(ID_KEYBOARD_SHORTCUTS);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetItemLabel(), ShortcutsWindow::menuText());
+    ModalInterceptor& boxes = ModalInterceptor::instance();
+    boxes.reset();
+    bool opened = false;
+    boxes.onDialog = [&](wxDialog* dialog) { opened = dynamic_cast<ShortcutsWindow*>(dialog) != nullptr; };
+    menuCommand(ID_KEYBOARD_SHORTCUTS);
+    EXPECT_EQ(boxes.dialogs().size(), 1u);
+    EXPECT_TRUE(opened);
 }
 
 struct LanguageCase

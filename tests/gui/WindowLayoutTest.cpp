@@ -50,6 +50,7 @@ const MenuItemCase menuItems[] = {
     {HELP_MENU, 0, ID_ABOUT, "&About...", "", true},
     {HELP_MENU, 1, wxID_SEPARATOR, "", "", true},
     {HELP_MENU, 2, ID_HELP, "&Help", "F1", true},
+    {HELP_MENU, 3, ID_KEYBOARD_SHORTCUTS, "&Keyboard Shortcuts", "Ctrl+?", true},
 };
 
 TEST_F(FrameTest, MenusHoldTheirItemsInOrderEnabledAsBeforeAGame)
@@ -67,7 +68,7 @@ TEST_F(FrameTest, MenusHoldTheirItemsInOrderEnabledAsBeforeAGame)
     EXPECT_EQ(bar->GetMenu(HELP_MENU), Peer::menuHelp(*frame));
     EXPECT_EQ(bar->GetMenu(FILE_MENU)->GetMenuItemCount(), 4u);
     EXPECT_EQ(bar->GetMenu(EDIT_MENU)->GetMenuItemCount(), 2u);
-    EXPECT_EQ(bar->GetMenu(HELP_MENU)->GetMenuItemCount(), 3u);
+    EXPECT_EQ(bar->GetMenu(HELP_MENU)->GetMenuItemCount(), 4u);
     // Menu items take their enabled state from the buttons when the menu
     // is about to open, as they would for the player.
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);

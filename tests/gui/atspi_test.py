@@ -1,5 +1,6 @@
-"""What a screen reader gets from the statistics chart and the keyboard
-shortcuts window, read through AT-SPI from the running probe.
+"""What a screen reader gets from the statistics chart, the keyboard
+shortcuts window, the Help page and the About window, read through AT-SPI
+from the running probe.
 
 Usage: atspi_test.py PID LANGUAGE   (LANGUAGE: en or de)
 """
@@ -16,6 +17,9 @@ EXPECTED = {
         "shortcuts": [("Ctrl+N", "Start a new game"), ("Ctrl+Shift+Z", "Redo the word undone"),
                       ("F1", "Show the help"), ("Ctrl+?", "Show the keyboard shortcuts"),
                       ("Ctrl+Q", "Quit the game")],
+        "help": "Help",
+        "help text": ["Climb from the starting word to the ending word", "Pick each next word"],
+        "about text": ["A word-ladder game: climb from a starting word", "Version "],
     },
     "de": {
         "chart": "Siege nach Schritten über der kürzesten Leiter",
@@ -26,6 +30,9 @@ EXPECTED = {
                       ("Strg+Umschalt+Z", "Das zurückgenommene Wort wiederholen"),
                       ("F1", "Die Hilfe zeigen"), ("Strg+?", "Die Tastenkürzel zeigen"),
                       ("Strg+Q", "Das Spiel beenden")],
+        "help": "Hilfe",
+        "help text": ["Klettere vom Startwort zum Zielwort"],
+        "about text": ["Ein Wortleiter-Spiel: Klettere von einem Startwort", "Version "],
     },
 }
 
@@ -57,6 +64,30 @@ def role(node):
 
 def flat(text):
     return " ".join(text.split())
+
+
+def read_pages(app, expected):
+    """Help's whole page on its view, About's name, version and page."""
+    failures = []
+    helps = [n for n in app if n is not None and n.name == expected["help"]]
+    if len(helps) != 1:
+        return ["no window titled %r among %s" % (expected["help"], [n.name for n in app])]
+    documents = [n for n in walk(helps[0], []) if role(n) == "document frame"]
+    if len(documents) != 1 or documents[0].name != expected["help"]:
+        failures.append("Help has no document named %r: %s" % (expected["help"], [(role(n), n.name) for n in walk(helps[0], [])]))
+    else:
+        text = flat(documents[0].description)
+        for phrase in expected["help text"]:
+            if phrase not in text:
+                failures.append("Help does not read %r: %r" % (phrase, text[:200]))
+    abouts = [n for n in app if n is not None and any("Word Rungle" == flat(x.name) for x in walk(n, []) if role(x) == "label")]
+    if len(abouts) != 1:
+        return failures + ["no About window naming Word Rungle among %s" % [n.name for n in app]]
+    labels = " | ".join(flat(n.name) for n in walk(abouts[0], []) if role(n) == "label")
+    for phrase in expected["about text"]:
+        if phrase not in labels:
+            failures.append("About does not read %r: %r" % (phrase, labels[:300]))
+    return failures
 
 
 def main():
@@ -92,10 +123,11 @@ def main():
                 failures.append("the shortcuts window does not read %r" % keys)
             elif texts[texts.index(keys) + 1] != action:
                 failures.append("after %r comes %r, not %r" % (keys, texts[texts.index(keys) + 1], action))
+    failures += read_pages(app, expected)
     for failure in failures:
         print("FAIL: " + failure)
     if not failures:
-        print("AT-SPI reads the chart's name and figures and each shortcut (%s)" % language)
+        print("AT-SPI reads the chart's name and figures, each shortcut, Help and About (%s)" % language)
     return 1 if failures else 0
 
 
