@@ -677,7 +677,7 @@ int main(int argc, char** argv)
     std::printf("%zu words; the dictionary takes %.2f MB, the graph %.2f MB (%.2f MB by its own count)\n",
                 words.size(), (withWords - empty) / 1e6, (withGraph - withWords) / 1e6, wordGraph.memoryBytes() / 1e6);
     // The engine loads the list again and builds its own graph, once.
-    if (!Match::instance()->wordGraph()) {
+    if (!Match::instance()->neighbourGraph()) {
         std::fprintf(stderr, "The engine built no word graph.\n");
         return 1;
     }

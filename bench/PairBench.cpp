@@ -72,7 +72,7 @@ BENCHMARK(BM_ThirtyPairsOfABand)
 void BM_ThirtyClassicPairs(benchmark::State& state)
 {
     Match* engine = Match::instance();
-    engine->wordGraph();
+    engine->neighbourGraph();
     for (auto _ : state) {
         for (int i = 0; i < PAIRS; ++i) {
             for (;;) {

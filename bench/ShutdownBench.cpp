@@ -84,7 +84,7 @@ void BM_StopBothThreadsMidSearch(benchmark::State& state)
 
     // Built beforehand, so that every stop lands in a search, never in the
     // graph's build.
-    Match::instance()->wordGraph();
+    Match::instance()->neighbourGraph();
     wxEvtHandler window; // receives the reports; nothing handles them here
     double worstSeconds = 0;
     int iteration = 0;
@@ -182,7 +182,7 @@ void BM_StopBothThreadsWhileTheGraphIsBuilt(benchmark::State& state)
         std::this_thread::sleep_for(std::chrono::milliseconds(10 + iteration * 97 % 1500));
 
         const double seconds = stopBoth(*generator, *pathFinder);
-        midBuild += match->builtWordGraph() == nullptr;
+        midBuild += match->builtNeighbourGraph() == nullptr;
         // The window deletes the engine after the threads. No build is left
         // to wait for; freeing a million words takes its time all the same.
         const Clock::time_point deleting = Clock::now();

@@ -67,10 +67,10 @@ Match* Match::instanceFromFile(const std::string& path)
     return matchInstance;
 }
 
-const NeighbourGraph* Match::builtWordGraphOf(const Dictionary& dictionary)
+const NeighbourGraph* Match::builtNeighbourGraphOf(const Dictionary& dictionary)
 {
     const Match* match = matchInstance.load(std::memory_order_acquire);
-    return match && &match->dictionary == &dictionary ? match->builtWordGraph() : nullptr;
+    return match && &match->dictionary == &dictionary ? match->builtNeighbourGraph() : nullptr;
 }
 
 Match::Match()
@@ -128,21 +128,20 @@ std::string Match::getRandomWordFromDictionary()
     return *wordIndex[randomWordNumber()];
 }
 
-std::vector<std::string> Match::keyVectorFromMap(const WordGraph& m) const
+std::vector<std::string> Match::keyVectorFromMap(const SearchFrontier& frontier) const
 {
     std::vector<std::string> keys;
-    keys.reserve(m.size());
-    for (const WordGraph::value_type& entry : m)
+    keys.reserve(frontier.size());
+    for (const SearchFrontier::value_type& entry : frontier)
         keys.push_back(entry.first);
     return keys;
 }
 
-std::vector<std::string> Match::match(const WordGraph& m1, const WordGraph& m2) const
+std::vector<std::string> Match::match(const SearchFrontier& fromStart, const SearchFrontier& fromEnd) const
 {
-    // The first key of m1, in m1's order, that m2 also holds.
-    for (const WordGraph::value_type& entry : m1) {
-        const WordGraph::const_iterator other = m2.find(entry.first);
-        if (other == m2.end())
+    for (const SearchFrontier::value_type& entry : fromStart) {
+        const SearchFrontier::const_iterator other = fromEnd.find(entry.first);
+        if (other == fromEnd.end())
             continue;
         std::vector<std::string> path = entry.second;
         const std::vector<std::string>& back = other->second;
@@ -163,15 +162,15 @@ std::vector<std::string> Match::shortestPathFromStartWordToEndWord(
     // A word is its own ladder, in the dictionary or not: no need to wait.
     if (startWord == endWord)
         return std::vector<std::string>{startWord};
-    const NeighbourGraph* words = wordGraph(stop);
+    const NeighbourGraph* words = neighbourGraph(stop);
     if (!words)
         return std::vector<std::string>();
     return words->shortestPath(startWord, endWord, stop);
 }
 
-const NeighbourGraph* Match::wordGraph(const std::atomic<bool>* stop) const
+const NeighbourGraph* Match::neighbourGraph(const std::atomic<bool>* stop) const
 {
-    if (const NeighbourGraph* ready = builtWordGraph())
+    if (const NeighbourGraph* ready = builtNeighbourGraph())
         return ready;
     std::unique_lock<std::mutex> lock(graphLock);
     while (!graph && graphBuilding) {

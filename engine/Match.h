@@ -32,8 +32,6 @@ public:
     // builds and loads a new one.
     ~Match();
 
-    // Fills the set from "word_list.txt" in the working directory.
-    void setupDictionary(Dictionary& dictionary);
     // Fills the set from the given file; false when it cannot be opened.
     static bool loadDictionaryFile(const std::string& path, Dictionary& dictionary);
     // How the instance's word list was read, and why it holds no words if so.
@@ -44,8 +42,6 @@ public:
     // Only one thread may draw.
     std::string getRandomWordFromDictionary();
 
-    std::vector<std::string> keyVectorFromMap(const WordGraph& m) const;
-    std::vector<std::string> match(const WordGraph& m1, const WordGraph& m2) const;
     // The ladder from startWord to endWord (both trimmed and lower-cased),
     // empty when they are not connected or when stop was set during the
     // search, or while it waited for the word graph.
@@ -56,12 +52,15 @@ public:
     // it yet, waited for while another caller builds it. Null when stop is
     // set before the graph is there: the build it gave up is left to the
     // next caller.
-    const NeighbourGraph* wordGraph(const std::atomic<bool>* stop = nullptr) const;
+    const NeighbourGraph* neighbourGraph(const std::atomic<bool>* stop = nullptr) const;
     // The word graph if it is built, else null, without waiting.
-    const NeighbourGraph* builtWordGraph() const { return readyGraph.load(std::memory_order_acquire); }
+    const NeighbourGraph* builtNeighbourGraph() const { return readyGraph.load(std::memory_order_acquire); }
     // The built word graph of the instance's dictionary, when that is the
     // dictionary given and its graph is built; null otherwise.
-    static const NeighbourGraph* builtWordGraphOf(const Dictionary& dictionary);
+    static const NeighbourGraph* builtNeighbourGraphOf(const Dictionary& dictionary);
+    // The names the window knows neighbourGraph and builtNeighbourGraph by.
+    const NeighbourGraph* wordGraph(const std::atomic<bool>* stop = nullptr) const { return neighbourGraph(stop); }
+    const NeighbourGraph* builtWordGraph() const { return builtNeighbourGraph(); }
 
     static std::string trimWord(std::string word);
     static void convertToLowerCase(std::string& word);
@@ -83,7 +82,18 @@ private:
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 
+    // Fills the set from "word_list.txt" in the working directory.
+    void setupDictionary(Dictionary& dictionary);
     void loadWordList(const std::string& path, Dictionary& dictionary);
+
+    // The path from fromStart's starting word to fromEnd's through the first
+    // word, in fromStart's order, that both frontiers hold; empty when they
+    // share none. The searches meet on the word graph instead: this joining
+    // of two frontiers is kept for its tests.
+    std::vector<std::string> match(const SearchFrontier& fromStart, const SearchFrontier& fromEnd) const;
+    // The words of the frontier, in its order.
+    std::vector<std::string> keyVectorFromMap(const SearchFrontier& frontier) const;
+    friend struct MatchTestPeer;
 
     Dictionary dictionary;
     WordListLoad load;

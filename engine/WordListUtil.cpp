@@ -37,7 +37,7 @@ std::set<std::string> WordListUtil::nextWords(const std::string& word, const Dic
     // The game's own dictionary answers from its word graph once that is
     // built, without trying 53n + 26 candidates; until then, and for any
     // other dictionary, the candidates are tried. Both give the same words.
-    if (const NeighbourGraph* graph = Match::builtWordGraphOf(dictionary))
+    if (const NeighbourGraph* graph = Match::builtNeighbourGraphOf(dictionary))
         return graph->nextWords(word);
     std::set<std::string> nextWordsSet;
     std::string buffer;

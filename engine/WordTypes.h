@@ -11,9 +11,12 @@
 // Every word the game accepts, compared exactly.
 typedef boost::unordered_set<std::string, boost::hash<std::string>> Dictionary;
 
-// One side's frontier: each word found at the latest level, with the path
-// that first reached it (that side's starting word first, the key last).
+// One side's frontier of a two-sided search: each word found at the latest
+// level, with the path that first reached it (that side's starting word
+// first, the key last).
 typedef boost::unordered_map<std::string, std::vector<std::string>, boost::hash<std::string>>
-    WordGraph;
+    SearchFrontier;
+// The frontier's first name, which its users still know it by.
+typedef SearchFrontier WordGraph;
 
 #endif

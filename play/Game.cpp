@@ -110,7 +110,7 @@ bool Game::hint()
     // than wrap round.
     if (hintsUsed < INT_MAX)
         ++hintsUsed;
-    pick(WordListUtil::toWxString(std::string(graph()->wordOf(next))));
+    pick(WordListUtil::toWxString(std::string(graphInUse()->wordOf(next))));
     return true;
 }
 
@@ -123,7 +123,7 @@ bool Game::showSolution()
     if (ladder.empty()) {
         // The player wandered where no step leads back: the solution is the
         // pair's own.
-        ladder = d->ladderFrom(graph()->idOf(pair->getStartWord()));
+        ladder = d->ladderFrom(graphInUse()->idOf(pair->getStartWord()));
         if (ladder.empty())
             return false;
         wordManager.reset();
@@ -147,12 +147,12 @@ int Game::distanceToEnd() const
     return d ? d->from(currentId()) : NO_LADDER;
 }
 
-const NeighbourGraph* Game::graph() const
+const NeighbourGraph* Game::graphInUse() const
 {
     if (graphSource)
         return graphSource();
     if (!ownGraph)
-        ownGraph.reset(new NeighbourGraph(dictionary));
+        ownGraph = std::make_unique<NeighbourGraph>(dictionary);
     return ownGraph.get();
 }
 
@@ -166,18 +166,18 @@ const Distances* Game::distances() const
 
 std::unique_ptr<Distances> Game::distancesTo(const std::string& endWord) const
 {
-    const NeighbourGraph* words = graph();
+    const NeighbourGraph* words = graphInUse();
     if (!words)
         return nullptr;
     const NeighbourGraph::WordId end = words->idOf(endWord);
     if (end == NeighbourGraph::NO_WORD)
         return nullptr;
-    return std::unique_ptr<Distances>(new Distances(*words, end));
+    return std::make_unique<Distances>(*words, end);
 }
 
 NeighbourGraph::WordId Game::currentId() const
 {
-    return graph()->idOf(WordListUtil::toString(getCurrentWord()));
+    return graphInUse()->idOf(WordListUtil::toString(getCurrentWord()));
 }
 
 std::string Game::getStartWord() const
@@ -240,7 +240,7 @@ bool Game::restore(const SavedGame& saved, std::string& why)
     // The file's own count is not trusted: the word list may have changed
     // since, or the file been edited.
     std::unique_ptr<Distances> ladders = distancesTo(saved.endWord);
-    const NeighbourGraph* words = graph();
+    const NeighbourGraph* words = graphInUse();
     const int shortest = ladders && words ? ladders->from(words->idOf(saved.startWord)) : Distances::UNREACHABLE;
     if (shortest < 1) {
         why = "no ladder leads from \"" + saved.startWord + "\" to \"" + saved.endWord + "\"";

@@ -117,7 +117,8 @@ public:
 private:
     void finish(GameResult::Outcome outcome);
     bool checkWin();
-    const NeighbourGraph* graph() const;
+    // The source's graph, or one of its own built when first asked for.
+    const NeighbourGraph* graphInUse() const;
     const Distances* distances() const;
     std::unique_ptr<Distances> distancesTo(const std::string& endWord) const;
     NeighbourGraph::WordId currentId() const;

@@ -10,7 +10,8 @@
 #include "WordListUtil.h"
 
 FindPathThread::FindPathThread(Queue* jobQueue)
-    : wxThread(wxTHREAD_JOINABLE), jobQueue(jobQueue), matchObject(Match::instance()), stopRequested(false)
+    : wxThread(wxTHREAD_JOINABLE), jobQueue(jobQueue), matchObject(Match::instance()), stopRequested(false),
+      reportGate(stopRequested)
 {
     wxASSERT(jobQueue);
     Create(0);
@@ -18,10 +19,7 @@ FindPathThread::FindPathThread(Queue* jobQueue)
 
 void FindPathThread::RequestStop()
 {
-    {
-        wxMutexLocker lock(reportLock);
-        stopRequested = true;
-    }
+    reportGate.close();
     jobQueue->Close();
 }
 
@@ -49,17 +47,16 @@ void FindPathThread::answer(const ThreadJob& job)
     int wordCount = 0;
     const std::string failure = ThreadFailure::run([&] {
         const std::string messageString = WordListUtil::toString(job.arg);
-        const std::vector<std::string> v =
+        const std::vector<std::string> ladder =
             findLadder(WordListUtil::firstWord(messageString), WordListUtil::secondWord(messageString));
-        text = WordListUtil::toWxString(boost::algorithm::join(v, " "));
-        wordCount = static_cast<int>(v.size());
+        text = WordListUtil::toWxString(boost::algorithm::join(ladder, " "));
+        wordCount = static_cast<int>(ladder.size());
     });
-    wxMutexLocker lock(reportLock);
-    if (stopRequested)
-        return;
-    if (failure.empty())
-        jobQueue->Report(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, text, wordCount);
-    else
-        jobQueue->Report(ThreadJob::ID_THREAD_FAILED, WordListUtil::toWxString(failure),
-                         ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS);
+    reportGate.pass([&] {
+        if (failure.empty())
+            jobQueue->Report(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, text, wordCount);
+        else
+            jobQueue->Report(ThreadJob::ID_THREAD_FAILED, WordListUtil::toWxString(failure),
+                             ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS);
+    });
 }

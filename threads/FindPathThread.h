@@ -8,6 +8,7 @@
 #include <wx/thread.h>
 
 #include "Queue.h"
+#include "ReportGate.h"
 
 class Match;
 
@@ -38,9 +39,7 @@ private:
     Queue* jobQueue;
     Match* matchObject;
     std::atomic<bool> stopRequested;
-    // Held from the last look at stopRequested to the end of the report, and
-    // while RequestStop sets it, so that no report can follow RequestStop.
-    wxMutex reportLock;
+    ReportGate reportGate;
 };
 
 #endif

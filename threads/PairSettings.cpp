@@ -56,7 +56,7 @@ PairDrawer::Result PairSettings::draw(const NeighbourGraph& graph, PairDrawer::P
                                       const std::atomic<bool>* stop)
 {
     if (!drawer || drawerGraph != &graph) {
-        drawer.reset(new PairDrawer(graph, ends(graph, common)));
+        drawer = std::make_unique<PairDrawer>(graph, ends(graph, common));
         drawerGraph = &graph;
     }
     return drawer->draw(band, [this] { return random(); }, pair, stop);

@@ -72,16 +72,16 @@ size_t Queue::Stacksize()
     return jobs.size();
 }
 
-void Queue::Report(const ThreadJob::ThreadCommand& command, const wxString& sArg, int iArg)
+void Queue::Report(const ThreadJob::ThreadCommand& command, const wxString& text, int number)
 {
-    Report(command, sArg, iArg, 0);
+    Report(command, text, number, 0);
 }
 
-void Queue::Report(const ThreadJob::ThreadCommand& command, const wxString& sArg, int iArg, long extra)
+void Queue::Report(const ThreadJob::ThreadCommand& command, const wxString& text, int number, long extra)
 {
     CountedReport event(command, unhandled);
-    event.SetString(sArg);
-    event.SetInt(iArg);
+    event.SetString(text);
+    event.SetInt(number);
     event.SetExtraLong(extra);
     // Queues a clone, whose text is a copy of its own.
     parent->AddPendingEvent(event);

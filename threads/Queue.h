@@ -32,9 +32,9 @@ public:
     ThreadJob Pop();
     bool Empty();
     size_t Stacksize();
-    void Report(const ThreadJob::ThreadCommand& command, const wxString& sArg, int iArg);
+    void Report(const ThreadJob::ThreadCommand& command, const wxString& text, int number);
     // The same, with a second number (the event's extra long).
-    void Report(const ThreadJob::ThreadCommand& command, const wxString& sArg, int iArg, long extra);
+    void Report(const ThreadJob::ThreadCommand& command, const wxString& text, int number, long extra);
 
     // Wakes a thread waiting in Pop for good: used when the thread is asked to stop.
     void Close();

@@ -16,6 +16,7 @@ WorkerThread::WorkerThread(Queue* jobQueue, int id)
       matchObject(Match::instance()),
       requestMore(true),
       stopRequested(false),
+      reportGate(stopRequested),
       wakeUp(0, 0),
       pairSupply(SUPPLY_UNKNOWN),
       toldNoPairs(-1)
@@ -26,10 +27,7 @@ WorkerThread::WorkerThread(Queue* jobQueue, int id)
 
 void WorkerThread::RequestStop()
 {
-    {
-        wxMutexLocker lock(reportLock);
-        stopRequested = true;
-    }
+    reportGate.close();
     wakeUp.Post();
 }
 
@@ -89,7 +87,7 @@ void WorkerThread::drawClassic()
 
 void WorkerThread::drawForSettings()
 {
-    const NeighbourGraph* graph = matchObject->wordGraph(&stopRequested);
+    const NeighbourGraph* graph = matchObject->neighbourGraph(&stopRequested);
     if (!graph)
         return;
     PairDrawer::Pair pair;
@@ -109,7 +107,7 @@ void WorkerThread::drawForSettings()
 // The same pair for everyone: the date and the lists alone decide it.
 void WorkerThread::answerDaily(const wxString& arg)
 {
-    const NeighbourGraph* graph = matchObject->wordGraph(&stopRequested);
+    const NeighbourGraph* graph = matchObject->neighbourGraph(&stopRequested);
     if (!graph)
         return;
     PairDrawer::Pair pair;
@@ -122,10 +120,7 @@ void WorkerThread::answerDaily(const wxString& arg)
 void WorkerThread::report(ThreadJob::ThreadCommand command, const std::string& text, int number)
 {
     const wxString wxText = WordListUtil::toWxString(text);
-    wxMutexLocker lock(reportLock);
-    if (stopRequested)
-        return;
-    jobQueue->Report(command, wxText, number, pairSettings.getGeneration());
+    reportGate.pass([&] { jobQueue->Report(command, wxText, number, pairSettings.getGeneration()); });
 }
 
 // At most one job per cycle, so that jobs waiting together are read in turn.
@@ -177,7 +172,7 @@ bool WorkerThread::dictionaryHasPairs()
 {
     if (pairSupply != SUPPLY_UNKNOWN)
         return pairSupply == SUPPLY_SOME;
-    if (!matchObject->wordGraph(&stopRequested))
+    if (!matchObject->neighbourGraph(&stopRequested))
         return false;
     const Dictionary& dictionary = matchObject->getDictionary();
     bool someLowerCase = false;

@@ -8,6 +8,7 @@
 
 #include "PairSettings.h"
 #include "Queue.h"
+#include "ReportGate.h"
 
 class Match;
 
@@ -67,9 +68,7 @@ private:
     bool requestMore;
 
     std::atomic<bool> stopRequested;
-    // Held from the last look at stopRequested to the end of the report, and
-    // while RequestStop sets it, so that no report can follow RequestStop.
-    wxMutex reportLock;
+    ReportGate reportGate;
     wxSemaphore wakeUp;
     enum PairSupply { SUPPLY_UNKNOWN, SUPPLY_SOME, SUPPLY_NONE } pairSupply;
     std::string noPairs;

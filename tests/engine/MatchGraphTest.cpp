@@ -32,24 +32,24 @@ TEST_F(MatchGraphTest, LoadingBuildsNoGraphAndTheFirstSearchDoes)
 {
     writeWords(catToDog);
     Match& match = engine();
-    EXPECT_EQ(match.builtWordGraph(), nullptr);
+    EXPECT_EQ(match.builtNeighbourGraph(), nullptr);
     // What the window calls while it starts and plays never waits for it.
     EXPECT_EQ(match.validateInput("cat", "dog"), "");
     EXPECT_EQ(WordListUtil::nextWords("cat", match.getDictionary()), std::set<std::string>{"cot"});
-    EXPECT_EQ(match.builtWordGraph(), nullptr);
+    EXPECT_EQ(match.builtNeighbourGraph(), nullptr);
     // A caller that gave up leaves the build to the next one.
     const std::atomic<bool> stop(true);
     EXPECT_TRUE(match.shortestPathFromStartWordToEndWord("cat", "dog", &stop).empty());
-    EXPECT_EQ(match.wordGraph(&stop), nullptr);
-    EXPECT_EQ(match.builtWordGraph(), nullptr);
+    EXPECT_EQ(match.neighbourGraph(&stop), nullptr);
+    EXPECT_EQ(match.builtNeighbourGraph(), nullptr);
 
     EXPECT_EQ(match.shortestPathFromStartWordToEndWord("cat", "dog"), catToDog);
-    const NeighbourGraph* graph = match.builtWordGraph();
+    const NeighbourGraph* graph = match.builtNeighbourGraph();
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->size(), catToDog.size());
     // The same graph for everyone from then on, stop flag or not.
-    EXPECT_EQ(match.wordGraph(), graph);
-    EXPECT_EQ(match.wordGraph(&stop), graph);
+    EXPECT_EQ(match.neighbourGraph(), graph);
+    EXPECT_EQ(match.neighbourGraph(&stop), graph);
 }
 
 // The drop-down's words come from the graph once it is built and from the
@@ -67,8 +67,8 @@ TEST_F(MatchGraphTest, NextWordsAreTheSameBeforeAndAfterTheGraphIsBuilt)
     std::map<std::string, std::set<std::string>> before;
     for (const std::string& probe : probes)
         before[probe] = WordListUtil::nextWords(probe, match.getDictionary());
-    ASSERT_EQ(match.builtWordGraph(), nullptr);
-    ASSERT_NE(match.wordGraph(), nullptr);
+    ASSERT_EQ(match.builtNeighbourGraph(), nullptr);
+    ASSERT_NE(match.neighbourGraph(), nullptr);
 
     EXPECT_EQ(before.at("cat"), (std::set<std::string>{"at", "ca", "caat", "cart", "cot", "cxt"}));
     for (const std::string& probe : probes) {
@@ -140,7 +140,7 @@ TEST_F(MatchGraphTest, CallersShareOneBuildAndOutliveOneThatGivesUp)
     Match& match = engine();
     std::atomic<bool> giveUp(false);
     const NeighbourGraph* gotByQuitter = nullptr;
-    std::thread quitter([&] { gotByQuitter = match.wordGraph(&giveUp); });
+    std::thread quitter([&] { gotByQuitter = match.neighbourGraph(&giveUp); });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
 
     std::vector<Words> ladders(3);
@@ -157,8 +157,8 @@ TEST_F(MatchGraphTest, CallersShareOneBuildAndOutliveOneThatGivesUp)
         EXPECT_EQ(ladder.front(), "aaaaa");
         EXPECT_EQ(ladder.back(), "jjjjj");
     }
-    ASSERT_NE(match.builtWordGraph(), nullptr);
-    EXPECT_TRUE(gotByQuitter == nullptr || gotByQuitter == match.builtWordGraph());
+    ASSERT_NE(match.builtNeighbourGraph(), nullptr);
+    EXPECT_TRUE(gotByQuitter == nullptr || gotByQuitter == match.builtNeighbourGraph());
 }
 
 } // namespace

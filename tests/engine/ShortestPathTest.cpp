@@ -101,11 +101,11 @@ TEST_F(JoinFrontiersTest, MatchJoinsTheTwoHalvesAtASharedWord)
     writeFile("");
     const WordGraph fromStart{{"cot", {"cat", "cot"}}, {"cog", {"cat", "cot", "cog"}}};
     const WordGraph fromEnd{{"cog", {"dog", "cog"}}, {"dig", {"dog", "dig"}}};
-    EXPECT_EQ(engine().match(fromStart, fromEnd), catToDog);
-    EXPECT_TRUE(engine().match(fromStart, WordGraph{{"dig", {"dog", "dig"}}}).empty());
-    EXPECT_TRUE(engine().match(WordGraph(), fromEnd).empty());
+    EXPECT_EQ(MatchTestPeer::match(engine(), fromStart, fromEnd), catToDog);
+    EXPECT_TRUE(MatchTestPeer::match(engine(), fromStart, WordGraph{{"dig", {"dog", "dig"}}}).empty());
+    EXPECT_TRUE(MatchTestPeer::match(engine(), WordGraph(), fromEnd).empty());
 
-    Words keys = engine().keyVectorFromMap(fromStart);
+    Words keys = MatchTestPeer::keyVectorFromMap(engine(), fromStart);
     std::sort(keys.begin(), keys.end());
     EXPECT_EQ(keys, (Words{"cog", "cot"}));
 }

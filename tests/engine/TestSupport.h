@@ -9,6 +9,20 @@
 
 #include "Match.h"
 
+// Match keeps its joining of two search frontiers to itself; this peer
+// reaches it.
+struct MatchTestPeer {
+    static std::vector<std::string> match(const Match& engine, const SearchFrontier& fromStart,
+                                          const SearchFrontier& fromEnd)
+    {
+        return engine.match(fromStart, fromEnd);
+    }
+    static std::vector<std::string> keyVectorFromMap(const Match& engine, const SearchFrontier& frontier)
+    {
+        return engine.keyVectorFromMap(frontier);
+    }
+};
+
 namespace rungle_test {
 
 // The engine reads "word_list.txt" from the working directory and keeps it in

@@ -70,7 +70,7 @@ TEST_F(ShutdownTest, PathFinderStopsWhileWaitingForARequest)
 TEST_F(ShutdownTest, PathFinderStopsWhileSearchingAndLeavesTheRestUnanswered)
 {
     Match& match = useShippedDictionary();
-    ASSERT_NE(match.wordGraph(), nullptr);
+    ASSERT_NE(match.neighbourGraph(), nullptr);
     Queue& queue = newQueue();
     FindPathThread& pathFinder = startPathFinder(queue);
     const int requests = 20000;
@@ -125,7 +125,7 @@ TEST_F(ShutdownTest, GeneratorStopCutsALongSearchShort)
     const Stopped stopped = stop(generator);
     EXPECT_LT(stopped.ended - stopAt, CUT_SHORT_LIMIT) << "the stop waited for the search to end";
     expectCleanStop(stopped, receiver);
-    EXPECT_EQ(match.builtWordGraph(), nullptr) << "the stop came after the build";
+    EXPECT_EQ(match.builtNeighbourGraph(), nullptr) << "the stop came after the build";
 }
 
 TEST_F(ShutdownTest, PathFinderStopCutsALongSearchShort)
@@ -142,7 +142,7 @@ TEST_F(ShutdownTest, PathFinderStopCutsALongSearchShort)
     EXPECT_LT(stopped.ended - stopAt, CUT_SHORT_LIMIT) << "the stop waited for the search to end";
     expectCleanStop(stopped, receiver);
     EXPECT_EQ(receiver.posted(), 0u);
-    EXPECT_EQ(match.builtWordGraph(), nullptr) << "the stop came after the build";
+    EXPECT_EQ(match.builtNeighbourGraph(), nullptr) << "the stop came after the build";
 }
 
 // Both threads' first searches need the word graph: one of them builds it
@@ -167,7 +167,7 @@ TEST_F(ShutdownTest, StopsEndTheBuildOfTheWordGraphAndTheWaitForIt)
     pumpFor(50ms);
     expectCleanStop(generatorStopped, receiver);
     EXPECT_EQ(receiver.posted(), 0u);
-    EXPECT_EQ(match.builtWordGraph(), nullptr) << "the stops came after the build";
+    EXPECT_EQ(match.builtNeighbourGraph(), nullptr) << "the stops came after the build";
 }
 
 // A stop may fall between the check for it and the report of a finished
