@@ -58,9 +58,6 @@ public:
     // The built word graph of the instance's dictionary, when that is the
     // dictionary given and its graph is built; null otherwise.
     static const NeighbourGraph* builtNeighbourGraphOf(const Dictionary& dictionary);
-    // The names the window knows neighbourGraph and builtNeighbourGraph by.
-    const NeighbourGraph* wordGraph(const std::atomic<bool>* stop = nullptr) const { return neighbourGraph(stop); }
-    const NeighbourGraph* builtWordGraph() const { return builtNeighbourGraph(); }
 
     static std::string trimWord(std::string word);
     static void convertToLowerCase(std::string& word);

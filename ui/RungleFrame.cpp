@@ -71,7 +71,7 @@ RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize
 {
     // Hints, the solution and the distance search the graph the pair
     // generator builds; the commands that need it wait until it is there.
-    game->useGraph([this] { return matchObject->wordGraph(); });
+    game->useGraph([this] { return matchObject->neighbourGraph(); });
     game->onResult([this](const GameResult& result) { records.gameEnded(result); });
     startFailed = matchObject->getDictionary().empty();
     if (startFailed)
@@ -525,7 +525,7 @@ void RungleFrame::OnShowDistance(wxCommandEvent& WXUNUSED(event))
 // the window.
 void RungleFrame::enableGameCommands()
 {
-    menus->enableGameCommands(game->isPlaying() && matchObject->builtWordGraph() != nullptr);
+    menus->enableGameCommands(game->isPlaying() && matchObject->builtNeighbourGraph() != nullptr);
 }
 
 void RungleFrame::showDistanceField()
@@ -544,7 +544,7 @@ void RungleFrame::showDistance()
     if (!supply.settings().showDistance)
         return;
     wxString text;
-    if (game->isPlaying() && matchObject->builtWordGraph() == nullptr) {
+    if (game->isPlaying() && matchObject->builtNeighbourGraph() == nullptr) {
         distancePending = true;
     } else if (game->isPlaying()) {
         const int steps = game->distanceToEnd();

@@ -29,7 +29,7 @@ protected:
         quiet();
         // The pair generator builds the word graph at start; the threads
         // may have been stopped before it was done.
-        ASSERT_NE(Match::instance()->wordGraph(), nullptr);
+        ASSERT_NE(Match::instance()->neighbourGraph(), nullptr);
     }
 
     void newGame(const wxString& pair, int wordCount)
@@ -301,7 +301,7 @@ protected:
         frame = makeFrame();
         frame->Show(true);
         quiet();
-        ASSERT_NE(Match::instance()->wordGraph(), nullptr);
+        ASSERT_NE(Match::instance()->neighbourGraph(), nullptr);
         frame->useStatistics(statisticsFile.get());
         frame->useSavedGame(savedGame.get());
     }
