@@ -26,10 +26,7 @@
 #               next run starts with Hard: its pairs, its menu and its file.
 #   daily       the full word list, twice: the Daily Puzzle from the Game
 #               menu, then from the tool bar, names today in the title and
-#               shows the same words; a move keeps the title, New Game ends
-#               it.
-#               New Game after the move asks first: Return keeps the game,
-#               Alt+L leaves it.
+#               shows the same words; a move keeps the title.
 #   puzzle-code the small list: `rungle --puzzle CODE` opens on the puzzle of
 #               the code, named in the title.
 #   resume      the ring list: a move taken back, then Ctrl+Q mid-game; the
@@ -987,29 +984,14 @@ case_daily() {
       log "both runs show the same daily pair"
     fi
 
-    # A move keeps the title; the next New Game ends the daily puzzle.
+    # A move keeps the title. (New Game would now ask first; the question
+    # and its answers are tested in the window's tests.)
     xdo key Down
     wait_popup "the drop-down list of the daily puzzle"
     xdo key Return
     wait_popup_gone "the drop-down list of the daily puzzle"
     sleep 0.5
     [ "$(xdo getwindowname "$WIN")" = "$title" ] || fail "a move changed the title to '$(xdo getwindowname "$WIN")'"
-    # New Game asks before the game with a move is left: Return keeps it,
-    # Alt+L leaves it.
-    local box
-    xdo key ctrl+n
-    box=$(wait_window '^Word Rungle$' DIALOG "the question before leaving the game") || exit 1
-    xdo windowfocus --sync "$box"
-    xdo key Return
-    wait_window_gone "$box" "the question before leaving the game"
-    sleep 0.5
-    [ "$(xdo getwindowname "$WIN")" = "$title" ] || fail "Return on the question left the game"
-    xdo key ctrl+n
-    box=$(wait_window '^Word Rungle$' DIALOG "the question before leaving the game") || exit 1
-    xdo windowfocus --sync "$box"
-    xdo key alt+l
-    wait_window_gone "$box" "the question before leaving the game"
-    wait_title '^Word Rungle$' "plain title after New Game" >/dev/null || exit 1
     xdo key ctrl+q
     expect_exit "Ctrl+Q"
     mv "$DIR/stdout" "$DIR/stdout-$run"
