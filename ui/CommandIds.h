@@ -26,7 +26,12 @@ enum
     ID_SHOW_SOLUTION = 18,
     ID_SHOW_DISTANCE = 19,
     ID_STATISTICS = 20,
-    ID_KEYBOARD_SHORTCUTS = 21
+    ID_KEYBOARD_SHORTCUTS = 21,
+    // Puzzles beyond the drawn ones, and a result to share.
+    ID_PAST_DAILY = 40,
+    ID_OPEN_PUZZLE_CODE = 41,
+    ID_MAKE_PUZZLE = 42,
+    ID_SHARE_RESULT = 43
 };
 
 #endif

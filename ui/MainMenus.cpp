@@ -93,6 +93,10 @@ wxMenu* MainMenus::buildGameMenu()
     menu->AppendRadioItem(ID_WORDS_COMMON, _("&Common Words"));
     menu->AppendSeparator();
     menu->Append(ID_DAILY_PUZZLE, _("&Daily Puzzle"));
+    menu->Append(ID_PAST_DAILY, _("Past Dail&y Puzzle..."));
+    menu->Append(ID_OPEN_PUZZLE_CODE, _("&Open Puzzle Code..."));
+    menu->Append(ID_MAKE_PUZZLE, _("Ma&ke Puzzle..."));
+    menu->Append(ID_SHARE_RESULT, _("Sha&re Result"));
     menu->AppendSeparator();
     // Mnemonics apart from the lengths' and the kinds' above.
     menu->Append(ID_HINT, _("H&int") + "\tCtrl+H");

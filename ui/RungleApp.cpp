@@ -15,6 +15,8 @@
 #include <wx/persist/toplevel.h>
 
 #include "DataFolder.h"
+#include "PuzzleCode.h"
+#include "PuzzleCommands.h"
 #include "SavedGameFile.h"
 #include "SettingsFile.h"
 #include "Translations.h"
@@ -46,6 +48,25 @@ void describeOptions(wxCmdLineParser& parser)
                           "one letter at a time.\n"));
     parser.AddSwitch("h", "help", _("show this help"), wxCMD_LINE_OPTION_HELP);
     parser.AddLongSwitch("version", _("show the version"));
+    parser.AddLongOption("puzzle", _("play the puzzle of this code"), wxCMD_LINE_VAL_STRING);
+}
+
+// A code that is no code is refused before any window opens; one whose
+// words this word list lacks is refused by the window.
+bool refusedPuzzle(const wxCmdLineParser& parser, int& status)
+{
+    wxString code;
+    if (!parser.Found("puzzle", &code))
+        return false;
+    std::string startWord;
+    std::string endWord;
+    PuzzleCode::Result result;
+    result.problem = PuzzleCode::decode(code.ToStdString(wxConvUTF8), startWord, endWord);
+    if (result.ok())
+        return false;
+    std::cerr << "rungle: " << PuzzleCode::describe(result) << std::endl;
+    status = EXIT_BAD_OPTION;
+    return true;
 }
 
 // An answer that could not be written (a full disk, a closed pipe) is a
@@ -94,7 +115,7 @@ bool answerEarly(int argc, char** argv, int& status)
         status = printUsage(parser);
     else if (result == 0 && parser.Found("version"))
         status = printVersion();
-    else
+    else if (result != 0 || !refusedPuzzle(parser, status))
         return false;
     return true;
 }
@@ -161,6 +182,9 @@ bool RungleApp::OnInit()
         exitStatus = 1;
     else
         keepRecords(frame);
+    // The puzzle asked for takes the place of the game kept from the last run.
+    if (!frame->failedToStart() && !puzzleCode.empty())
+        frame->puzzleCommands().openPuzzle(puzzleCode);
     frame->Show(true);
     if (settingsFile)
         restoreWindowPlace(frame);
@@ -246,6 +270,7 @@ void RungleApp::OnInitCmdLine(wxCmdLineParser& parser)
 
 bool RungleApp::OnCmdLineParsed(wxCmdLineParser& parser)
 {
+    parser.Found("puzzle", &puzzleCode);
     if (!parser.Found("version"))
         return true;
     return answer(printVersion());

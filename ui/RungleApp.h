@@ -39,6 +39,8 @@ private:
 
     int exitStatus;
     bool answered;
+    // The code given with --puzzle, empty for none.
+    wxString puzzleCode;
     std::unique_ptr<SettingsFile> settingsFile;
     std::unique_ptr<StatisticsFile> statisticsFile;
     std::unique_ptr<SavedGameFile> savedGameFile;

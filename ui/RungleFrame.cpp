@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iostream>
 
-#include <wx/datetime.h>
 
 #include "AboutBox.h"
 #include "Game.h"
@@ -12,6 +11,7 @@
 #include "Match.h"
 #include "PageDialog.h"
 #include "PathCalculatorPanel.h"
+#include "PuzzleCommands.h"
 #include "SettingsFile.h"
 #include "StatisticsDialog.h"
 #include "WordListUtil.h"
@@ -67,12 +67,12 @@ RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize
       matchObject(Match::instance()),
       game(new Game(matchObject->getDictionary())),
       work(new BackgroundWork(this)),
-      supply(START_END_PAIR_CACHE_SIZE, pairRequests())
+      supply(START_END_PAIR_CACHE_SIZE, pairRequests()), puzzles(new PuzzleCommands(*this))
 {
     // Hints, the solution and the distance search the graph the pair
     // generator builds; the commands that need it wait until it is there.
     game->useGraph([this] { return matchObject->neighbourGraph(); });
-    game->onResult([this](const GameResult& result) { records.gameEnded(result); });
+    game->onResult([this](const GameResult& result) { records.gameEnded(result); puzzles->gameEnded(result); });
     startFailed = matchObject->getDictionary().empty();
     if (startFailed)
         reportNoWords();
@@ -246,7 +246,7 @@ void RungleFrame::refuseNewGame(const wxString& reason)
 
 void RungleFrame::OnNewGame(wxCommandEvent& WXUNUSED(event))
 {
-    initializeGame();
+    puzzles->newGame();
 }
 
 void RungleFrame::initializeGame()
@@ -258,6 +258,7 @@ void RungleFrame::initializeGame()
 void RungleFrame::startGame(const PairSupply::Answer& answer)
 {
     game->start(answer.pair, answer.drawnFor, answer.dailyDate);
+    game->setKind(puzzles->kindOf(answer.dailyDate));
     showGame();
 }
 
@@ -267,9 +268,7 @@ void RungleFrame::showGame()
     panelBottom->showPair();
     showCurrentStep();
     enableBottomWidgets();
-    if (!game->getDailyDate().empty())
-        SetTitle(wxString::Format(_("Word Rungle - Daily Puzzle of %s"),
-                                  WordListUtil::toWxString(game->getDailyDate())));
+    puzzles->showTitle();
     panelBottom->focusCombo();
 }
 
@@ -439,6 +438,7 @@ void RungleFrame::showPathResult(const wxString& ladder, int wordCount)
 {
     panelTop->showResult(ladder, wordCount);
     showGameStatus();
+    puzzles->calculatorAnswered(ladder);
     if (panelTop->IsShown())
         fitHeight();
 }
@@ -481,12 +481,9 @@ void RungleFrame::saveSettings()
         std::cerr << "rungle: the settings could not be saved" << std::endl;
 }
 
-// The same pair for everyone on the same day with the same word lists,
-// whatever the settings: the generator finds it from the date alone.
 void RungleFrame::OnDailyPuzzle(wxCommandEvent& WXUNUSED(event))
 {
-    clearGame();
-    answerNewGame(supply.dailyPuzzle(WordListUtil::toString(wxDateTime::Today().FormatISODate())));
+    puzzles->dailyPuzzle();
 }
 
 // ------------------------------------------- hints, statistics, kept game
@@ -506,9 +503,7 @@ void RungleFrame::OnHint(wxCommandEvent& WXUNUSED(event))
 
 void RungleFrame::OnShowSolution(wxCommandEvent& WXUNUSED(event))
 {
-    if (!game->showSolution())
-        return;
-    showCurrentStep();
+    puzzles->showSolution();
 }
 
 void RungleFrame::OnShowDistance(wxCommandEvent& WXUNUSED(event))

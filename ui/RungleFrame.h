@@ -21,6 +21,7 @@ class Game;
 class MainMenus;
 class Match;
 class PathCalculatorPanel;
+class PuzzleCommands;
 class SavedGameFile;
 class SettingsFile;
 class StatisticsFile;
@@ -96,6 +97,8 @@ public:
     // Whether the window found nothing to play with and closes at once.
     bool failedToStart() const { return startFailed; }
 
+    PuzzleCommands& puzzleCommands() { return *puzzles; }
+
     static constexpr unsigned int START_END_PAIR_CACHE_SIZE = 30;
 
 private:
@@ -128,6 +131,8 @@ private:
     std::unique_ptr<BackgroundWork> work;
     PairSupply supply;
     std::unique_ptr<MainMenus> menus;
+    // New Game, the daily puzzle, codes and sharing: see PuzzleCommands.
+    std::unique_ptr<PuzzleCommands> puzzles;
     // The window's children, which the toolkit destroys.
     wxPanel* panel = nullptr;
     PathCalculatorPanel* panelTop = nullptr;
@@ -140,6 +145,7 @@ private:
     bool distancePending = false;
 
     friend struct RungleFrameTestPeer;
+    friend class PuzzleCommands;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "PuzzleCommands.h"
 #include "WinChart.h"
 
 const char* const StatisticsDialog::PLAYED = "played";
@@ -16,6 +17,8 @@ const char* const StatisticsDialog::GIVEN_UP = "givenUp";
 const char* const StatisticsDialog::WIN_RATE = "winRate";
 const char* const StatisticsDialog::STREAK = "streak";
 const char* const StatisticsDialog::BEST_STREAK = "bestStreak";
+const char* const StatisticsDialog::DAILY_STREAK = "dailyStreak";
+const char* const StatisticsDialog::BEST_DAILY_STREAK = "bestDailyStreak";
 const char* const StatisticsDialog::AVERAGE_EXTRA_STEPS = "averageExtraSteps";
 const char* const StatisticsDialog::HINTS = "hints";
 const char* const StatisticsDialog::CHART = "chart";
@@ -66,6 +69,13 @@ void StatisticsDialog::buildControls()
     bestStreak = addValue(grid, _("Best streak of wins:"), BEST_STREAK);
     averageExtraSteps = addValue(grid, _("Average steps over the shortest ladder:"), AVERAGE_EXTRA_STEPS);
     hints = addValue(grid, _("Hints used:"), HINTS);
+    dailyStreak = addValue(grid, _("Daily puzzles won in a row:"), DAILY_STREAK);
+    bestDailyStreak = addValue(grid, _("Best run of daily puzzles won:"), BEST_DAILY_STREAK);
+    // Whatever the length chosen above: each kind counts over all lengths.
+    const wxString kindCaptions[GameKind::COUNT] = {_("Random puzzles:"), _("Daily puzzles:"),
+                                                    _("Past daily puzzles:"), _("Puzzles from codes:")};
+    for (int kind = 0; kind < GameKind::COUNT; ++kind)
+        kinds[kind] = addValue(grid, kindCaptions[kind], kindName(static_cast<GameKind::Kind>(kind)).c_str());
     sizer->Add(grid, 0, wxLEFT | wxRIGHT | wxEXPAND, BORDER);
 
     sizer->Add(new wxStaticText(this, wxID_ANY, _("Wins by steps over the shortest ladder:")), 0,
@@ -114,10 +124,28 @@ void StatisticsDialog::refresh()
     bestStreak->SetLabel(number(counts.bestStreak));
     averageExtraSteps->SetLabel(wxString::Format("%.1f", counts.averageExtraSteps()));
     hints->SetLabel(number(counts.hints));
+    showKinds();
     chart->setWins(counts.winsByExtraSteps);
     chartText->SetLabel(WinChart::describe(counts.winsByExtraSteps));
     chartText->Wrap(chart->GetMinSize().x);
     Layout();
+}
+
+std::string StatisticsDialog::kindName(GameKind::Kind kind)
+{
+    return std::string("kind.") + GameKind::name(kind);
+}
+
+void StatisticsDialog::showKinds()
+{
+    const DailyRecord& daily = statistics.daily();
+    dailyStreak->SetLabel(number(daily.streak(PuzzleCommands::today())));
+    bestDailyStreak->SetLabel(number(daily.bestStreak()));
+    for (int kind = 0; kind < GameKind::COUNT; ++kind) {
+        const KindStatistics::Counts& counts = statistics.kinds().of(static_cast<GameKind::Kind>(kind));
+        kinds[kind]->SetLabel(wxString::Format(wxPLURAL("%d played, %d won", "%d played, %d won", counts.played),
+                                               counts.played, counts.won));
+    }
 }
 
 void StatisticsDialog::OnGroup(wxCommandEvent& WXUNUSED(event))

@@ -5,6 +5,9 @@
 
 #include <wx/dialog.h>
 
+#include <string>
+
+#include "GameKind.h"
 #include "Statistics.h"
 
 class WinChart;
@@ -40,6 +43,10 @@ public:
     static const char* const WIN_RATE;
     static const char* const STREAK;
     static const char* const BEST_STREAK;
+    static const char* const DAILY_STREAK;
+    static const char* const BEST_DAILY_STREAK;
+    // The games of a kind, named "kind." and GameKind::name.
+    static std::string kindName(GameKind::Kind kind);
     static const char* const AVERAGE_EXTRA_STEPS;
     static const char* const HINTS;
     static const char* const CHART;
@@ -49,6 +56,7 @@ private:
     void buildControls();
     wxStaticText* addValue(wxSizer* grid, const wxString& caption, const char* name);
     void refresh();
+    void showKinds();
     void OnGroup(wxCommandEvent& event);
     void OnReset(wxCommandEvent& event);
 
@@ -58,6 +66,9 @@ private:
     wxStaticText* played;
     wxStaticText* won;
     wxStaticText* givenUp;
+    wxStaticText* dailyStreak;
+    wxStaticText* bestDailyStreak;
+    wxStaticText* kinds[GameKind::COUNT];
     wxStaticText* winRate;
     wxStaticText* streak;
     wxStaticText* bestStreak;

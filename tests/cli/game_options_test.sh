@@ -52,8 +52,8 @@ done
 # The help speaks the player's language too, though no toolkit has started:
 # the toolkit's own words and the game's. Columns: LANGUAGE | the start of
 # the usage | a line of the game's own.
-for row in "de|Verwendung: rungle [-h] [--version]|  --version 	die Version zeigen" \
-           "fr|Utilisation|  --version 	afficher la version"; do
+for row in "de|Verwendung: rungle [-h] [--version]|  --version     	die Version zeigen" \
+           "fr|Utilisation|  --version     	afficher la version"; do
   IFS='|' read -r language start own <<< "$row"
   actual_out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES LANGUAGE="$language" \
     "$program" --help 2> "$work/stderr")
@@ -65,6 +65,16 @@ for row in "de|Verwendung: rungle [-h] [--version]|  --version 	die Version zeig
     echo "FAIL: rungle --help (LANGUAGE=$language) lacks the line '$own'"
     failures=$((failures + 1))
   fi
+done
+# A puzzle code that is no code, or one mistyped, is refused on standard
+# error before any window opens, without a display. Columns: code | the
+# reason given.
+for row in "XXXX|This is not a puzzle code" "17F1-670H-3GQZ-0GB3-9|This puzzle code is damaged" "|This is not a puzzle code"; do
+  IFS='|' read -r code reason <<< "$row"
+  actual_out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --puzzle "$code" 2> "$work/stderr")
+  actual_status=$?
+  actual_err=$(cat "$work/stderr")
+  check_run "rungle --puzzle '$code'" 2 "" "$reason" -F -e "rungle: " || failures=$((failures + 1))
 done
 # An answer that cannot be written (a full disk) is a failure, not a silent
 # success: before the toolkit starts, and after, when --display sends the

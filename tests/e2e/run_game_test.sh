@@ -26,8 +26,9 @@
 #               next run starts with Hard: its pairs, its menu and its file.
 #   daily       the full word list, twice: the Daily Puzzle from the Game
 #               menu, then from the tool bar, names today in the title and
-#               shows the same words; a move keeps the title, New Game ends
-#               it.
+#               shows the same words; a move keeps the title.
+#   puzzle-code the small list: `rungle --puzzle CODE` opens on the puzzle of
+#               the code, named in the title.
 #   resume      the ring list: a move taken back, then Ctrl+Q mid-game; the
 #               game is in the data folder, and the next start shows the
 #               window as it was, with the move there to redo.
@@ -88,6 +89,7 @@ done
 
 # Generous bounds, only there so that a broken program cannot hang the test.
 WAIT_START=30     # window shown, first pairs printed
+SMALL_CODE=17F1-670H-3GQZ-0GB3-8 # bat to dog, for the puzzle-code case
 WAIT_STEP=15      # a dialog, a drop-down, a result
 WAIT_EXIT=5       # a closed window's process has ended
 WAIT_PAIRS=60     # pairs of a chosen length, or the day's pair, from the full list
@@ -938,6 +940,9 @@ case_daily() {
   prepare_shipped_lists
   local run screen tool daily words today title first_title="" first_shot="" first_words=""
   for run in menu tool; do
+    # Each run a first player: a daily already played today would only be
+    # shown as played, not drawn again.
+    rm -rf "${DIR:?}/data" && mkdir -p "$DIR/data"
     start_game
     wait_for_start
     focus_on "$WIN" "the main window"
@@ -979,20 +984,34 @@ case_daily() {
       log "both runs show the same daily pair"
     fi
 
-    # A move keeps the title; the next New Game ends the daily puzzle.
+    # A move keeps the title. (New Game would now ask first; the question
+    # and its answers are tested in the window's tests.)
     xdo key Down
     wait_popup "the drop-down list of the daily puzzle"
     xdo key Return
     wait_popup_gone "the drop-down list of the daily puzzle"
     sleep 0.5
     [ "$(xdo getwindowname "$WIN")" = "$title" ] || fail "a move changed the title to '$(xdo getwindowname "$WIN")'"
-    xdo key ctrl+n
-    wait_title '^Word Rungle$' "plain title after New Game" >/dev/null || exit 1
     xdo key ctrl+q
     expect_exit "Ctrl+Q"
     mv "$DIR/stdout" "$DIR/stdout-$run"
     mv "$DIR/stderr" "$DIR/stderr-$run"
   done
+}
+
+# bat to dog on the small list, as `rungle-ladder --code bat dog` writes it.
+case_puzzle_code() {
+  small_dictionary "$WORK/small.txt"
+  prepare_dir "$WORK/small.txt"
+  (cd "$DIR" && exec "$GAME" --puzzle "$SMALL_CODE" >"$DIR/stdout" 2>"$DIR/stderr") &
+  PID=$!
+  trap end_case EXIT
+  WIN=$(wait_window '^Word Rungle' NORMAL "main window" "$WAIT_START") || exit 1
+  wait_title "^Word Rungle - Puzzle $SMALL_CODE\$" "the puzzle's title" "$WAIT_START" >/dev/null || exit 1
+  log "the puzzle $SMALL_CODE opened from the command line"
+  focus_on "$WIN" "the main window"
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q"
 }
 
 # After one Return: exactly one message box with the title, dismissed with
@@ -1346,6 +1365,7 @@ run_case long-word case_long_word
 run_case settings case_settings
 run_case daily case_daily
 run_case resume case_resume
+run_case puzzle-code case_puzzle_code
 run_case long-typed-word case_long_typed_word
 for list in capitals one-word; do
   run_case "$list" case_no_connected_words "$list"

@@ -93,10 +93,11 @@ TEST_F(GameFlowTest, PicksUndoRedoAndNewGameUpdateTheDisplay)
         {UNDO, "", "cold", "warm", "0 Words Used", "cold ", {"bold", "colt", "cord"}},
         {REDO, "", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}},
         {REDO, "", "cold", "warm", "2 Words Used", "cold cord cords ", {"cord"}},
-        // New Game abandons the game in progress without a question.
+        // New Game leaves the game in progress once the player says so.
         {NEW_GAME, "", "ward", "card", "0 Words Used", "ward ", {"card", "warm"}},
         {PICK, "warm", "ward", "card", "1 Word Used", "ward warm ", {"ward"}},
     };
+    ModalInterceptor::instance().messageBoxAnswer = wxID_YES;
     int stepNumber = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << "step " << ++stepNumber << " " << step.chain);
@@ -119,7 +120,9 @@ TEST_F(GameFlowTest, PicksUndoRedoAndNewGameUpdateTheDisplay)
         EXPECT_TRUE(edit->IsEnabled(wxID_UNDO));
         EXPECT_TRUE(edit->IsEnabled(wxID_REDO));
     }
-    EXPECT_TRUE(ModalInterceptor::instance().dialogs().empty());
+    // The question before leaving, and nothing else.
+    ASSERT_EQ(ModalInterceptor::instance().dialogs().size(), 1u);
+    EXPECT_TRUE(ModalInterceptor::instance().dialogs()[0].message.StartsWith("Leave the game in play?"));
 }
 
 TEST_F(GameFlowTest, NewGameToolAndMenuItemBothStartAGame)
@@ -226,6 +229,7 @@ TEST_F(GameFlowTest, NewGameWithAnEmptyStockWaitsForTheNextPair)
     ASSERT_EQ(statusText(), "1 Word Used");
     drainWorkerJobs();
 
+    ModalInterceptor::instance().messageBoxAnswer = wxID_YES;
     toolClick(ID_NEW_GAME);
     expectWaiting();
     EXPECT_EQ(Peer::wordManager(*frame)->getCurrentIndex(), 0u);

@@ -75,6 +75,7 @@ struct RungleFrameTestPeer
     static bool waitingForPair(RungleFrame& f) { return f.supply.waitingForPair; }
     static const WordManager* wordManager(RungleFrame& f) { return &f.game->getWordManager(); }
     static int shortestPath(RungleFrame& f) { return f.game->getShortestPath(); }
+    static const Game& game(RungleFrame& f) { return *f.game; }
     static wxString winMessage(int steps, int shortest) { return GamePanel::winMessage(steps, shortest); }
 };
 using Peer = RungleFrameTestPeer;

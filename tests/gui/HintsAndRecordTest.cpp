@@ -121,9 +121,12 @@ TEST_F(HintsAndRecordTest, ShowSolutionGivesTheGameUpAlongAShortestLadder)
     newGame(wxT("cold warm"), 5);
     pick(wxT("colt"));
     EXPECT_TRUE(Peer::menuBar(*frame)->IsEnabled(ID_SHOW_SOLUTION));
+    ModalInterceptor::instance().messageBoxAnswer = wxID_YES;
     menuCommand(ID_SHOW_SOLUTION);
 
-    EXPECT_TRUE(ModalInterceptor::instance().messageBoxes().empty()) << "no win message";
+    // The question before giving up, and no win message.
+    ASSERT_EQ(ModalInterceptor::instance().messageBoxes().size(), 1u);
+    EXPECT_TRUE(ModalInterceptor::instance().messageBoxes()[0].message.StartsWith("Show the solution?"));
     EXPECT_EQ(chain(), "cold colt cold cord card ward warm ");
     EXPECT_EQ(statusText(), "Solution shown");
     EXPECT_EQ(Peer::labelWordListStatus(*frame)->GetLabel(), "");

@@ -40,13 +40,18 @@ const MenuItemCase menuItems[] = {
     {GAME_MENU, 6, ID_WORDS_COMMON, "&Common Words", "", true},
     {GAME_MENU, 7, wxID_SEPARATOR, "", "", true},
     {GAME_MENU, 8, ID_DAILY_PUZZLE, "&Daily Puzzle", "", true},
-    {GAME_MENU, 9, wxID_SEPARATOR, "", "", true},
-    // Only while a game is in play.
-    {GAME_MENU, 10, ID_HINT, "H&int", "Ctrl+H", false},
-    {GAME_MENU, 11, ID_SHOW_SOLUTION, "Show &Solution", "", false},
-    {GAME_MENU, 12, ID_SHOW_DISTANCE, "Show Dista&nce", "", true},
+    {GAME_MENU, 9, ID_PAST_DAILY, "Past Dail&y Puzzle...", "", true},
+    {GAME_MENU, 10, ID_OPEN_PUZZLE_CODE, "&Open Puzzle Code...", "", true},
+    {GAME_MENU, 11, ID_MAKE_PUZZLE, "Ma&ke Puzzle...", "", true},
+    // Only once a daily or shared game has ended.
+    {GAME_MENU, 12, ID_SHARE_RESULT, "Sha&re Result", "", false},
     {GAME_MENU, 13, wxID_SEPARATOR, "", "", true},
-    {GAME_MENU, 14, ID_STATISTICS, "S&tatistics...", "", true},
+    // Only while a game is in play.
+    {GAME_MENU, 14, ID_HINT, "H&int", "Ctrl+H", false},
+    {GAME_MENU, 15, ID_SHOW_SOLUTION, "Show &Solution", "", false},
+    {GAME_MENU, 16, ID_SHOW_DISTANCE, "Show Dista&nce", "", true},
+    {GAME_MENU, 17, wxID_SEPARATOR, "", "", true},
+    {GAME_MENU, 18, ID_STATISTICS, "S&tatistics...", "", true},
     {HELP_MENU, 0, ID_ABOUT, "&About...", "", true},
     {HELP_MENU, 1, wxID_SEPARATOR, "", "", true},
     {HELP_MENU, 2, ID_HELP, "&Help", "F1", true},
@@ -62,7 +67,7 @@ TEST_F(FrameTest, MenusHoldTheirItemsInOrderEnabledAsBeforeAGame)
     EXPECT_EQ(bar->GetMenuLabel(FILE_MENU), "&File");
     EXPECT_EQ(bar->GetMenuLabel(EDIT_MENU), "&Edit");
     EXPECT_EQ(bar->GetMenuLabel(GAME_MENU), "&Game");
-    EXPECT_EQ(bar->GetMenu(GAME_MENU)->GetMenuItemCount(), 15u);
+    EXPECT_EQ(bar->GetMenu(GAME_MENU)->GetMenuItemCount(), 19u);
     EXPECT_EQ(bar->GetMenuLabel(HELP_MENU), "&Help");
     EXPECT_EQ(bar->GetMenu(FILE_MENU), Peer::menuFile(*frame));
     EXPECT_EQ(bar->GetMenu(HELP_MENU), Peer::menuHelp(*frame));
@@ -73,6 +78,7 @@ TEST_F(FrameTest, MenusHoldTheirItemsInOrderEnabledAsBeforeAGame)
     // is about to open, as they would for the player.
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     bar->GetMenu(EDIT_MENU)->UpdateUI(frame);
+    bar->GetMenu(GAME_MENU)->UpdateUI(frame);
 
     for (const MenuItemCase& c : menuItems) {
         SCOPED_TRACE(testing::Message() << "menu " << c.menu << ", position " << c.position);
