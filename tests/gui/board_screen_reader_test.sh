@@ -7,11 +7,14 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(readlink -f "$1")
 launcher=/usr/libexec/at-spi-bus-launcher
-for need in Xvfb dbus-run-session python3; do
+# The Debian package of pyatspi serves the system's own python.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+for need in Xvfb dbus-run-session "$python"; do
   command -v "$need" >/dev/null || { echo "$need is missing: run scripts/setup.sh" >&2; exit 1; }
 done
 [ -x "$launcher" ] || { echo "$launcher is missing: run scripts/setup.sh" >&2; exit 1; }
-python3 -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is missing: run scripts/setup.sh" >&2; exit 1; }
+"$python" -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is missing: run scripts/setup.sh" >&2; exit 1; }
 
 if [ -z "${RUNGLE_IN_SESSION:-}" ]; then
   exec env RUNGLE_IN_SESSION=1 dbus-run-session -- bash "$0" "$@"
@@ -38,7 +41,7 @@ pids+=($!)
 "$program" >"$scratch/program.log" 2>&1 &
 pids+=($!)
 
-if ! python3 "$here/board_screen_reader.py" "$(basename "$program")"; then
+if ! "$python" "$here/board_screen_reader.py" "$(basename "$program")"; then
   echo "--- program output" >&2
   cat "$scratch/program.log" >&2
   exit 1
