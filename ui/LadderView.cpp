@@ -57,11 +57,19 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     wxBoxSizer* goalRow = new wxBoxSizer(wxHORIZONTAL);
     goalRow->Add(goalCaption, 0, wxALIGN_CENTER_VERTICAL | wxALL, GAP);
     goalRow->Add(goal, 1, wxALIGN_CENTER_VERTICAL | wxALL, GAP);
-    wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(area, 1, wxEXPAND | wxALL, GAP);
-    sizer->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
-    sizer->Add(goalRow, 0, wxEXPAND | wxALL, GAP);
-    SetSizer(sizer);
+    // The starting word stands above the rungs and the goal below them,
+    // both in sight however far the rungs scroll.
+    // The starting word's label stays, empty without a ladder, so that the
+    // board has one height with or without a game.
+    startLabel = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    startLabel->SetFont(endFont);
+    startLabel->Bind(wxEVT_LEFT_DOWN, &LadderView::OnClick, this);
+    outerSizer = new wxBoxSizer(wxVERTICAL);
+    outerSizer->Add(startLabel, 0, wxLEFT | wxRIGHT | wxTOP, 2 * GAP);
+    outerSizer->Add(area, 1, wxEXPAND | wxALL, GAP);
+    outerSizer->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
+    outerSizer->Add(goalRow, 0, wxEXPAND | wxALL, GAP);
+    SetSizer(outerSizer);
 
     // The board keeps this size however long the ladder grows: room for the
     // starting word and rowsShown rungs of a dozen letters.
@@ -70,11 +78,11 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     area->GetTextExtent("mmmmmmmmmmmm", &rung.x, &rung.y, nullptr, nullptr, &rungFont);
     area->GetTextExtent("mmmmmmmmmmmm", &start.x, &start.y, nullptr, nullptr, &endFont);
     const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, area);
-    area->SetMinSize(wxSize(std::max(rung.x, start.x) + scrollBar + 4 * GAP,
-                            start.y + rowsShown * (rung.y + 2 * GAP) + 4 * GAP));
+    area->SetMinSize(wxSize(std::max(rung.x, start.x) + scrollBar + 4 * GAP, rowsShown * (rung.y + 2 * GAP) + 2 * GAP));
     area->SetScrollRate(letter.x, rung.y / 2 + 1);
 
     area->Bind(wxEVT_LEFT_DOWN, &LadderView::OnClick, this);
+    area->Bind(wxEVT_SIZE, &LadderView::OnAreaSize, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &LadderView::OnSysColourChanged, this);
 }
 
@@ -112,7 +120,7 @@ void LadderView::showLadder(const std::vector<wxString>& chain, std::size_t coun
 wxStaticText* LadderView::rungLabel(std::size_t rung) const
 {
     if (rung == 0)
-        return startLabel;
+        return words.empty() ? nullptr : startLabel;
     if (rung < firstLabelled || rung >= firstLabelled + labels.size())
         return nullptr;
     return labels[rung - firstLabelled];
@@ -148,12 +156,17 @@ void LadderView::takeThemeColours()
 wxStaticText* LadderView::makeLabel(std::size_t rung)
 {
     wxStaticText* label = new wxStaticText(area, wxID_ANY, wxEmptyString);
-    label->SetFont(rung == 0 ? endFont : rungFont);
+    label->SetFont(rungFont);
+    label->Bind(wxEVT_LEFT_DOWN, &LadderView::OnClick, this);
+    showRung(label, rung);
+    return label;
+}
+
+void LadderView::showRung(wxStaticText* label, std::size_t rung)
+{
     label->SetLabelMarkup(rungMarkup(rung));
     // The marks are for the eye: a screen reader reads the word.
     AccessibleName::set(label, words[rung]);
-    label->Bind(wxEVT_LEFT_DOWN, &LadderView::OnClick, this);
-    return label;
 }
 
 // Forgets the rungs from the given one on, and their labels.
@@ -163,9 +176,9 @@ void LadderView::dropRungsFrom(std::size_t rung)
         labels.back()->Destroy();
         labels.pop_back();
     }
-    if (rung == 0 && startLabel) {
-        startLabel->Destroy();
-        startLabel = nullptr;
+    if (rung == 0) {
+        startLabel->SetLabel(wxEmptyString);
+        AccessibleName::set(startLabel, wxEmptyString);
     }
     if (rung == 0 && gapLine) {
         gapLine->Destroy();
@@ -182,10 +195,8 @@ void LadderView::labelRungs()
         updateGapLine();
         return;
     }
-    if (!startLabel) {
-        startLabel = makeLabel(0);
-        rungSizer->Insert(0, startLabel, 0, wxALL, GAP);
-    }
+    if (startLabel->GetLabel().empty())
+        showRung(startLabel, 0);
     const std::size_t wanted = std::max<std::size_t>(1, words.size() > MAX_RUNGS_SHOWN ? words.size() - MAX_RUNGS_SHOWN : 1);
     if (labels.empty())
         firstLabelled = wanted;
@@ -202,7 +213,7 @@ void LadderView::labelRungs()
         wxStaticText* label = makeLabel(firstLabelled);
         labels.push_front(label);
         // After the starting word and the line that counts the left-out rungs.
-        rungSizer->Insert(gapLine ? 2 : 1, label, 0, wxALL, GAP);
+        rungSizer->Insert(gapLine ? 1 : 0, label, 0, wxALL, GAP);
     }
     for (std::size_t rung = firstLabelled + labels.size(); rung < words.size(); ++rung) {
         wxStaticText* label = makeLabel(rung);
@@ -225,7 +236,7 @@ void LadderView::updateGapLine()
     }
     if (!gapLine) {
         gapLine = new wxStaticText(area, wxID_ANY, wxEmptyString);
-        rungSizer->Insert(1, gapLine, 0, wxALL, GAP);
+        rungSizer->Insert(0, gapLine, 0, wxALL, GAP);
     }
     const int count = static_cast<int>(leftOut);
     gapLine->SetLabel(wxString::Format(wxPLURAL("(%d word not shown)", "(%d words not shown)", count), count));
@@ -242,12 +253,25 @@ void LadderView::refit()
 {
     area->FitInside();
     area->Layout();
-    // The newest rung stays in sight.
+    showNewestRung();
+}
+
+// The newest rung stays in sight, also when the board first gets its size
+// or is resized.
+void LadderView::showNewestRung()
+{
     int perUnitX = 0, perUnitY = 0;
     area->GetScrollPixelsPerUnit(&perUnitX, &perUnitY);
     const int hidden = area->GetVirtualSize().y - area->GetClientSize().y;
     if (perUnitY > 0)
         area->Scroll(0, hidden > 0 ? (hidden + perUnitY - 1) / perUnitY : 0);
+}
+
+void LadderView::OnAreaSize(wxSizeEvent& event)
+{
+    event.Skip();
+    // After the scrolled window has laid itself out for its new size.
+    CallAfter([this] { showNewestRung(); });
 }
 
 void LadderView::OnClick(wxMouseEvent& event)

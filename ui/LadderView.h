@@ -56,13 +56,17 @@ private:
     void dropRungsFrom(std::size_t rung);
     void labelRungs();
     wxStaticText* makeLabel(std::size_t rung);
+    void showRung(wxStaticText* label, std::size_t rung);
     void updateGapLine();
     void setGoal(const wxString& word);
     void refit();
+    void showNewestRung();
+    void OnAreaSize(wxSizeEvent& event);
     void OnClick(wxMouseEvent& event);
     void OnSysColourChanged(wxSysColourChangedEvent& event);
 
     wxScrolledWindow* area;
+    wxBoxSizer* outerSizer;
     wxBoxSizer* rungSizer;
     wxStaticText* gapLine = nullptr;
     wxStaticText* goalCaption;

@@ -158,20 +158,21 @@ TEST_F(LadderViewTest, AVeryLongLadderKeepsOnlyItsLastRungsAsLabels)
     const std::size_t shown = LadderView::MAX_RUNGS_SHOWN;
     const std::vector<wxString> chain = ladder(length);
     view->showLadder(chain, length, "goal");
-    // The starting word, the line that counts the others and the last rungs.
-    EXPECT_EQ(view->rungArea()->GetChildren().GetCount(), shown + 2);
+    // The line that counts the rungs left out and the last rungs; the
+    // starting word stands above them.
+    EXPECT_EQ(view->rungArea()->GetChildren().GetCount(), shown + 1);
     EXPECT_NE(view->rungLabel(0), nullptr);
     EXPECT_EQ(view->rungLabel(length - shown - 1), nullptr);
     EXPECT_NE(view->rungLabel(length - shown), nullptr);
-    EXPECT_EQ(view->rungArea()->GetSizer()->GetItem(1)->GetWindow()->GetLabel(), "(19799 words not shown)");
+    EXPECT_EQ(view->rungArea()->GetSizer()->GetItem(size_t(0))->GetWindow()->GetLabel(), "(19799 words not shown)");
     EXPECT_TRUE(cameIntoSight(length - 1));
 
     // An undo shows one rung more of those left out.
     view->showLadder(chain, length - 1, "goal");
     EXPECT_NE(view->rungLabel(length - shown - 1), nullptr);
-    EXPECT_EQ(view->rungArea()->GetChildren().GetCount(), shown + 2);
+    EXPECT_EQ(view->rungArea()->GetChildren().GetCount(), shown + 1);
     // The line under the starting word counts the rungs left out.
-    const wxWindow* gapLine = view->rungArea()->GetSizer()->GetItem(1)->GetWindow();
+    const wxWindow* gapLine = view->rungArea()->GetSizer()->GetItem(size_t(0))->GetWindow();
     ASSERT_NE(gapLine, nullptr);
     EXPECT_TRUE(gapLine->IsShown());
     EXPECT_EQ(gapLine->GetLabel(), "(19798 words not shown)");
