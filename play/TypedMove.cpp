@@ -62,6 +62,7 @@ wxString TypedMove::reasonFor(Verdict verdict, const std::string& current, const
     case NOT_A_WORD:
         return wxString::Format(_("\"%s\" is not in the word list."), quoted(typed));
     case NOT_ONE_EDIT:
+        // TRANSLATORS: the typed word, then the word the player is on.
         return wxString::Format(_("\"%s\" is not one edit from \"%s\"."), quoted(typed), quoted(current));
     }
     return wxString();

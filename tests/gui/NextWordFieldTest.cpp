@@ -10,6 +10,7 @@
 #include "GuiTestSupport.h"
 #include "NextWordCompleter.h"
 #include "NextWordField.h"
+#include "Translations.h"
 
 namespace {
 
@@ -167,6 +168,34 @@ TEST_F(NextWordFieldTest, ItsNameForAScreenReaderFollowsTheCurrentWord)
     EXPECT_EQ(AccessibleName::get(field->comboBox()), "Next word after cord");
     field->clearStep();
     EXPECT_EQ(AccessibleName::get(field->comboBox()), "Next word");
+}
+
+} // namespace
+
+namespace {
+
+// The reasons and the field's name in German, from the built catalog.
+TEST(NextWordFieldInGerman, ReasonsAndNameAreTranslated)
+{
+    Translations::setUp(RUNGLE_BUILD_BIN_DIR, "/nonexistent", wxLANGUAGE_GERMAN);
+    {
+        PieceFrame piece;
+        NextWordField* field = new NextWordField(piece.panel(), wxID_ANY, dictionary);
+        piece.hold(field);
+        field->showStep("cold", nextFromCold);
+        field->comboBox()->ChangeValue("warm");
+        field->enterTyped();
+        EXPECT_EQ(field->reasonText(),
+                  wxString::FromUTF8("„warm“ unterscheidet sich von „cold“ nicht um genau eine Änderung."));
+        field->comboBox()->ChangeValue("qzx");
+        field->enterTyped();
+        EXPECT_EQ(field->reasonText(), wxString::FromUTF8("„qzx“ steht nicht in der Wortliste."));
+        const wxString name = AccessibleName::get(field->comboBox());
+        if (!name.empty()) {
+            EXPECT_EQ(name, wxString::FromUTF8("Nächstes Wort nach cold"));
+        }
+    }
+    wxTranslations::Set(nullptr);
 }
 
 } // namespace
