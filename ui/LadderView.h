@@ -26,7 +26,7 @@ class LadderView : public wxPanel
 {
 public:
     typedef std::function<void(std::size_t rung)> RungListener;
-    static constexpr std::size_t MAX_RUNGS_SHOWN = 200;
+    static constexpr std::size_t MAX_RUNGS_SHOWN = 60;
 
     // rowsShown: how many rungs under the starting word fit without scrolling.
     explicit LadderView(wxWindow* parent, wxWindowID id = wxID_ANY, int rowsShown = 8);

@@ -2,7 +2,8 @@
 // look at them (screenshots) and for the screen-reader test, which reads the
 // window through the accessibility bus.
 //
-//   board_pieces [RUNGS]   RUNGS: a longer ladder of made-up words
+//   board_pieces [RUNGS]   RUNGS: a longer ladder of made-up words; a
+//                          negative number offers many next words too
 
 #include <cstdlib>
 #include <string>
@@ -43,11 +44,16 @@ public:
 
         wxPanel* panel = new wxPanel(frame);
         LadderView* ladder = new LadderView(panel);
-        const std::vector<wxString> words = sampleLadder(rungs);
+        const std::vector<wxString> words = sampleLadder(rungs < 0 ? -rungs : rungs);
         ladder->showLadder(words, words.size(), "warm");
 
         NextWordField* field = new NextWordField(panel, wxID_ANY, dictionary);
-        field->showStep(words.back(), {"bard", "card", "hard", "wad", "wards", "warm", "wart", "wars", "word"});
+        std::set<std::string> next = {"bard", "card", "hard", "wad", "wards", "warm", "wart", "wars", "word"};
+        // A word with many neighbours, for a look at the open list.
+        if (rungs < 0)
+            for (char c = 'a'; c <= 'z'; ++c)
+                next.insert(std::string("war") + c + c);
+        field->showStep(words.back(), next);
         wxStaticText* twin = new wxStaticText(panel, wxID_ANY, wxEmptyString);
         bar->mirrorTo(twin);
         const int used = static_cast<int>(words.size()) - 1;

@@ -164,7 +164,7 @@ TEST_F(LadderViewTest, AVeryLongLadderKeepsOnlyItsLastRungsAsLabels)
     EXPECT_NE(view->rungLabel(0), nullptr);
     EXPECT_EQ(view->rungLabel(length - shown - 1), nullptr);
     EXPECT_NE(view->rungLabel(length - shown), nullptr);
-    EXPECT_EQ(view->rungArea()->GetSizer()->GetItem(size_t(0))->GetWindow()->GetLabel(), "(19799 words not shown)");
+    EXPECT_EQ(view->rungArea()->GetSizer()->GetItem(size_t(0))->GetWindow()->GetLabel(), wxString::Format("(%zu words not shown)", length - 1 - shown));
     EXPECT_TRUE(cameIntoSight(length - 1));
 
     // An undo shows one rung more of those left out.
@@ -175,7 +175,7 @@ TEST_F(LadderViewTest, AVeryLongLadderKeepsOnlyItsLastRungsAsLabels)
     const wxWindow* gapLine = view->rungArea()->GetSizer()->GetItem(size_t(0))->GetWindow();
     ASSERT_NE(gapLine, nullptr);
     EXPECT_TRUE(gapLine->IsShown());
-    EXPECT_EQ(gapLine->GetLabel(), "(19798 words not shown)");
+    EXPECT_EQ(gapLine->GetLabel(), wxString::Format("(%zu words not shown)", length - 2 - shown));
 }
 
 TEST_F(LadderViewTest, AClickOnARungTellsWhichOne)
