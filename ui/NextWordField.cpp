@@ -98,10 +98,10 @@ void NextWordField::OnKeyDown(wxKeyEvent& event)
         return;
     }
     const bool arrow = key == WXK_UP || key == WXK_DOWN || key == WXK_NUMPAD_UP || key == WXK_NUMPAD_DOWN;
-    // With nothing typed the arrows open the list rather than step through
-    // it, where under GTK each step would be a move; once letters are typed
-    // they belong to the completions.
-    if (arrow && !event.HasAnyModifiers() && combo->GetValue().empty() && combo->GetCount() > 0) {
+    // The arrows open the whole list rather than step through it, where
+    // under GTK each step would be a move, typed letters or not: the
+    // completions under typed letters are for the eye and the mouse.
+    if (arrow && !event.HasAnyModifiers() && combo->GetCount() > 0) {
         combo->Popup();
         return;
     }

@@ -5,6 +5,7 @@
 //   board_pieces [RUNGS]   RUNGS: a longer ladder of made-up words; a
 //                          negative number offers many next words too
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -54,6 +55,8 @@ public:
             for (char c = 'a'; c <= 'z'; ++c)
                 next.insert(std::string("war") + c + c);
         field->showStep(words.back(), next);
+        // What a move would be, for a script that plays the field.
+        field->onMove([](const wxString& word) { wxPrintf("move %s\n", word); fflush(stdout); });
         wxStaticText* twin = new wxStaticText(panel, wxID_ANY, wxEmptyString);
         bar->mirrorTo(twin);
         const int used = static_cast<int>(words.size()) - 1;
