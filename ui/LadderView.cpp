@@ -46,6 +46,12 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
 {
     buildFonts();
     takeThemeColours();
+    // The starting word's label stays, empty without a ladder, so that the
+    // board has one height with or without a game. Made first, as a screen
+    // reader reads the children in the order they were made.
+    startLabel = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    startLabel->SetFont(endFont);
+    startLabel->Bind(wxEVT_LEFT_DOWN, &LadderView::OnClick, this);
     area = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxHSCROLL);
     rungSizer = new wxBoxSizer(wxVERTICAL);
     area->SetSizer(rungSizer);
@@ -59,11 +65,6 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     goalRow->Add(goal, 1, wxALIGN_CENTER_VERTICAL | wxALL, GAP);
     // The starting word stands above the rungs and the goal below them,
     // both in sight however far the rungs scroll.
-    // The starting word's label stays, empty without a ladder, so that the
-    // board has one height with or without a game.
-    startLabel = new wxStaticText(this, wxID_ANY, wxEmptyString);
-    startLabel->SetFont(endFont);
-    startLabel->Bind(wxEVT_LEFT_DOWN, &LadderView::OnClick, this);
     outerSizer = new wxBoxSizer(wxVERTICAL);
     outerSizer->Add(startLabel, 0, wxLEFT | wxRIGHT | wxTOP, 2 * GAP);
     outerSizer->Add(area, 1, wxEXPAND | wxALL, GAP);
