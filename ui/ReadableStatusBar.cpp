@@ -2,8 +2,8 @@
 
 #include <wx/stattext.h>
 
-ReadableStatusBar::ReadableStatusBar(wxWindow* parent, wxWindowID id)
-    : wxStatusBar(parent, id)
+ReadableStatusBar::ReadableStatusBar(wxWindow* parent, wxWindowID id, long style, const wxString& name)
+    : wxStatusBar(parent, id, style, name)
 {
 }
 

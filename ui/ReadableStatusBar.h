@@ -11,7 +11,10 @@ class wxStaticText;
 class ReadableStatusBar : public wxStatusBar
 {
 public:
-    explicit ReadableStatusBar(wxWindow* parent, wxWindowID id = wxID_ANY);
+    // The arguments are wxStatusBar's, so that a frame's OnCreateStatusBar
+    // can pass on its own.
+    explicit ReadableStatusBar(wxWindow* parent, wxWindowID id = wxID_ANY, long style = wxSTB_DEFAULT_STYLE,
+                               const wxString& name = wxASCII_STR(wxStatusBarNameStr));
 
     // The label that repeats the texts; null to stop. It takes the current
     // texts at once.

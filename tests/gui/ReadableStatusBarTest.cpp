@@ -35,6 +35,11 @@ TEST(ReadableStatusBar, ALabelRepeatsEveryFieldInStep)
     EXPECT_EQ(twin->GetLabel(), "Solution shown");
 
     bar->mirrorTo(nullptr);
+    // Built as a frame's OnCreateStatusBar would build it.
+    ReadableStatusBar* named = new ReadableStatusBar(frame, 0, wxST_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, "status_line");
+    EXPECT_EQ(named->GetName(), "status_line");
+    EXPECT_EQ(named->GetId(), 0);
+    named->Destroy();
     frame->SetStatusText("5 Words Used", 0);
     EXPECT_EQ(twin->GetLabel(), "Solution shown");
     frame->Destroy();
