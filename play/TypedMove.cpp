@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include "StringConversion.h"
 #include "WordListUtil.h"
 
 std::string TypedMove::normalise(const wxString& typed)
@@ -47,7 +48,7 @@ std::vector<wxString> TypedMove::completions(const wxString& typed, const std::s
 // stretch the window.
 wxString TypedMove::quoted(const std::string& word)
 {
-    return WordListUtil::toWxString(WordListUtil::shortenForDisplay(word));
+    return WordListUtil::toWxString(StringConversion::shortenForDisplay(word));
 }
 
 wxString TypedMove::reasonFor(Verdict verdict, const std::string& current, const std::string& typed)

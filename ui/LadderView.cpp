@@ -81,6 +81,11 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, area);
     area->SetMinSize(wxSize(std::max(rung.x, start.x) + scrollBar + 4 * GAP, rowsShown * (rung.y + 2 * GAP) + 2 * GAP));
     area->SetScrollRate(letter.x, rung.y / 2 + 1);
+    // An empty label measures short until it is shown: the two end words
+    // keep a line of their own font, so that showing the window or a word
+    // does not change the board's height.
+    startLabel->SetMinSize(wxSize(-1, start.y));
+    goal->SetMinSize(wxSize(-1, start.y));
 
     area->Bind(wxEVT_LEFT_DOWN, &LadderView::OnClick, this);
     area->Bind(wxEVT_SIZE, &LadderView::OnAreaSize, this);
@@ -104,7 +109,7 @@ void LadderView::clear()
 void LadderView::showLadder(const std::vector<wxString>& chain, std::size_t count, const wxString& goalWord)
 {
     count = std::min(count, chain.size());
-    const bool another = count == 0 || goalWord != goal->GetLabel() || words.empty() || chain[0] != words[0];
+    const bool another = count == 0 || goalWord != goal->GetLabelText() || words.empty() || chain[0] != words[0];
     // Undo, redo and a pick change only the end of the chain: the rungs
     // below the last one that still matches stay.
     std::size_t kept = another ? 0 : std::min(words.size(), count);
@@ -245,7 +250,8 @@ void LadderView::updateGapLine()
 
 void LadderView::setGoal(const wxString& word)
 {
-    goal->SetLabel(word);
+    // As text: a word of another word list may hold an "&".
+    goal->SetLabelText(word);
     goalCaption->Show(!word.empty());
     Layout();
 }
