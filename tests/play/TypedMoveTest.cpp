@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "StringConversion.h"
 #include "TypedMove.h"
 #include "WordListUtil.h"
 
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TypedMove, LongWordsAreShortenedInTheReason)
 {
     const std::string longWord(40, 'q');
-    const std::string shortened = WordListUtil::shortenForDisplay(longWord);
+    const std::string shortened = StringConversion::shortenForDisplay(longWord);
     ASSERT_LT(shortened.size(), longWord.size());
 
     TypedMove::Result r = TypedMove::check("cold", wxString(longWord), nextFromCold, dictionary);
