@@ -40,6 +40,7 @@ public:
 
     // The dictionary is read through the reference and must outlive the game.
     explicit Game(const Dictionary& dictionary);
+    const Dictionary& getDictionary() const { return dictionary; }
     ~Game();
 
     // Where hints, solutions and distances find the word graph. Without a

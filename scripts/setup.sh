@@ -9,6 +9,7 @@ packages=(
   libboost-dev libboost-regex-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick librsvg2-bin python3 libx11-6 libxtst6 openbox
+  at-spi2-core python3-pyatspi dbus-daemon
   scowl wordnet-base locales
   desktop-file-utils appstream appstream-compose man-db gettext
   dbus-daemon at-spi2-core python3-pyatspi

@@ -7,9 +7,10 @@
 #include <wx/sizer.h>
 
 #include "Caption.h"
-#include "ChainView.h"
 #include "CommandIds.h"
 #include "Game.h"
+#include "LadderView.h"
+#include "NextWordField.h"
 #include "WordListUtil.h"
 
 namespace {
@@ -28,83 +29,66 @@ GamePanel::GamePanel(wxWindow* parent, const Game& game) : wxPanel(parent, wxID_
 
 void GamePanel::buildControls()
 {
-    labelStartWordDescriptionBottom = makeCaption(this, _("Starting Word"));
-    labelStartWord = new wxStaticText(this, wxID_ANY, wxEmptyString);
-    labelEndWordDescriptionBottom = makeCaption(this, _("Ending Word"));
-    labelEndWord = new wxStaticText(this, wxID_ANY, wxEmptyString);
-    labelWordListDescription = makeCaption(this, _("Path"));
-    labelWordList = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    // Few rungs in sight, so that the window with the path calculator open
+    // still fits a small screen; the rest scroll.
+    ladder = new LadderView(this, wxID_ANY, 4);
     labelWordListStatus = new wxStaticText(this, wxID_ANY, _("Select Next Word"));
-    combo = new wxComboBox(this, ID_COMBO_BOX, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0);
-    combo->SetEditable(false);
-    // The arrow keys open the list instead of stepping through it: under GTK
-    // each step would be a move.
-    combo->Bind(wxEVT_KEY_DOWN, &GamePanel::OnComboKeyDown, this);
+    field = new NextWordField(this, ID_COMBO_BOX, game.getDictionary());
+    field->onMove([this](const wxString& word) { sendMove(word); });
     buttonUndo = new wxButton(this, ID_BUTTON_UNDO, _("&Undo"));
     buttonRedo = new wxButton(this, ID_BUTTON_REDO, _("&Redo"));
+    labelStatus = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    // A line's room even while empty, so that the window keeps its height
+    // when the first text comes.
+    labelStatus->SetMinSize(wxSize(-1, labelStatus->GetCharHeight()));
 
     buttonUndo->Disable();
     buttonRedo->Disable();
 }
 
-// The two words side by side over the chain, the prompt, the drop-down and
-// the Undo and Redo buttons.
+// A move, typed or picked, reaches the frame as the drop-down's own pick
+// does, so that every move takes one road.
+void GamePanel::sendMove(const wxString& word)
+{
+    picked = word;
+    wxCommandEvent event(wxEVT_COMBOBOX, ID_COMBO_BOX);
+    event.SetString(word);
+    event.SetEventObject(field->comboBox());
+    ProcessWindowEvent(event);
+}
+
+// The ladder over the prompt, the next-word field, the Undo and Redo
+// buttons and the status bar's texts.
 void GamePanel::buildSizers()
 {
     wxBoxSizer* sizerBottom = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizerBottom, false);
-
-    wxBoxSizer* sizerWordsHorizontal = new wxBoxSizer(wxHORIZONTAL);
-    wxBoxSizer* sizerStartVertical = new wxBoxSizer(wxVERTICAL);
-    wxBoxSizer* sizerEndVertical = new wxBoxSizer(wxVERTICAL);
-    sizerStartVertical->Add(labelStartWordDescriptionBottom, 0, EXPAND_ALL, BORDER);
-    sizerStartVertical->Add(labelStartWord, 0, EXPAND_ALL, BORDER);
-    sizerEndVertical->Add(labelEndWordDescriptionBottom, 0, EXPAND_ALL, BORDER);
-    sizerEndVertical->Add(labelEndWord, 0, EXPAND_ALL, BORDER);
-    sizerWordsHorizontal->Add(sizerStartVertical, 0, CENTER_ALL, BORDER);
-    sizerWordsHorizontal->AddSpacer(30);
-    sizerWordsHorizontal->Add(sizerEndVertical, 0, CENTER_ALL, BORDER);
-
-    sizerBottom->Add(sizerWordsHorizontal, 0, CENTER_ALL, BORDER);
+    sizerBottom->Add(ladder, 1, EXPAND_ALL, BORDER);
     sizerBottom->AddSpacer(10);
-    sizerBottom->Add(labelWordListDescription, 0, EXPAND_ALL, BORDER);
-    sizerBottom->Add(labelWordList, 0, EXPAND_ALL, BORDER);
-    sizerBottom->AddSpacer(50);
     sizerBottom->Add(labelWordListStatus, 0, EXPAND_ALL, BORDER);
-    sizerBottom->Add(combo, 0, EXPAND_ALL, BORDER);
+    sizerBottom->Add(field, 0, EXPAND_ALL, BORDER);
     wxBoxSizer* sizerButtonsHorizontal = new wxBoxSizer(wxHORIZONTAL);
     sizerBottom->Add(sizerButtonsHorizontal, 0, CENTER_ALL, BORDER);
     sizerButtonsHorizontal->Add(buttonUndo, 0, CENTER_ALL, BORDER);
     sizerButtonsHorizontal->Add(buttonRedo, 0, CENTER_ALL, BORDER);
+    sizerBottom->Add(labelStatus, 0, EXPAND_ALL, BORDER);
 }
 
 void GamePanel::clear()
 {
-    labelStartWord->SetLabel(wxEmptyString);
-    labelEndWord->SetLabel(wxEmptyString);
-    labelWordList->SetLabel(wxEmptyString);
+    ladder->clear();
+    field->clearStep();
     labelWordListStatus->SetLabel(wxEmptyString);
 }
 
 void GamePanel::showPair()
 {
-    // As text, not as a label with mnemonics: a word of another word list may
-    // hold an "&".
-    labelStartWord->SetLabelText(WordListUtil::toWxString(game.getStartWord()));
-    labelEndWord->SetLabelText(WordListUtil::toWxString(game.getEndWord()));
-    combo->Clear();
-    combo->Append(game.getCurrentWord());
-}
-
-void GamePanel::showCurrentWord()
-{
-    combo->SetValue(game.getCurrentWord());
+    ladder->clear();
 }
 
 void GamePanel::showChain(const std::vector<wxString>& words, unsigned int count)
 {
-    labelWordList->SetLabelText(ChainView::text(words, count));
-    labelWordList->Wrap(GetRect().GetWidth() - 5);
+    ladder->showLadder(words, count, WordListUtil::toWxString(game.getEndWord()));
 }
 
 void GamePanel::showOutcome()
@@ -146,19 +130,12 @@ wxString GamePanel::winMessage(int steps, int shortest)
 
 void GamePanel::fillCombo()
 {
-    const std::set<std::string> nextWords = game.nextWords();
-    combo->Clear();
-    // One call for the whole list keeps a long refill quick.
-    wxArrayString items;
-    items.reserve(nextWords.size());
-    for (const std::string& next : nextWords)
-        items.Add(WordListUtil::toWxString(next));
-    combo->Append(items);
+    field->showStep(game.getCurrentWord(), game.nextWords());
 }
 
 void GamePanel::enableControls(bool on)
 {
-    combo->Enable(on);
+    field->Enable(on);
     buttonUndo->Enable(on);
     buttonRedo->Enable(on);
 }
@@ -175,22 +152,11 @@ bool GamePanel::canRedo() const
 
 wxString GamePanel::pickedWord() const
 {
-    return combo->GetValue();
+    return picked;
 }
 
 void GamePanel::focusCombo()
 {
-    if (combo->IsEnabled())
-        combo->SetFocus();
-}
-
-void GamePanel::OnComboKeyDown(wxKeyEvent& event)
-{
-    const int key = event.GetKeyCode();
-    const bool arrow = key == WXK_UP || key == WXK_DOWN || key == WXK_NUMPAD_UP || key == WXK_NUMPAD_DOWN;
-    if (arrow && !event.HasAnyModifiers() && combo->GetCount() > 0) {
-        combo->Popup();
-        return;
-    }
-    event.Skip();
+    if (field->IsEnabled())
+        field->comboBox()->SetFocus();
 }

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include <wx/button.h>
-#include <wx/combobox.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 
 class Game;
+class LadderView;
+class NextWordField;
 
 // The board: shows a Game (its two words, the chain, the words offered next
 // in the drop-down, the prompt or the win) and switches its controls. It
@@ -23,12 +24,9 @@ public:
 
     // Nothing of the last game shows: a new one waits for its pair.
     void clear();
-    // The game's two words, and the drop-down holding its current word alone.
+    // A new pair: the last game's ladder goes.
     void showPair();
-    // The drop-down's field at the current word.
-    void showCurrentWord();
-    // The first count of the words, each followed by a blank, wrapped to
-    // the panel's width.
+    // The first count of the words as the ladder down to the ending word.
     void showChain(const std::vector<wxString>& words, unsigned int count);
     // After every step: the prompt, or the end of the game (the win
     // announced, or the solution shown) with the controls off; and the
@@ -39,8 +37,10 @@ public:
     void enableControls(bool on);
     bool canUndo() const;
     bool canRedo() const;
-    // The word picked in the drop-down.
+    // The word of the last move, typed or picked.
     wxString pickedWord() const;
+    // The label on the board that repeats the status bar for a screen reader.
+    wxStaticText* statusTwin() const { return labelStatus; }
     // So that a whole game can be played from the keyboard: after every
     // step the next word is picked from the list.
     void focusCombo();
@@ -50,18 +50,15 @@ private:
     void buildSizers();
     void fillCombo();
     void announceWin();
-    void OnComboKeyDown(wxKeyEvent& event);
+    void sendMove(const wxString& word);
     static wxString winMessage(int steps, int shortest);
 
     const Game& game;
-    wxStaticText* labelStartWordDescriptionBottom;
-    wxStaticText* labelStartWord;
-    wxStaticText* labelEndWordDescriptionBottom;
-    wxStaticText* labelEndWord;
-    wxStaticText* labelWordListDescription;
-    wxStaticText* labelWordList;
+    LadderView* ladder;
     wxStaticText* labelWordListStatus;
-    wxComboBox* combo;
+    NextWordField* field;
+    wxStaticText* labelStatus;
+    wxString picked;
     wxButton* buttonUndo;
     wxButton* buttonRedo;
 

@@ -7,6 +7,7 @@
 #include "AboutBox.h"
 #include "Game.h"
 #include "GamePanel.h"
+#include "ReadableStatusBar.h"
 #include "MainMenus.h"
 #include "Match.h"
 #include "PageDialog.h"
@@ -80,7 +81,6 @@ RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize
     menus.reset(new MainMenus(this));
     buildPanels();
     CreateStatusBar();
-    SetStatusText(wxEmptyString, 0);
     enableGameCommands();
     panelTop->Show(false);
     line->Show(false);
@@ -153,6 +153,14 @@ void RungleFrame::buildPanels()
     sizerAll->Add(panelTop, 0, EXPAND_ALL, BORDER);
     sizerAll->Add(line, 0, EXPAND_ALL, BORDER);
     sizerAll->Add(panelBottom, 0, EXPAND_ALL, BORDER);
+}
+
+wxStatusBar* RungleFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
+{
+    ReadableStatusBar* bar = new ReadableStatusBar(this, id, style, name);
+    bar->SetFieldsCount(number);
+    bar->mirrorTo(panelBottom->statusTwin());
+    return bar;
 }
 
 void RungleFrame::stopBackgroundWork()
@@ -301,18 +309,11 @@ void RungleFrame::showStep()
         showGameStatus();
 }
 
-// The game at its current word: the drop-down's field, the chain, the
-// words offered next.
+// The game at its current word: the ladder and the words offered next.
 void RungleFrame::showCurrentStep()
 {
-    panelBottom->showCurrentWord();
-    showChain();
-    setComboBox(game->getCurrentWord());
-}
-
-void RungleFrame::showChain()
-{
     updateWordListLabel(game->getWordManager().getWordList(), game->getWordManager().getCurrentIndex());
+    setComboBox(game->getCurrentWord());
 }
 
 void RungleFrame::updateWordListLabel(const std::vector<wxString>& words, unsigned int currentIndex)
@@ -341,10 +342,8 @@ void RungleFrame::showGameStatus()
 
 void RungleFrame::OnComboBox(wxCommandEvent& WXUNUSED(event))
 {
-    const wxString word = panelBottom->pickedWord();
-    game->pick(word);
-    showChain();
-    setComboBox(word);
+    game->pick(panelBottom->pickedWord());
+    showCurrentStep();
     panelBottom->focusCombo();
 }
 

@@ -36,6 +36,8 @@ class RungleFrame : public wxFrame
 public:
     RungleFrame(const wxString& title, const wxPoint& pos, const wxSize& size);
     ~RungleFrame() override;
+    // A status bar whose texts the board repeats for a screen reader.
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
 
     void findPath();
     // Shows the game after a step (the name is historical): see showStep.
@@ -106,7 +108,6 @@ private:
     void reportNoWords();
     void buildPanels();
     void fitHeight();
-    void showChain();
     void showStep();
     void showPathResult(const wxString& ladder, int wordCount);
     void findPathIfShown();

@@ -44,9 +44,9 @@ protected:
 
     void expectWaiting()
     {
-        EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "");
-        EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), "");
-        EXPECT_EQ(Peer::labelWordList(*frame)->GetLabel(), "");
+        EXPECT_EQ(Peer::startWord(*frame), "");
+        EXPECT_EQ(Peer::endWord(*frame), "");
+        EXPECT_EQ(Peer::chain(*frame), "");
         EXPECT_EQ(Peer::labelWordListStatus(*frame)->GetLabel(), "");
         EXPECT_FALSE(Peer::combo(*frame)->IsEnabled());
         EXPECT_FALSE(Peer::buttonUndo(*frame)->IsEnabled());
@@ -109,10 +109,10 @@ TEST_F(GameFlowTest, PicksUndoRedoAndNewGameUpdateTheDisplay)
         case MENU_UNDO: menuCommand(wxID_UNDO); break;
         case MENU_REDO: menuCommand(wxID_REDO); break;
         }
-        EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), step.start);
-        EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), step.end);
+        EXPECT_EQ(Peer::startWord(*frame), step.start);
+        EXPECT_EQ(Peer::endWord(*frame), step.end);
         EXPECT_EQ(statusText(), step.status);
-        EXPECT_EQ(Peer::labelWordList(*frame)->GetLabel(), step.chain);
+        EXPECT_EQ(Peer::chain(*frame), step.chain);
         EXPECT_EQ(comboItems(Peer::combo(*frame)), step.offered);
         expectPlaying();
         wxMenu* edit = frame->GetMenuBar()->GetMenu(1);
@@ -139,7 +139,7 @@ TEST_F(GameFlowTest, NewGameToolAndMenuItemBothStartAGame)
             toolClick(ID_NEW_GAME);
         else
             menuCommand(ID_NEW_GAME);
-        EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "cold");
+        EXPECT_EQ(Peer::startWord(*frame), "cold");
         EXPECT_EQ(statusText(), "0 Words Used");
         EXPECT_EQ(Peer::startEndPairQueue(*frame).size(), 0u);
         expectPlaying();
@@ -200,7 +200,7 @@ TEST_F(GameFlowTest, ReachingTheEndingWordWins)
 
         EXPECT_EQ(Peer::labelWordListStatus(*frame)->GetLabel(), "Congratulations!");
         EXPECT_EQ(statusText(), c.status);
-        EXPECT_EQ(Peer::labelWordList(*frame)->GetLabel(), c.chain);
+        EXPECT_EQ(Peer::chain(*frame), c.chain);
         EXPECT_EQ(comboItems(Peer::combo(*frame)), c.offered);
         EXPECT_FALSE(Peer::combo(*frame)->IsEnabled());
         EXPECT_FALSE(Peer::buttonUndo(*frame)->IsEnabled());
@@ -214,7 +214,7 @@ TEST_F(GameFlowTest, ReachingTheEndingWordWins)
         // Only New Game leads on.
         stockPair(wxT("ward card"), 3);
         menuCommand(ID_NEW_GAME);
-        EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "ward");
+        EXPECT_EQ(Peer::startWord(*frame), "ward");
         EXPECT_EQ(statusText(), "0 Words Used");
         expectPlaying();
         EXPECT_EQ(boxes.messageBoxes().size(), 1u);
@@ -240,9 +240,9 @@ TEST_F(GameFlowTest, NewGameWithAnEmptyStockWaitsForTheNextPair)
     EXPECT_TRUE(drainWorkerJobs().empty());
 
     stockPair(wxT("bold cord"), 3);
-    EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "bold");
-    EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), "cord");
-    EXPECT_EQ(Peer::labelWordList(*frame)->GetLabel(), "bold ");
+    EXPECT_EQ(Peer::startWord(*frame), "bold");
+    EXPECT_EQ(Peer::endWord(*frame), "cord");
+    EXPECT_EQ(Peer::chain(*frame), "bold ");
     EXPECT_EQ(comboItems(Peer::combo(*frame)), Words{"cold"});
     EXPECT_EQ(statusText(), "0 Words Used");
     expectPlaying();
@@ -262,9 +262,8 @@ TEST_F(GameFlowTest, StatusBarCountsWordsUsed)
     }
 }
 
-// A chain longer than the window is wide wraps inside the game panel, and the
-// window grows taller, never wider.
-TEST_F(GameFlowTest, LongChainWrapsAndTheWindowGrowsInHeightOnly)
+// A ladder longer than the board scrolls inside it: the window keeps its size.
+TEST_F(GameFlowTest, LongLadderScrollsAndTheWindowKeepsItsSize)
 {
     stockPair(wxT("cold warm"), 5);
     menuCommand(ID_NEW_GAME);
@@ -278,18 +277,15 @@ TEST_F(GameFlowTest, LongChainWrapsAndTheWindowGrowsInHeightOnly)
     }
     pumpFor(std::chrono::milliseconds(100));
 
-    wxStaticText* label = Peer::labelWordList(*frame);
-    wxString joined = label->GetLabel();
-    joined.Replace(wxT("\n"), wxT(" "));
-    EXPECT_EQ(joined.Trim(), wxString(expected).Trim());
-    const std::vector<std::string> shown = lines(label->GetLabel());
-    EXPECT_GT(shown.size(), 1u);
-    const int limit = Peer::panelBottom(*frame)->GetSize().GetWidth() - 5;
-    for (const std::string& line : shown)
-        EXPECT_LE(label->GetTextExtent(wxString::FromUTF8(line)).GetWidth(), limit) << line;
+    EXPECT_EQ(Peer::chain(*frame).Trim(), wxString(expected).Trim());
+    // The newest rung stays in sight however long the ladder grows.
+    LadderView* ladder = Peer::ladder(*frame);
+    wxStaticText* newest = ladder->rungLabel(ladder->rungCount() - 1);
+    ASSERT_NE(newest, nullptr);
+    const wxRect area = ladder->rungArea()->GetScreenRect();
+    EXPECT_TRUE(area.Contains(newest->GetScreenRect().GetBottomLeft())) << "the newest rung scrolled out of sight";
 
-    EXPECT_EQ(frame->GetSize().GetWidth(), before.GetWidth());
-    EXPECT_GT(frame->GetSize().GetHeight(), before.GetHeight());
+    EXPECT_EQ(frame->GetSize(), before);
     EXPECT_GE(frame->GetClientSize().GetHeight(), Peer::panel(*frame)->GetSizer()->GetMinSize().GetHeight());
     EXPECT_EQ(statusText(), "30 Words Used");
 }
@@ -335,9 +331,9 @@ TEST_F(OddWordsGameTest, DistinctWordsMakeAGameThatIsWonOnlyAtItsEnd)
         menuCommand(ID_NEW_GAME);
 
         EXPECT_TRUE(boxes.messageBoxes().empty());
-        EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabelText(), start);
-        EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabelText(), end);
-        EXPECT_EQ(Peer::labelWordList(*frame)->GetLabelText(), start + " ");
+        EXPECT_EQ(Peer::startWord(*frame), start);
+        EXPECT_EQ(Peer::endWord(*frame), end);
+        EXPECT_EQ(Peer::chain(*frame), start + " ");
         EXPECT_NE(start, end);
         expectPlaying();
         Words offered;
@@ -353,7 +349,7 @@ TEST_F(OddWordsGameTest, DistinctWordsMakeAGameThatIsWonOnlyAtItsEnd)
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].caption, "Winner!");
         EXPECT_EQ(statusText(), "1 Word Used");
-        EXPECT_EQ(Peer::labelWordList(*frame)->GetLabelText(), start + " " + end + " ");
+        EXPECT_EQ(Peer::chain(*frame), start + " " + end + " ");
     }
 }
 

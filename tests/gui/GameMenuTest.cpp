@@ -101,8 +101,8 @@ TEST_F(GameMenuTest, ANewGameWaitingTakesTheFirstPairOfTheNewSettings)
     EXPECT_TRUE(Peer::waitingForPair(*frame)) << "a pair of the old settings started the game";
     reportFor(ThreadJob::ID_THREAD_PAIR_COMPLETE, "cold ward", 4, 1);
     EXPECT_FALSE(Peer::waitingForPair(*frame));
-    EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "cold");
-    EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), "ward");
+    EXPECT_EQ(Peer::startWord(*frame), "cold");
+    EXPECT_EQ(Peer::endWord(*frame), "ward");
 }
 
 TEST_F(GameMenuTest, SettingsWithoutAnyPairAreSaidSoOnNewGame)
@@ -119,7 +119,7 @@ TEST_F(GameMenuTest, SettingsWithoutAnyPairAreSaidSoOnNewGame)
     menuCommand(ID_LENGTH_EASY);
     reportFor(ThreadJob::ID_THREAD_PAIR_COMPLETE, "cord card", 2, 2);
     menuCommand(ID_NEW_GAME);
-    EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "cord");
+    EXPECT_EQ(Peer::startWord(*frame), "cord");
 }
 
 TEST_F(GameMenuTest, TheDailyPuzzleIsAskedForByDateAndSaysSoInTheTitle)
@@ -133,8 +133,8 @@ TEST_F(GameMenuTest, TheDailyPuzzleIsAskedForByDateAndSaysSoInTheTitle)
     EXPECT_EQ(statusText(), "generating words...");
 
     reportFor(ThreadJob::ID_THREAD_DAILY_PAIR, "cold ward", 4, 0);
-    EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "cold");
-    EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), "ward");
+    EXPECT_EQ(Peer::startWord(*frame), "cold");
+    EXPECT_EQ(Peer::endWord(*frame), "ward");
     EXPECT_EQ(Peer::shortestPath(*frame), 3);
     EXPECT_EQ(frame->GetTitle(), "Word Rungle - Daily Puzzle of " + today);
     EXPECT_TRUE(Peer::startEndPairQueue(*frame).empty()) << "the daily pair is not taken from the stock";
@@ -144,7 +144,7 @@ TEST_F(GameMenuTest, TheDailyPuzzleIsAskedForByDateAndSaysSoInTheTitle)
     EXPECT_EQ(frame->GetTitle(), "Word Rungle");
     // A daily answer that comes after New Game has no game to start.
     reportFor(ThreadJob::ID_THREAD_DAILY_PAIR, "cold warm", 5, 0);
-    EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "cord");
+    EXPECT_EQ(Peer::startWord(*frame), "cord");
 }
 
 TEST_F(GameMenuTest, AListWithoutADailyPuzzleSaysSo)

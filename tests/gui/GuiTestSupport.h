@@ -15,6 +15,8 @@
 
 #include "Game.h"
 #include "GamePanel.h"
+#include "LadderView.h"
+#include "NextWordField.h"
 #include "MainMenus.h"
 #include "PathCalculatorPanel.h"
 #include "Queue.h"
@@ -44,23 +46,27 @@ struct RungleFrameTestPeer
         return f.panelTop->labelFindPathResultDescription;
     }
     static wxStaticText* labelFindPathResult(RungleFrame& f) { return f.panelTop->labelFindPathResult; }
-    static wxStaticText* labelWordList(RungleFrame& f) { return f.panelBottom->labelWordList; }
-    static wxStaticText* labelWordListDescription(RungleFrame& f) { return f.panelBottom->labelWordListDescription; }
     static wxStaticText* labelWordListStatus(RungleFrame& f) { return f.panelBottom->labelWordListStatus; }
-    static wxStaticText* labelStartWordDescriptionBottom(RungleFrame& f)
+    static LadderView* ladder(RungleFrame& f) { return f.panelBottom->ladder; }
+    static NextWordField* field(RungleFrame& f) { return f.panelBottom->field; }
+    static wxStaticText* statusTwin(RungleFrame& f) { return f.panelBottom->labelStatus; }
+    // The ladder's words in effect, each followed by a blank.
+    static wxString chain(RungleFrame& f)
     {
-        return f.panelBottom->labelStartWordDescriptionBottom;
+        wxString words;
+        for (std::size_t i = 0; i < f.panelBottom->ladder->rungCount(); ++i)
+            words += f.panelBottom->ladder->rungWord(i) + wxT(" ");
+        return words;
     }
-    static wxStaticText* labelEndWordDescriptionBottom(RungleFrame& f)
+    static wxString startWord(RungleFrame& f)
     {
-        return f.panelBottom->labelEndWordDescriptionBottom;
+        return f.panelBottom->ladder->rungCount() > 0 ? f.panelBottom->ladder->rungWord(0) : wxString();
     }
-    static wxStaticText* labelStartWord(RungleFrame& f) { return f.panelBottom->labelStartWord; }
-    static wxStaticText* labelEndWord(RungleFrame& f) { return f.panelBottom->labelEndWord; }
+    static wxString endWord(RungleFrame& f) { return f.panelBottom->ladder->goalLabel()->GetLabelText(); }
     static wxStaticLine* line(RungleFrame& f) { return f.line; }
     static wxTextCtrl* textBoxStartWord(RungleFrame& f) { return f.panelTop->textBoxStartWord; }
     static wxTextCtrl* textBoxEndWord(RungleFrame& f) { return f.panelTop->textBoxEndWord; }
-    static wxComboBox* combo(RungleFrame& f) { return f.panelBottom->combo; }
+    static wxComboBox* combo(RungleFrame& f) { return f.panelBottom->field->comboBox(); }
     static wxButton* buttonFindPath(RungleFrame& f) { return f.panelTop->buttonFindPath; }
     static wxButton* buttonUndo(RungleFrame& f) { return f.panelBottom->buttonUndo; }
     static wxButton* buttonRedo(RungleFrame& f) { return f.panelBottom->buttonRedo; }

@@ -52,7 +52,7 @@ protected:
         return bar->GetFieldsCount() < 2 ? wxString("(no field)") : bar->GetStatusText(1);
     }
 
-    wxString chain() { return Peer::labelWordList(*frame)->GetLabel(); }
+    wxString chain() { return Peer::chain(*frame); }
 };
 
 struct HintCase
@@ -218,7 +218,7 @@ TEST_F(HintsAndRecordTest, StatisticsDialogCountsTwoGames)
     menuCommand(ID_DAILY_PUZZLE);
     drainWorkerJobs();
     report(ThreadJob::ID_THREAD_DAILY_PAIR, wxT("cold card"), 3);
-    ASSERT_EQ(Peer::labelEndWord(*frame)->GetLabel(), "card");
+    ASSERT_EQ(Peer::endWord(*frame), "card");
     menuCommand(ID_SHOW_SOLUTION);
 
     const Shown expected[] = {
@@ -325,8 +325,8 @@ TEST_F(KeptGameTest, AGameInPlayComesBackAsItWasAndAGameOverDoesNot)
     const wxString shownChain = chain();
     restart();
 
-    EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "cold");
-    EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), "warm");
+    EXPECT_EQ(Peer::startWord(*frame), "cold");
+    EXPECT_EQ(Peer::endWord(*frame), "warm");
     EXPECT_EQ(chain(), shownChain);
     EXPECT_EQ(statusText(), "3 Words Used");
     EXPECT_EQ(comboItems(Peer::combo(*frame)), (Words{"card", "cold", "cords"}));
@@ -345,7 +345,7 @@ TEST_F(KeptGameTest, AGameInPlayComesBackAsItWasAndAGameOverDoesNot)
     EXPECT_EQ(StatisticsFile(data + "/statistics").load().total().won, 1);
 
     restart();
-    EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "");
+    EXPECT_EQ(Peer::startWord(*frame), "");
     EXPECT_EQ(statusText(), "");
     EXPECT_EQ(frame->getStatistics().total().won, 1);
 }

@@ -160,8 +160,8 @@ TEST_F(PairCacheTest, WaitingGameStartsWithTheNextPairAndAsksForMoreOnce)
     EXPECT_FALSE(Peer::waitingForPair(*frame));
     EXPECT_EQ(held(), 0u);
     EXPECT_EQ(drainWorkerJobs(), Commands{ThreadJob::ID_THREAD_REQUEST_MORE});
-    EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "cold");
-    EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), "warm");
+    EXPECT_EQ(Peer::startWord(*frame), "cold");
+    EXPECT_EQ(Peer::endWord(*frame), "warm");
     EXPECT_EQ(Peer::shortestPath(*frame), 4);
     EXPECT_EQ(statusText(), "0 Words Used");
 
@@ -169,7 +169,7 @@ TEST_F(PairCacheTest, WaitingGameStartsWithTheNextPairAndAsksForMoreOnce)
     fillStock(1);
     EXPECT_EQ(held(), 1u);
     EXPECT_TRUE(drainWorkerJobs().empty());
-    EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "cold");
+    EXPECT_EQ(Peer::startWord(*frame), "cold");
     EXPECT_EQ(statusText(), "0 Words Used");
 }
 

@@ -237,7 +237,7 @@ TEST_F(PathCalculatorTest, RefusedInputWhileAGameWaitsLeavesItWaiting)
 
     reportPair(wxT("cold warm"), 5);
     EXPECT_FALSE(Peer::waitingForPair(*frame));
-    EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "cold");
+    EXPECT_EQ(Peer::startWord(*frame), "cold");
     EXPECT_EQ(statusText(), "0 Words Used");
 }
 

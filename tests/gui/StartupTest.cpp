@@ -79,8 +79,8 @@ TEST(NormalStart, NoBoxAndBothThreadsRun)
         frame->Show(true);
         EXPECT_TRUE(pumpUntil([&] { return !Peer::startEndPairQueue(*frame).empty(); }));
     }
-    EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "");
-    EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), "");
+    EXPECT_EQ(Peer::startWord(*frame), "");
+    EXPECT_EQ(Peer::endWord(*frame), "");
     EXPECT_EQ(Peer::combo(*frame)->GetCount(), 0u);
     EXPECT_FALSE(Peer::waitingForPair(*frame));
     // Stopping twice, the second time from the destructor, is harmless.

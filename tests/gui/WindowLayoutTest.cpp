@@ -171,18 +171,10 @@ const ControlCase controls[] = {
     {"labelFindPathResultDescription", WINDOW(labelFindPathResultDescription), WINDOW(panelTop), wxID_ANY,
      "Shortest Path", true, true},
     {"labelFindPathResult", WINDOW(labelFindPathResult), WINDOW(panelTop), wxID_ANY, "", false, true},
-    {"labelStartWordDescriptionBottom", WINDOW(labelStartWordDescriptionBottom), WINDOW(panelBottom), wxID_ANY,
-     "Starting Word", true, true},
-    {"labelStartWord", WINDOW(labelStartWord), WINDOW(panelBottom), wxID_ANY, "", false, true},
-    {"labelEndWordDescriptionBottom", WINDOW(labelEndWordDescriptionBottom), WINDOW(panelBottom), wxID_ANY,
-     "Ending Word", true, true},
-    {"labelEndWord", WINDOW(labelEndWord), WINDOW(panelBottom), wxID_ANY, "", false, true},
-    {"labelWordListDescription", WINDOW(labelWordListDescription), WINDOW(panelBottom), wxID_ANY, "Path", true,
-     true},
-    {"labelWordList", WINDOW(labelWordList), WINDOW(panelBottom), wxID_ANY, "", false, true},
+    {"ladder", WINDOW(ladder), WINDOW(panelBottom), wxID_ANY, "", false, true},
     {"labelWordListStatus", WINDOW(labelWordListStatus), WINDOW(panelBottom), wxID_ANY, "Select Next Word", false,
      true},
-    {"combo", WINDOW(combo), WINDOW(panelBottom), ID_COMBO_BOX, "", false, true},
+    {"combo", WINDOW(combo), WINDOW(field), ID_COMBO_BOX, "", false, true},
     {"buttonUndo", WINDOW(buttonUndo), WINDOW(panelBottom), ID_BUTTON_UNDO, "&Undo", false, false},
     {"buttonRedo", WINDOW(buttonRedo), WINDOW(panelBottom), ID_BUTTON_REDO, "&Redo", false, false},
     {"line", WINDOW(line), WINDOW(panel), wxID_ANY, "", false, true},
@@ -217,12 +209,12 @@ TEST_F(FrameTest, ControlsHaveTheirCaptionsIdentifiersParentsAndStates)
     EXPECT_EQ(Peer::panel(*frame)->GetParent(), frame);
 }
 
-TEST_F(FrameTest, DropDownIsEmptyAndCannotBeTypedInto)
+TEST_F(FrameTest, DropDownIsEmptyAndTakesTyping)
 {
     quiet();
     wxComboBox* combo = Peer::combo(*frame);
     EXPECT_EQ(combo->GetCount(), 0u);
-    EXPECT_FALSE(combo->IsEditable());
+    EXPECT_TRUE(combo->IsEditable());
 }
 
 TEST_F(FrameTest, PathCalculatorAndLineStartHiddenWithTheirToolAndMenuOff)

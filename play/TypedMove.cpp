@@ -1,0 +1,70 @@
+#include "TypedMove.h"
+
+#include <wx/intl.h>
+
+#include "StringConversion.h"
+#include "WordListUtil.h"
+
+std::string TypedMove::normalise(const wxString& typed)
+{
+    wxString text = typed;
+    text.Trim(true).Trim(false);
+    return WordListUtil::toString(text.Lower());
+}
+
+TypedMove::Result TypedMove::check(const wxString& current, const wxString& typed,
+                                   const std::set<std::string>& nextWords, const Dictionary& dictionary)
+{
+    const std::string word = normalise(typed);
+    const std::string from = WordListUtil::toString(current);
+    Result result;
+    result.word = WordListUtil::toWxString(word);
+    if (word.empty())
+        result.verdict = EMPTY;
+    else if (nextWords.count(word) > 0)
+        result.verdict = MOVE;
+    else if (word == from)
+        result.verdict = SAME_WORD;
+    else if (dictionary.find(word) == dictionary.end())
+        result.verdict = NOT_A_WORD;
+    else
+        result.verdict = NOT_ONE_EDIT;
+    result.reason = reasonFor(result.verdict, from, word);
+    return result;
+}
+
+std::vector<wxString> TypedMove::completions(const wxString& typed, const std::set<std::string>& nextWords)
+{
+    const std::string prefix = normalise(typed);
+    std::vector<wxString> found;
+    // The set is in byte order, so the words with the prefix stand together.
+    for (auto it = nextWords.lower_bound(prefix); it != nextWords.end() && it->compare(0, prefix.size(), prefix) == 0;
+         ++it)
+        found.push_back(WordListUtil::toWxString(*it));
+    return found;
+}
+
+// A word as messages quote it: shortened, so that a pasted page cannot
+// stretch the window.
+wxString TypedMove::quoted(const std::string& word)
+{
+    return WordListUtil::toWxString(StringConversion::shortenForDisplay(word));
+}
+
+wxString TypedMove::reasonFor(Verdict verdict, const std::string& current, const std::string& typed)
+{
+    switch (verdict) {
+    case MOVE:
+        return wxString();
+    case EMPTY:
+        return wxString::Format(_("Type a word one edit from \"%s\"."), quoted(current));
+    case SAME_WORD:
+        return wxString::Format(_("\"%s\" is the word you are on."), quoted(typed));
+    case NOT_A_WORD:
+        return wxString::Format(_("\"%s\" is not in the word list."), quoted(typed));
+    case NOT_ONE_EDIT:
+        // TRANSLATORS: the typed word, then the word the player is on.
+        return wxString::Format(_("\"%s\" is not one edit from \"%s\"."), quoted(typed), quoted(current));
+    }
+    return wxString();
+}

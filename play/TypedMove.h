@@ -1,0 +1,57 @@
+#ifndef RUNGLE_TYPEDMOVE_H
+#define RUNGLE_TYPEDMOVE_H
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "WordTypes.h"
+
+// What the player typed as the next word: the move it makes, or why it is
+// none; and the next words that complete what is typed so far.
+class TypedMove
+{
+public:
+    enum Verdict {
+        MOVE,
+        EMPTY,            // nothing typed
+        SAME_WORD,        // the current word itself
+        NOT_A_WORD,       // not in the word list
+        NOT_ONE_EDIT      // a word, but more than one edit away
+    };
+
+    struct Result
+    {
+        Verdict verdict = EMPTY;
+        // The word of the move as the list spells it; for a refusal, the
+        // typed word as it was compared.
+        wxString word;
+        // Empty for a move; otherwise the reason in the player's language.
+        wxString reason;
+
+        bool isMove() const { return verdict == MOVE; }
+    };
+
+    // Judges typed as the next word after current. Blanks around it are
+    // ignored and capitals are read as small letters, as the word list holds
+    // only small letters; nextWords are the words one edit from current.
+    static Result check(const wxString& current, const wxString& typed, const std::set<std::string>& nextWords,
+                        const Dictionary& dictionary);
+
+    // The next words that begin with typed (read as check reads it), in the
+    // order of nextWords. Nothing typed offers them all.
+    static std::vector<wxString> completions(const wxString& typed, const std::set<std::string>& nextWords);
+
+    // The typed text as it is compared with the word list.
+    static std::string normalise(const wxString& typed);
+
+private:
+    TypedMove() = delete;
+
+    static wxString reasonFor(Verdict verdict, const std::string& current, const std::string& typed);
+    static wxString quoted(const std::string& word);
+};
+
+#endif

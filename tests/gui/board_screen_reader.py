@@ -1,0 +1,80 @@
+"""Reads the board's pieces through the accessibility bus, as a screen
+reader would, and checks that the rungs read as words, the goal as its
+word, the status texts as text and the next-word field by the current word.
+
+    board_screen_reader.py APPLICATION_NAME
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def find_application(name, seconds=30):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def walk(node, found):
+    if node is None:
+        return
+    found.append((node.getRoleName(), node.name or ""))
+    for child in node:
+        walk(child, found)
+
+
+def read_window(app, seconds=30):
+    """The (role, name) of every object, once the ladder is there."""
+    deadline = time.time() + seconds
+    found = []
+    while time.time() < deadline:
+        found = []
+        walk(app, found)
+        if any(name == "warm" for _, name in found):
+            return found
+        time.sleep(0.2)
+    return found
+
+
+def main():
+    app = find_application(sys.argv[1])
+    if app is None:
+        print("the program never showed up on the accessibility bus")
+        return 1
+    found = read_window(app)
+    labels = [name for role, name in found if role == "label"]
+    problems = []
+
+    ladder = ["cold", "cord", "card", "ward", "wad", "ward"]
+    rungs = [name for name in labels if name in set(ladder)]
+    if rungs[: len(ladder)] != ladder:
+        problems.append("the rungs read %r, not %r" % (rungs, ladder))
+    if "warm" not in labels:
+        problems.append("no label reads the goal, warm")
+    if "Goal" not in labels:
+        problems.append("the goal has no caption")
+    if not any("5 Words Used" in name and "1 step to go at best" in name for name in labels):
+        problems.append("no label reads the status texts")
+    named_field = [role for role, name in found if name == "Next word after ward"]
+    if not named_field:
+        problems.append("nothing is named after the current word")
+
+    for problem in problems:
+        print(problem)
+    if problems:
+        print("what the bus shows:")
+        for role, name in found:
+            print("  %s: %r" % (role, name))
+        return 1
+    print("read %d rungs, the goal, the status texts and the field (%s)" % (len(ladder), ", ".join(named_field)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
