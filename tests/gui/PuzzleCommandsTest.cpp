@@ -34,7 +34,7 @@ protected:
         ModalInterceptor::instance().messageBoxAnswer = wxID_YES;
         stockPair("cold ward", 4);
         menuCommand(ID_NEW_GAME);
-        ASSERT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "cold");
+        ASSERT_EQ(Peer::startWord(*frame), "cold");
         pick("cord");
         ModalInterceptor::instance().reset();
     }
@@ -81,7 +81,7 @@ TEST_F(PuzzleCommandsTest, NewGameMidGameAsksAndReturnKeepsTheGame)
         EXPECT_EQ(boxes[0].message, "Leave the game in play? It will count as a game lost.");
         EXPECT_TRUE(boxes[0].style & wxYES_NO);
         EXPECT_TRUE(boxes[0].style & wxNO_DEFAULT) << "Return keeps the game";
-        EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), c.startWord);
+        EXPECT_EQ(Peer::startWord(*frame), c.startWord);
         EXPECT_EQ(Peer::game(*frame).getWordsUsed(), c.wordsUsed);
         emptyStock();
     }
@@ -94,12 +94,12 @@ TEST_F(PuzzleCommandsTest, AnUntouchedOrWonGameIsLeftWithoutAQuestion)
     menuCommand(ID_NEW_GAME);
     stockPair("cold colt", 2);
     menuCommand(ID_NEW_GAME);
-    EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), "colt") << "untouched";
+    EXPECT_EQ(Peer::endWord(*frame), "colt") << "untouched";
     pick("colt");
     ASSERT_TRUE(Peer::game(*frame).isWon());
     stockPair("cold ward", 4);
     menuCommand(ID_NEW_GAME);
-    EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), "ward") << "won";
+    EXPECT_EQ(Peer::endWord(*frame), "ward") << "won";
     for (const InterceptedDialog& box : ModalInterceptor::instance().messageBoxes())
         EXPECT_FALSE(box.message.StartsWith("Leave")) << "only the win was told";
 }
@@ -128,7 +128,7 @@ TEST_F(PuzzleCommandsTest, TheDailyIsPlayedOnceAndItsResultSharedWithoutItsWords
     menuCommand(ID_DAILY_PUZZLE);
     EXPECT_TRUE(drainWorkerJobs().empty());
     EXPECT_EQ(statusText(), "Today's Daily Puzzle is played: solved in 3 steps");
-    EXPECT_EQ(Peer::labelWordList(*frame)->GetLabel().Find("ward") != wxNOT_FOUND, true);
+    EXPECT_EQ(Peer::chain(*frame).Find("ward") != wxNOT_FOUND, true);
     EXPECT_EQ(frame->getStatistics().total().played, 1);
     EXPECT_EQ(frame->puzzleCommands().shareText(), shared);
 
@@ -188,8 +188,8 @@ TEST_F(PuzzleCommandsTest, ACodeOpensItsPuzzleAndABadOneChangesNothing)
 
     const std::string code = PuzzleCode::encode("bold", "warm");
     ASSERT_TRUE(frame->puzzleCommands().openPuzzle(code));
-    EXPECT_EQ(Peer::labelStartWord(*frame)->GetLabel(), "bold");
-    EXPECT_EQ(Peer::labelEndWord(*frame)->GetLabel(), "warm");
+    EXPECT_EQ(Peer::startWord(*frame), "bold");
+    EXPECT_EQ(Peer::endWord(*frame), "warm");
     EXPECT_EQ(Peer::game(*frame).getKind(), GameKind::SHARED);
     EXPECT_TRUE(frame->GetTitle().Contains(code));
 }
