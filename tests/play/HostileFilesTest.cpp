@@ -91,7 +91,8 @@ const Hostile HOSTILE[] = {
          fs::resize_file(path, DataFile::MAX_BYTES + 1);
      }},
     {"Binary", [](const TempFolder&, const std::string& path, const std::string&) {
-         writeFile(path, std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 14));
+         static const char bytes[] = "\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe";
+         writeFile(path, std::string(bytes, sizeof bytes - 1));
      }},
     {"Utf16", [](const TempFolder&, const std::string& path, const std::string& good) {
          writeFile(path, utf16(good));
