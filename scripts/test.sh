@@ -14,7 +14,7 @@ bash "$root/scripts/build.sh" build
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer: engine, play and window tests"
 bash "$root/scripts/build.sh" build-asan -DRUNGLE_ASAN=ON -DRUNGLE_BUILD_BENCH=OFF \
-  -- engine_tests play_tests gui_tests accessibility_probe rungle_data
+  -- engine_tests play_tests gui_tests accessibility_probe board_pieces rungle_data
 (cd "$root/build-asan" && ctest --output-on-failure -L 'engine|play')
 # GTK and its libraries keep memory until the process ends, by design: the
 # window tests are checked for every other fault, but not for leaks.
