@@ -66,7 +66,7 @@ bool AccessibleName::set(wxWindow* window, const wxString& name)
         return false;
     nameWidget(widget, name);
     // A combo box with a text field is read through the field it focuses.
-    if (wxDynamicCast(window, wxComboBox) && atk().binChild && atk().isA && atk().binType &&
+    if (dynamic_cast<wxComboBox*>(window) && atk().binChild && atk().isA && atk().binType &&
         atk().isA(widget, atk().binType())) {
         if (void* child = atk().binChild(widget))
             nameWidget(child, name);
