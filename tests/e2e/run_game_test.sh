@@ -29,6 +29,12 @@
 #               shows the same words; a move keeps the title.
 #   puzzle-code the small list: `rungle --puzzle CODE` opens on the puzzle of
 #               the code, named in the title.
+#   typing      the ring list, cold to warm by its code, under openbox: a
+#               word that is no move, typed with Return, shows its reason
+#               under the field and changes nothing above it, and the next
+#               key takes the reason away; thirty typed moves back and forth
+#               keep the window's size and the field in its place; the
+#               ladder typed word by word with Return wins the game.
 #   resume      the ring list: a move taken back, then Ctrl+Q mid-game; the
 #               game is in the data folder, and the next start shows the
 #               window as it was, with the move there to redo.
@@ -1014,6 +1020,115 @@ case_puzzle_code() {
   expect_exit "Ctrl+Q"
 }
 
+# cold to warm on the ring list, as `rungle-ladder --code cold warm` writes it.
+RING_CODE=1FMP-5QGP-NB8W-A918-76WS
+RING_LADDER="cord card ward warm"
+
+# The rows of the window from the top to just above the next-word field:
+# the ladder, with the goal at its foot.
+above_field() {
+  local screen=$1 boxes width top
+  boxes=$(white_boxes "$screen")
+  [ -n "$boxes" ] || fail "the next-word field was not found in $(basename "$screen")"
+  top=$(tail -n 1 <<<"$boxes" | awk '{ print $1 }')
+  width=$(identify -format '%w' "$screen")
+  echo "${width}x$((top - 3))+0+0"
+}
+
+# The rows below the next-word field, where the reason for a refused word
+# shows.
+below_field() {
+  local screen=$1 boxes size bottom
+  boxes=$(white_boxes "$screen")
+  bottom=$(tail -n 1 <<<"$boxes" | awk '{ print $2 }')
+  size=$(identify -format '%w %h' "$screen")
+  echo "${size% *}x$((${size#* } - bottom - 3))+0+$((bottom + 3))"
+}
+
+# A word typed into the field, then Return; the completion list that typing
+# may open must not take the Return.
+type_move() {
+  xdo type --delay 40 "$1"
+  sleep 0.3
+  xdo key Return
+  sleep 0.4
+}
+
+# A whole game by typing: a refused word, thirty moves back and forth, then
+# the ladder to the ending word.
+case_typing() {
+  ring_dictionary "$WORK/ring.txt"
+  prepare_dir "$WORK/ring.txt"
+  start_wm
+  (cd "$DIR" && exec "$GAME" --puzzle "$RING_CODE" >"$DIR/stdout" 2>"$DIR/stderr") &
+  PID=$!
+  trap end_case EXIT
+  WIN=$(wait_window '^Word Rungle' NORMAL "main window" "$WAIT_START") || exit 1
+  wait_title "^Word Rungle - Puzzle $RING_CODE\$" "the puzzle's title" "$WAIT_START" >/dev/null || exit 1
+  focus_on "$WIN" "the main window"
+  park_pointer
+  local size started fresh
+  started=$(settled_shot started) || exit 1
+  size=$(window_size)
+  log "cold to warm opened by its code: window $size"
+
+  # "wart" is not in the list, "card" is two edits from cold: each makes no
+  # move and says why below the field, until the next key.
+  local word refused cleared
+  for word in wart card; do
+    type_move "$word"
+    refused=$(settled_shot "refused-$word") || exit 1
+    [ "$(pixels_changed "$started" "$refused" "$(above_field "$started")")" -eq 0 ] ||
+      fail "the refused word $word changed the ladder"
+    [ "$(pixels_changed "$started" "$refused" "$(below_field "$started")")" -gt 50 ] ||
+      fail "no reason shown below the field for $word"
+    # Left moves the cursor and opens no list over the reason's place.
+    xdo key Left
+    cleared=$(settled_shot "next-key-$word") || exit 1
+    [ "$(pixels_changed "$started" "$cleared" "$(below_field "$started")")" -eq 0 ] ||
+      fail "the reason for $word stayed after the next key"
+    xdo key ctrl+a BackSpace Escape
+    cleared=$(settled_shot "cleared-$word") || exit 1
+    [ "$(pixels_changed "$started" "$cleared")" -eq 0 ] || fail "the window is not as it was after $word"
+    log "$word: a reason shown, nothing else changed, gone at the next key"
+  done
+
+  # Thirty moves: the ladder scrolls inside the window, which keeps its
+  # size, and the field stays where it was.
+  local i before after
+  before=$started
+  for ((i = 0; i < 30; i++)); do
+    if ((i % 2)); then word=cold; else word=cord; fi
+    type_move "$word"
+    [ "$(window_size)" = "$size" ] || fail "move $((i + 1)) changed the window from $size to $(window_size)"
+  done
+  after=$(settled_shot thirty-moves) || exit 1
+  [ "$(white_boxes "$after" | tail -n 1)" = "$(white_boxes "$started" | tail -n 1)" ] ||
+    fail "the next-word field moved after thirty moves"
+  [ "$(pixels_changed "$started" "$after" "$(above_field "$started")")" -gt 50 ] ||
+    fail "thirty moves left the ladder as it was"
+  log "thirty typed moves, the window still $size"
+
+  # Back at cold: the ladder to warm, typed.
+  for word in $RING_LADDER; do
+    before=$(settled_shot "before-$word") || exit 1
+    type_move "$word"
+    [ "$word" = warm ] && break
+    after=$(settled_shot "after-$word") || exit 1
+    [ "$(pixels_changed "$before" "$after" "$(above_field "$before")")" -gt 20 ] ||
+      fail "typing $word and Return did not add it to the ladder"
+  done
+  local box
+  box=$(wait_window '^Winner!$' DIALOG '"Winner!" box after typing warm') || exit 1
+  log "won by typing: $RING_LADDER"
+  focus_on "$box" '"Winner!" box'
+  xdo key Return
+  wait_window_gone "$box" '"Winner!" box'
+  focus_on "$WIN" "the main window after the \"Winner!\" box"
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q"
+}
+
 # After one Return: exactly one message box with the title, dismissed with
 # Return, and no second one after it.
 expect_one_box() {
@@ -1366,6 +1481,7 @@ run_case settings case_settings
 run_case daily case_daily
 run_case resume case_resume
 run_case puzzle-code case_puzzle_code
+run_case typing case_typing
 run_case long-typed-word case_long_typed_word
 for list in capitals one-word; do
   run_case "$list" case_no_connected_words "$list"
