@@ -1,5 +1,7 @@
 #include "PathCalculatorPanel.h"
 
+#include <algorithm>
+
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
@@ -18,6 +20,16 @@ wxString problemMessage(const Match::InputProblem& problem)
 {
     const wxString message = wxGetTranslation(wxString::FromUTF8(problem.message));
     return problem.word.empty() ? message : wxString::Format(message, WordListUtil::toWxString(problem.word));
+}
+
+// GTK measures a text box by its theme's metrics rather than by the text's:
+// with large text (GDK_DPI_SCALE=2) the box came out shorter than a line and
+// cut the typed word in half. Room for a line of its font and the frame the
+// theme draws round it at the normal size.
+void holdWholeLine(wxTextCtrl* box)
+{
+    const int frame = box->FromDIP(10);
+    box->SetMinSize(wxSize(-1, std::max(box->GetBestSize().y, box->GetCharHeight() + frame)));
 }
 
 } // namespace
@@ -39,6 +51,8 @@ void PathCalculatorPanel::buildControls()
     labelEndWordDescriptionTop = makeCaption(this, _("Ending Word"));
     textBoxEndWord =
         new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+    holdWholeLine(textBoxStartWord);
+    holdWholeLine(textBoxEndWord);
     buttonFindPath = new wxButton(this, ID_BUTTON_FIND_PATH, _("Find &Path"));
     buttonFindPath->SetToolTip(_("Find Shortest Possible Path"));
     buttonFindPath->SetDefault();
