@@ -350,19 +350,12 @@ void collectTextControls(wxWindow* window, std::vector<wxWindow*>& found)
     }
 }
 
-TEST_F(WindowFitTest, EveryTextIsWholeAndTheWindowHoldsItsContents)
+// Each text control shown is as large as its text, and the window holds
+// what it shows.
+void expectWhole(RungleFrame& frame)
 {
-    quiet();
-    // All the window can show at once: a game with its distance, and the
-    // path calculator.
-    stockPair(wxT("cold warm"), 5);
-    menuCommand(ID_NEW_GAME);
-    menuCommand(ID_SHOW_DISTANCE);
-    menuCommand(ID_PATH_CALCULATOR);
-    pumpFor(std::chrono::milliseconds(200));
-
     std::vector<wxWindow*> controls;
-    collectTextControls(frame, controls);
+    collectTextControls(&frame, controls);
     ASSERT_FALSE(controls.empty());
     for (wxWindow* control : controls) {
         const wxSize size = control->GetSize();
@@ -377,19 +370,44 @@ TEST_F(WindowFitTest, EveryTextIsWholeAndTheWindowHoldsItsContents)
         if (!label.empty() && !wraps && !wxDynamicCast(control, wxTextCtrl) && !dynamic_cast<wxComboBox*>(control)) {
             EXPECT_GE(size.x, best.x) << "cut short in width";
         }
+        // A hint shows whole: the drop-down holds its text and, beside it, a
+        // button about as wide as the field is high.
+        wxComboBox* combo = dynamic_cast<wxComboBox*>(control);
+        if (combo && !combo->GetHint().empty()) {
+            EXPECT_GE(size.x, combo->GetTextExtent(combo->GetHint()).x + size.y)
+                << "the hint \"" << combo->GetHint() << "\" is cut short";
+        }
     }
 
-    const wxSize needed = Peer::panel(*frame)->GetSizer()->GetMinSize();
-    EXPECT_GE(frame->GetClientSize().x, needed.x);
-    EXPECT_GE(frame->GetClientSize().y, needed.y);
+    const wxSize needed = Peer::panel(frame)->GetSizer()->GetMinSize();
+    EXPECT_GE(frame.GetClientSize().x, needed.x);
+    EXPECT_GE(frame.GetClientSize().y, needed.y);
     // Every field of the status bar shows a line of its text.
-    wxStatusBar* bar = frame->GetStatusBar();
+    wxStatusBar* bar = frame.GetStatusBar();
     for (int i = 0; i < bar->GetFieldsCount(); ++i) {
         wxRect field;
         ASSERT_TRUE(bar->GetFieldRect(i, field));
         EXPECT_GE(field.height, bar->GetCharHeight()) << "status bar field " << i;
         EXPECT_GE(field.width, bar->GetTextExtent(bar->GetStatusText(i)).x) << "status bar field " << i;
     }
+}
+
+TEST_F(WindowFitTest, EveryTextIsWholeAndTheWindowHoldsItsContents)
+{
+    quiet();
+    {
+        SCOPED_TRACE("before a game");
+        expectWhole(*frame);
+    }
+    // All the window can show at once: a game with its distance, and the
+    // path calculator.
+    stockPair(wxT("cold warm"), 5);
+    menuCommand(ID_NEW_GAME);
+    menuCommand(ID_SHOW_DISTANCE);
+    menuCommand(ID_PATH_CALCULATOR);
+    pumpFor(std::chrono::milliseconds(200));
+    SCOPED_TRACE("a game, its distance and the path calculator");
+    expectWhole(*frame);
 }
 
 } // namespace
