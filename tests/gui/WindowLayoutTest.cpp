@@ -343,8 +343,8 @@ void collectTextControls(wxWindow* window, std::vector<wxWindow*>& found)
     for (wxWindow* child : window->GetChildren()) {
         if (!child->IsShown() || child->IsTopLevel())
             continue;
-        if (wxDynamicCast(child, wxStaticText) || wxDynamicCast(child, wxButton) ||
-            wxDynamicCast(child, wxTextCtrl) || dynamic_cast<wxComboBox*>(child))
+        if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child) ||
+            dynamic_cast<wxTextCtrl*>(child) || dynamic_cast<wxComboBox*>(child))
             found.push_back(child);
         collectTextControls(child, found);
     }
@@ -367,7 +367,7 @@ void expectWhole(RungleFrame& frame)
         // A text box or drop-down scrolls its text sideways; a label that
         // wraps measures its best width before the wrap.
         const bool wraps = label.Contains("\n");
-        if (!label.empty() && !wraps && !wxDynamicCast(control, wxTextCtrl) && !dynamic_cast<wxComboBox*>(control)) {
+        if (!label.empty() && !wraps && !dynamic_cast<wxTextCtrl*>(control) && !dynamic_cast<wxComboBox*>(control)) {
             EXPECT_GE(size.x, best.x) << "cut short in width";
         }
         // A hint shows whole: the drop-down holds its text and, beside it, a
