@@ -138,7 +138,8 @@ void PuzzleCommands::showPlayed(const DailyRecord::Day& day)
     std::vector<wxString> ladder;
     for (const std::string& word : day.ladder)
         ladder.push_back(WordListUtil::toWxString(word));
-    frame.panelBottom->showChain(ladder, static_cast<unsigned int>(ladder.size()));
+    frame.panelBottom->showChain(ladder, static_cast<unsigned int>(ladder.size()),
+                                 WordListUtil::toWxString(day.endWord));
     frame.SetTitle(wxString::Format(_("Word Rungle - Daily Puzzle of %s"), LocaleDate::formatIso(day.date)));
     wxString result = _("Today's Daily Puzzle is played: left unfinished");
     if (day.outcome == GameResult::WON)

@@ -82,6 +82,7 @@ struct RungleFrameTestPeer
     static const WordManager* wordManager(RungleFrame& f) { return &f.game->getWordManager(); }
     static int shortestPath(RungleFrame& f) { return f.game->getShortestPath(); }
     static const Game& game(RungleFrame& f) { return *f.game; }
+    static void resetStatistics(RungleFrame& f) { f.records.resetStatistics(); }
     static wxString winMessage(int steps, int shortest) { return GamePanel::winMessage(steps, shortest); }
 };
 using Peer = RungleFrameTestPeer;

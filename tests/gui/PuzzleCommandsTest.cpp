@@ -147,6 +147,47 @@ TEST_F(PuzzleCommandsTest, TheDailyIsPlayedOnceAndItsResultSharedWithoutItsWords
     }
 }
 
+struct PlayedDailyCase
+{
+    const char* name;
+    std::vector<const char*> moves; // in the daily from cold to ward
+    const char* ladder;             // shown when it is taken again
+    const char* status;
+};
+
+// Taken again after another game, the daily shows its own words, not those
+// of the game played in between.
+TEST_F(PuzzleCommandsTest, APlayedDailyShowsItsOwnWordsAfterAnotherGame)
+{
+    const PlayedDailyCase cases[] = {
+        {"won", {"cord", "card", "ward"}, "cold cord card ward ", "Today's Daily Puzzle is played: solved in 3 steps"},
+        {"left", {"cord"}, "cold cord ", "Today's Daily Puzzle is played: left unfinished"},
+    };
+    for (const PlayedDailyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Peer::resetStatistics(*frame);
+        ModalInterceptor::instance().messageBoxAnswer = wxID_YES;
+        menuCommand(ID_DAILY_PUZZLE);
+        drainWorkerJobs();
+        report(ThreadJob::ID_THREAD_DAILY_PAIR, "cold ward", 4);
+        for (const char* word : c.moves)
+            pick(word);
+        stockPair("bold colt", 3);
+        menuCommand(ID_NEW_GAME);
+        ASSERT_EQ(Peer::endWord(*frame), "colt");
+        pick("cold");
+
+        drainWorkerJobs();
+        menuCommand(ID_DAILY_PUZZLE);
+        EXPECT_TRUE(drainWorkerJobs().empty()) << "shown, not drawn again";
+        EXPECT_EQ(Peer::startWord(*frame), "cold");
+        EXPECT_EQ(Peer::endWord(*frame), "ward");
+        EXPECT_EQ(Peer::chain(*frame), c.ladder);
+        EXPECT_EQ(statusText(), c.status);
+        ModalInterceptor::instance().reset();
+    }
+}
+
 TEST_F(PuzzleCommandsTest, ARandomGameHasNothingToShare)
 {
     stockPair("cold colt", 2);
