@@ -17,6 +17,7 @@
 #include "LocaleDate.h"
 #include "MainMenus.h"
 #include "Match.h"
+#include "PathCalculatorPanel.h"
 #include "PuzzleCode.h"
 #include "RungleFrame.h"
 #include "ShareText.h"
@@ -78,6 +79,7 @@ PuzzleCommands::PuzzleCommands(RungleFrame& frame) : frame(frame)
     frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { pastDaily(); }, ID_PAST_DAILY);
     frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { openCode(); }, ID_OPEN_PUZZLE_CODE);
     frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { makePuzzle(); }, ID_MAKE_PUZZLE);
+    frame.Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { makePuzzleOfLadder(); }, ID_BUTTON_MAKE_PUZZLE);
     frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { shareResult(); }, ID_SHARE_RESULT);
     frame.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { updateShare(event); }, ID_SHARE_RESULT);
 }
@@ -294,9 +296,22 @@ void PuzzleCommands::makePuzzle()
         refuse(_("Type two words: the starting word and the ending word."));
         return;
     }
+    showCode(pair[0], pair[1]);
+}
+
+// The ends of the ladder the path calculator shows.
+void PuzzleCommands::makePuzzleOfLadder()
+{
+    const std::vector<std::string> ladder = wordsOf(frame.panelTop->shownLadder());
+    if (!ladder.empty())
+        showCode(ladder.front(), ladder.back());
+}
+
+void PuzzleCommands::showCode(const std::string& startWord, const std::string& endWord)
+{
     const Match& match = *frame.matchObject;
-    const PuzzleCode::Result made =
-        PuzzleCode::make(pair[0], pair[1], match.getDictionary(), [&match](const std::string& from, const std::string& to) {
+    const PuzzleCode::Result made = PuzzleCode::make(
+        startWord, endWord, match.getDictionary(), [&match](const std::string& from, const std::string& to) {
             return match.shortestPathFromStartWordToEndWord(from, to);
         });
     if (!made.ok()) {

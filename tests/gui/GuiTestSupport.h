@@ -68,6 +68,7 @@ struct RungleFrameTestPeer
     static wxTextCtrl* textBoxEndWord(RungleFrame& f) { return f.panelTop->textBoxEndWord; }
     static wxComboBox* combo(RungleFrame& f) { return f.panelBottom->field->comboBox(); }
     static wxButton* buttonFindPath(RungleFrame& f) { return f.panelTop->buttonFindPath; }
+    static wxButton* buttonMakePuzzle(RungleFrame& f) { return f.panelTop->buttonMakePuzzle; }
     static wxButton* buttonUndo(RungleFrame& f) { return f.panelBottom->buttonUndo; }
     static wxButton* buttonRedo(RungleFrame& f) { return f.panelBottom->buttonRedo; }
     static Queue* workerQueue(RungleFrame& f) { return f.work->workerQueue.get(); }

@@ -246,4 +246,39 @@ TEST_F(PuzzleCommandsTest, ACalculatorAnswerToTheGameInPlayMarksItHelpedOnce)
     EXPECT_EQ(statusText(), "1 Word Used") << "told once";
 }
 
+// The calculator's ladder made into a puzzle by the button beside it, which
+// is there only while a ladder of two words or more is shown.
+TEST_F(PuzzleCommandsTest, TheCalculatorsLadderBecomesAPuzzleCode)
+{
+    menuCommand(ID_PATH_CALCULATOR);
+    wxButton* button = Peer::buttonMakePuzzle(*frame);
+    EXPECT_FALSE(button->IsEnabled()) << "no ladder yet";
+    const struct {
+        const char* ladder;
+        int words;
+        bool on;
+    } answers[] = {{"cold", 1, false}, {"", 0, false}, {"cold cord card ward", 4, true}};
+    for (const auto& answer : answers) {
+        report(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, answer.ladder, answer.words);
+        EXPECT_EQ(button->IsEnabled(), answer.on) << answer.ladder;
+    }
+
+    wxString shownCode;
+    ModalInterceptor::instance().onDialog = [&](wxDialog* dialog) {
+        if (wxTextEntryDialog* entry = dynamic_cast<wxTextEntryDialog*>(dialog))
+            shownCode = entry->GetValue();
+    };
+    click(button);
+    EXPECT_EQ(shownCode, PuzzleCode::encode("cold", "ward"));
+    ASSERT_TRUE(frame->puzzleCommands().openPuzzle(shownCode));
+    EXPECT_EQ(Peer::startWord(*frame), "cold");
+    EXPECT_EQ(Peer::endWord(*frame), "ward");
+
+    // A new request takes the button away until its answer comes.
+    Peer::textBoxStartWord(*frame)->ChangeValue("bold");
+    Peer::textBoxEndWord(*frame)->ChangeValue("zebra");
+    click(Peer::buttonFindPath(*frame));
+    EXPECT_FALSE(button->IsEnabled());
+}
+
 } // namespace
