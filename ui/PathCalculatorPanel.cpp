@@ -61,7 +61,8 @@ void PathCalculatorPanel::buildSizer()
     sizerTop->Add(labelFindPathResultDescription, 0, EXPAND_ALL, BORDER);
     sizerTop->Add(labelFindPathResult, 0, EXPAND_ALL, BORDER);
     sizerTop->Add(buttonMakePuzzle, 0, wxALL | wxCENTER, BORDER);
-    sizerTop->AddSpacer(20);
+    // The button takes most of the room that stood below the result.
+    sizerTop->AddSpacer(12);
 }
 
 bool PathCalculatorPanel::findPath()
