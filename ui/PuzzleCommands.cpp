@@ -5,6 +5,7 @@
 
 #include <boost/make_shared.hpp>
 #include <wx/clipbrd.h>
+#include <wx/combo.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/datetime.h>
@@ -49,6 +50,29 @@ std::string isoDate(const wxDateTime& date)
     return WordListUtil::toString(date.FormatISODate());
 }
 
+// The text the date chooser shows, where the toolkit's own chooser has one.
+wxComboCtrl* dateText(wxDatePickerCtrl* picker)
+{
+    for (wxWindow* child : picker->GetChildren())
+        if (wxComboCtrl* combo = dynamic_cast<wxComboCtrl*>(child))
+            return combo;
+    return nullptr;
+}
+
+// The chooser takes a typed date only while it is a date in range, and
+// keeps the last one it took: "12/25/202", on the way to a later date,
+// is the year 202. OK plays the date only when the text shows it; else the
+// text is put back to the date taken, for the player to see and confirm.
+bool showsItsDate(wxDatePickerCtrl* picker)
+{
+    wxComboCtrl* text = dateText(picker);
+    if (!text)
+        return true;
+    const wxString typed = text->GetValue().Strip(wxString::both);
+    picker->SetValue(picker->GetValue());
+    return text->GetValue() == typed;
+}
+
 // A date before today, chosen with the keyboard or the calendar; invalid
 // when the player cancels.
 wxDateTime choosePastDate(wxWindow* parent)
@@ -59,10 +83,26 @@ wxDateTime choosePastDate(wxWindow* parent)
     wxStaticText* label = new wxStaticText(&dialog, wxID_ANY, _("&Date of the puzzle:"));
     wxDatePickerCtrl* picker = new wxDatePickerCtrl(&dialog, wxID_ANY, yesterday, wxDefaultPosition,
                                                     wxDefaultSize, wxDP_DEFAULT | wxDP_SHOWCENTURY);
-    picker->SetRange(wxInvalidDateTime, yesterday);
+    // Years of fewer than four digits are ones still being typed.
+    picker->SetRange(wxDateTime(1, wxDateTime::Jan, 1000), yesterday);
+    wxStaticText* hint = new wxStaticText(&dialog, wxID_ANY, _("Any date before today."));
     sizer->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, 10);
-    sizer->Add(picker, 0, wxEXPAND | wxALL, 10);
+    sizer->Add(picker, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+    sizer->Add(hint, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
     sizer->Add(dialog.CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
+    dialog.Bind(
+        wxEVT_BUTTON,
+        [&](wxCommandEvent& event) {
+            if (showsItsDate(picker)) {
+                event.Skip();
+                return;
+            }
+            hint->SetLabel(_("That date cannot be played. The box shows the date that would be: OK plays it."));
+            hint->Wrap(picker->GetSize().GetWidth());
+            dialog.Fit();
+            picker->SetFocus();
+        },
+        wxID_OK);
     dialog.SetSizerAndFit(sizer);
     picker->SetFocus();
     if (dialog.ShowModal() != wxID_OK)

@@ -33,9 +33,10 @@
 #               the ring list: New Game after a move asks; the question stays
 #               until answered, Return keeps the game, Alt+L (Leave Game)
 #               starts the next one and the statistics count one game lost.
-#   past-daily  the full word list: a date typed into Game > Past Daily
-#               Puzzle's chooser plays that date's daily, and Show Solution
-#               counts it as a medium game and a past daily, not a daily.
+#   past-daily  the full word list: in Game > Past Daily Puzzle's chooser a
+#               later date typed is not taken, an earlier one plays that
+#               date's daily, and Show Solution counts it as a medium game
+#               and a past daily, not a daily.
 #   resume      the ring list: a move taken back, then Ctrl+Q mid-game; the
 #               game is in the data folder, and the next start shows the
 #               window as it was, with the move there to redo.
@@ -1109,6 +1110,14 @@ case_past_daily() {
   local box typed expected
   box=$(wait_window '^Past Daily Puzzle$' DIALOG "the date chooser") || exit 1
   focus_on "$box" "the date chooser"
+  # A later date is not played: the chooser stays, showing the date it
+  # would play instead.
+  xdo key ctrl+a
+  xdo type --delay 40 "$(date -d tomorrow +%m/%d/%Y)"
+  xdo key Return
+  sleep 1.5
+  find_windows '' | grep -qx "$box" || fail "a date after today was taken"
+  shot later-date-refused "$box" >/dev/null
   typed=$(date -d '9 days ago' +%m/%d/%Y)
   expected=$(date -d '9 days ago' +%F)
   xdo key ctrl+a
