@@ -58,6 +58,9 @@ void PathCalculatorPanel::buildControls()
     buttonFindPath->SetDefault();
     labelFindPathResultDescription = makeCaption(this, _("Shortest Path"));
     labelFindPathResult = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    buttonMakePuzzle = new wxButton(this, ID_BUTTON_MAKE_PUZZLE, _("Make Puzzle of This &Ladder"));
+    buttonMakePuzzle->SetToolTip(_("A puzzle code of the ladder's starting and ending words"));
+    buttonMakePuzzle->Disable();
 }
 
 void PathCalculatorPanel::buildSizer()
@@ -71,13 +74,16 @@ void PathCalculatorPanel::buildSizer()
     sizerTop->Add(buttonFindPath, 0, wxALL | wxCENTER, BORDER);
     sizerTop->Add(labelFindPathResultDescription, 0, EXPAND_ALL, BORDER);
     sizerTop->Add(labelFindPathResult, 0, EXPAND_ALL, BORDER);
-    sizerTop->AddSpacer(50);
+    sizerTop->Add(buttonMakePuzzle, 0, wxALL | wxCENTER, BORDER);
+    // The button takes most of the room that stood below the result.
+    sizerTop->AddSpacer(12);
 }
 
 bool PathCalculatorPanel::findPath()
 {
     labelFindPathResult->SetLabel(wxEmptyString);
     labelFindPathResultDescription->SetLabel(_("Shortest Path"));
+    ladder.clear();
     enableControls(false);
 
     const std::string startWord = WordListUtil::toString(textBoxStartWord->GetValue());
@@ -92,9 +98,11 @@ bool PathCalculatorPanel::findPath()
     return false;
 }
 
-void PathCalculatorPanel::showResult(const wxString& ladder, int wordCount)
+void PathCalculatorPanel::showResult(const wxString& answer, int wordCount)
 {
-    labelFindPathResult->SetLabel(ladder);
+    // A ladder of one word is no puzzle.
+    ladder = wordCount > 1 ? answer : wxString();
+    labelFindPathResult->SetLabel(answer);
     labelFindPathResult->Wrap(GetSize().GetWidth() - 5);
     if (wordCount < 0) {
         labelFindPathResultDescription->SetLabel(_("Shortest Path"));
@@ -111,6 +119,7 @@ void PathCalculatorPanel::showResult(const wxString& ladder, int wordCount)
 
 void PathCalculatorPanel::enableControls(bool on)
 {
+    buttonMakePuzzle->Enable(on && !ladder.empty());
     buttonFindPath->Enable(on);
     if (on)
         buttonFindPath->SetFocus();

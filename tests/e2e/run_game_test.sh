@@ -35,6 +35,14 @@
 #               key takes the reason away; thirty typed moves back and forth
 #               keep the window's size and the field in its place; the
 #               ladder typed word by word with Return wins the game.
+#   leave-question, leave-question-wm (under openbox)
+#               the ring list: New Game after a move asks; the question stays
+#               until answered, Return keeps the game, Alt+L (Leave Game)
+#               starts the next one and the statistics count one game lost.
+#   past-daily  the full word list: in Game > Past Daily Puzzle's chooser a
+#               later date typed is not taken, an earlier one plays that
+#               date's daily, and Show Solution counts it as a medium game
+#               and a past daily, not a daily.
 #   resume      the ring list: a move taken back, then Ctrl+Q mid-game; the
 #               game is in the data folder, and the next start shows the
 #               window as it was, with the move there to redo.
@@ -1129,6 +1137,122 @@ case_typing() {
   expect_exit "Ctrl+Q"
 }
 
+# The statistics file's value of a key; nothing if absent.
+statistic() {
+  awk -F= -v key="$1" '$1 == key { print $2 }' "$XDG_DATA_HOME/rungle/statistics" 2>/dev/null
+}
+
+# Waits for the statistics file to hold each "key=value" given.
+expect_statistics() {
+  local pair deadline=$((SECONDS + WAIT_STEP))
+  for pair in "$@"; do
+    until [ "$(statistic "${pair%%=*}")" = "${pair#*=}" ]; do
+      [ $SECONDS -lt $deadline ] ||
+        fail "the statistics do not say $pair: $(cat "$XDG_DATA_HOME/rungle/statistics" 2>&1 | tr '\n' ' ')"
+      sleep 0.1
+    done
+  done
+}
+
+# New Game in the middle of a game asks first: the question stays until it
+# is answered, Return keeps the game as it was, and Leave Game (Alt+L)
+# starts the next one and counts the one left as a game lost.
+# $1: "wm" to play under a window manager.
+case_leave_question() {
+  ring_dictionary "$WORK/ring.txt"
+  prepare_dir "$WORK/ring.txt"
+  [ "${1:-}" != wm ] || start_wm
+  start_game
+  wait_for_start
+  local start_word end_word
+  read -r start_word end_word < <(sed -n '1s/^(Items in queue: [0-9]*) \([a-z]*\) to \([a-z]*\) in [0-9]* steps$/\1 \2/p' "$DIR/stdout")
+  focus_on "$WIN" "the main window"
+  xdo key ctrl+n
+  sleep 1
+  local fresh moved down position box
+  fresh=$(settled_shot new-game) || exit 1
+  position=$(other_than_end "$start_word" "$end_word") || fail "no word next to $start_word but $end_word"
+  open_list_with_down "the move" "$fresh"
+  for ((down = 0; down < position; down++)); do xdo key Down; done
+  xdo key Return
+  wait_popup_gone "the drop-down list"
+  sleep 0.5
+  moved=$(settled_shot moved) || exit 1
+  [ "$(pixels_changed "$fresh" "$moved" "$(above_combo "$fresh")")" -gt 20 ] || fail "the move did not add to the chain"
+
+  xdo key ctrl+n
+  box=$(wait_window '^Word Rungle$' DIALOG "the question on New Game mid-game") || exit 1
+  shot question "$box" >/dev/null
+  sleep 2
+  find_windows '' | grep -qx "$box" || fail "the question closed before it was answered"
+  focus_on "$box" "the question"
+  xdo key Return
+  wait_window_gone "$box" "the question after Return"
+  focus_on "$WIN" "the main window after the question"
+  expect_looks_like "$moved" "the game kept" "$(above_combo "$moved")" >/dev/null
+  [ "$(statistic total.played)" = "" ] || [ "$(statistic total.played)" = 0 ] || fail "the game kept was counted"
+  log "Return kept $start_word to $end_word with its move"
+
+  xdo key ctrl+n
+  box=$(wait_window '^Word Rungle$' DIALOG "the question on New Game, asked again") || exit 1
+  focus_on "$box" "the question"
+  xdo key alt+l
+  wait_window_gone "$box" "the question after Alt+L"
+  focus_on "$WIN" "the main window after leaving"
+  expect_statistics total.played=1 total.won=0 kind.random.played=1
+  local next
+  next=$(settled_shot next-game) || exit 1
+  [ "$(pixels_changed "$moved" "$next" "$(above_combo "$moved")")" -gt 100 ] || fail "Leave Game did not start another game"
+  log "Alt+L left the game, counted as lost, for the next one"
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q"
+}
+
+# A past daily chosen from the keyboard: Game > Past Daily Puzzle, a date
+# typed into the chooser, Return. The title names that date, and the game,
+# given up at once with Show Solution, counts as a game of its length and of
+# its kind, outside the daily record and its streak. The date is typed as
+# the C locale writes it.
+case_past_daily() {
+  prepare_shipped_lists
+  export LC_ALL=C.UTF-8 LANGUAGE=
+  start_game
+  wait_for_start
+  focus_on "$WIN" "the main window"
+  xdo key alt+g
+  wait_popup "the Game menu"
+  xdo key y
+  local box typed expected
+  box=$(wait_window '^Past Daily Puzzle$' DIALOG "the date chooser") || exit 1
+  focus_on "$box" "the date chooser"
+  # A later date is not played: the chooser stays, showing the date it
+  # would play instead.
+  xdo key ctrl+a
+  xdo type --delay 40 "$(date -d tomorrow +%m/%d/%Y)"
+  xdo key Return
+  sleep 1.5
+  find_windows '' | grep -qx "$box" || fail "a date after today was taken"
+  shot later-date-refused "$box" >/dev/null
+  typed=$(date -d '9 days ago' +%m/%d/%Y)
+  expected=$(date -d '9 days ago' +%F)
+  xdo key ctrl+a
+  xdo type --delay 40 "$typed"
+  shot date-typed "$box" >/dev/null
+  xdo key Return
+  wait_window_gone "$box" "the date chooser after Return"
+  wait_title "^Word Rungle - Daily Puzzle of $expected\$" "the past daily's title" "$WAIT_PAIRS" >/dev/null || exit 1
+  log "the daily puzzle of $expected, typed as $typed"
+  focus_on "$WIN" "the main window"
+  xdo key alt+g
+  wait_popup "the Game menu"
+  xdo key s
+  expect_statistics total.played=1 medium.played=1 kind.past-daily.played=1 kind.daily.played=0 \
+    daily.date= daily.streak=0
+  log "counted as a medium game and a past daily, not in the daily record"
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q"
+}
+
 # After one Return: exactly one message box with the title, dismissed with
 # Return, and no second one after it.
 expect_one_box() {
@@ -1482,6 +1606,9 @@ run_case daily case_daily
 run_case resume case_resume
 run_case puzzle-code case_puzzle_code
 run_case typing case_typing
+run_case leave-question case_leave_question
+run_case leave-question-wm case_leave_question wm
+run_case past-daily case_past_daily
 run_case long-typed-word case_long_typed_word
 for list in capitals one-word; do
   run_case "$list" case_no_connected_words "$list"
