@@ -102,6 +102,7 @@ void GamePanel::showOutcome()
         enableControls(false);
     } else {
         labelWordListStatus->SetLabel(_("Select Next Word"));
+        enableUndoRedo();
     }
     fillCombo();
 }
@@ -136,8 +137,18 @@ void GamePanel::fillCombo()
 void GamePanel::enableControls(bool on)
 {
     field->Enable(on);
-    buttonUndo->Enable(on);
-    buttonRedo->Enable(on);
+    buttonUndo->Enable(false);
+    buttonRedo->Enable(false);
+    if (on)
+        enableUndoRedo();
+}
+
+// Each only while there is a step to take back or to make again.
+void GamePanel::enableUndoRedo()
+{
+    const WordManager& chain = game.getWordManager();
+    buttonUndo->Enable(chain.getCurrentIndex() > 1);
+    buttonRedo->Enable(chain.getCurrentIndex() < chain.getWordList().size());
 }
 
 bool GamePanel::canUndo() const

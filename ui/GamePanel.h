@@ -51,6 +51,7 @@ private:
     void fillCombo();
     void announceWin();
     void sendMove(const wxString& word);
+    void enableUndoRedo();
     static wxString winMessage(int steps, int shortest);
 
     const Game& game;
