@@ -93,7 +93,10 @@ void GamePanel::showFirstScreen(bool on)
 {
     if (firstScreen->IsShown() == on)
         return;
-    playSizer->ShowItems(!on);
+    // Each by name: a part of the field that is hidden stays hidden.
+    const std::vector<wxWindow*> playControls = {labelWordListStatus, field, buttonUndo, buttonRedo};
+    for (wxWindow* control : playControls)
+        control->Show(!on);
     firstScreen->Show(on);
     Layout();
     if (!on)

@@ -68,6 +68,8 @@ protected:
         EXPECT_FALSE(newGameEnabled());
         EXPECT_EQ(statusText(), "generating words...");
         EXPECT_TRUE(Peer::waitingForPair(*frame));
+        // The choice is made: the board waits rather than offers another.
+        EXPECT_FALSE(Peer::firstScreen(*frame)->IsShown());
     }
 };
 
