@@ -9,6 +9,9 @@ struct Settings
 {
     enum Length { ANY_LENGTH, EASY, MEDIUM, HARD };
     enum Words { ANY_WORD, COMMON_WORDS };
+    // How many of each there are, to go through them in order.
+    static constexpr int LENGTH_COUNT = HARD + 1;
+    static constexpr int WORDS_COUNT = COMMON_WORDS + 1;
 
     struct Band
     {

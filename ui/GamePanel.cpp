@@ -1,5 +1,6 @@
 #include "GamePanel.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -8,6 +9,7 @@
 
 #include "Caption.h"
 #include "CommandIds.h"
+#include "FirstScreen.h"
 #include "Game.h"
 #include "LadderView.h"
 #include "NextWordField.h"
@@ -25,6 +27,7 @@ GamePanel::GamePanel(wxWindow* parent, const Game& game) : wxPanel(parent, wxID_
 {
     buildControls();
     buildSizers();
+    showFirstScreen(!game.isPlaying());
 }
 
 void GamePanel::buildControls()
@@ -37,6 +40,8 @@ void GamePanel::buildControls()
     field->onMove([this](const wxString& word) { sendMove(word); });
     buttonUndo = new wxButton(this, ID_BUTTON_UNDO, _("&Undo"));
     buttonRedo = new wxButton(this, ID_BUTTON_REDO, _("&Redo"));
+    firstScreen = new FirstScreen(this);
+    firstScreen->Hide();
     labelStatus = new wxStaticText(this, wxID_ANY, wxEmptyString);
     // A line's room even while empty, so that the window keeps its height
     // when the first text comes.
@@ -65,13 +70,39 @@ void GamePanel::buildSizers()
     SetSizer(sizerBottom, false);
     sizerBottom->Add(ladder, 1, EXPAND_ALL, BORDER);
     sizerBottom->AddSpacer(10);
-    sizerBottom->Add(labelWordListStatus, 0, EXPAND_ALL, BORDER);
-    sizerBottom->Add(field, 0, EXPAND_ALL, BORDER);
+    playSizer = new wxBoxSizer(wxVERTICAL);
+    sizerBottom->Add(playSizer, 0, wxEXPAND);
+    playSizer->Add(labelWordListStatus, 0, EXPAND_ALL, BORDER);
+    playSizer->Add(field, 0, EXPAND_ALL, BORDER);
     wxBoxSizer* sizerButtonsHorizontal = new wxBoxSizer(wxHORIZONTAL);
-    sizerBottom->Add(sizerButtonsHorizontal, 0, CENTER_ALL, BORDER);
+    playSizer->Add(sizerButtonsHorizontal, 0, CENTER_ALL, BORDER);
     sizerButtonsHorizontal->Add(buttonUndo, 0, CENTER_ALL, BORDER);
     sizerButtonsHorizontal->Add(buttonRedo, 0, CENTER_ALL, BORDER);
+    sizerBottom->Add(firstScreen, 0, wxEXPAND);
     sizerBottom->Add(labelStatus, 0, EXPAND_ALL, BORDER);
+    // The play controls and the first screen take turns in one place: the
+    // board is as tall as it needs to be for the taller of the two, so that
+    // it keeps its size whichever shows, and the ladder takes what is left.
+    const int play = playSizer->CalcMin().y;
+    const int taller = std::max(play, firstScreen->GetBestSize().y);
+    sizerBottom->SetMinSize(wxSize(-1, sizerBottom->CalcMin().y - play + taller));
+}
+
+// In place of the play controls: what to play next, New Game in focus.
+void GamePanel::showFirstScreen(bool on)
+{
+    if (firstScreen->IsShown() == on)
+        return;
+    // Each by name: a part of the field that is hidden stays hidden.
+    const std::vector<wxWindow*> playControls = {labelWordListStatus, field, buttonUndo, buttonRedo};
+    for (wxWindow* control : playControls)
+        control->Show(!on);
+    firstScreen->Show(on);
+    Layout();
+    if (!on)
+        return;
+    firstScreen->followMenu();
+    firstScreen->focusNewGame();
 }
 
 void GamePanel::clear()
@@ -79,6 +110,7 @@ void GamePanel::clear()
     ladder->clear();
     field->clearStep();
     labelWordListStatus->SetLabel(wxEmptyString);
+    showFirstScreen(false);
 }
 
 void GamePanel::showPair()
@@ -107,8 +139,10 @@ void GamePanel::showOutcome()
         enableControls(false);
     } else {
         labelWordListStatus->SetLabel(_("Select Next Word"));
+        enableUndoRedo();
     }
     fillCombo();
+    showFirstScreen(!game.isPlaying());
 }
 
 void GamePanel::announceWin()
@@ -141,8 +175,18 @@ void GamePanel::fillCombo()
 void GamePanel::enableControls(bool on)
 {
     field->Enable(on);
-    buttonUndo->Enable(on);
-    buttonRedo->Enable(on);
+    buttonUndo->Enable(false);
+    buttonRedo->Enable(false);
+    if (on)
+        enableUndoRedo();
+}
+
+// Each only while there is a step to take back or to make again.
+void GamePanel::enableUndoRedo()
+{
+    const WordManager& chain = game.getWordManager();
+    buttonUndo->Enable(chain.getCurrentIndex() > 1);
+    buttonRedo->Enable(chain.getCurrentIndex() < chain.getWordList().size());
 }
 
 bool GamePanel::canUndo() const

@@ -5,8 +5,10 @@
 
 #include <wx/button.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 
+class FirstScreen;
 class Game;
 class LadderView;
 class NextWordField;
@@ -34,6 +36,9 @@ public:
     // announced, or the solution shown) with the controls off; and the
     // words offered next.
     void showOutcome();
+    // What to play next, in place of the play controls: while no game is
+    // in play and after one has ended, until the next begins.
+    void showFirstScreen(bool on);
 
     // The drop-down, Undo and Redo together.
     void enableControls(bool on);
@@ -53,6 +58,7 @@ private:
     void fillCombo();
     void announceWin();
     void sendMove(const wxString& word);
+    void enableUndoRedo();
     static wxString winMessage(int steps, int shortest);
 
     const Game& game;
@@ -63,6 +69,8 @@ private:
     wxString picked;
     wxButton* buttonUndo;
     wxButton* buttonRedo;
+    FirstScreen* firstScreen;
+    wxBoxSizer* playSizer;
 
     friend struct RungleFrameTestPeer;
 };

@@ -71,26 +71,30 @@ void MainMenus::buildMenuBar()
 }
 
 // The lengths show their bands, so that the player knows what each means.
+wxString MainMenus::lengthLabel(Settings::Length length)
+{
+    if (length == Settings::ANY_LENGTH)
+        return _("&Any Length");
+    const wxString labels[] = {wxString(), _("&Easy (%s steps)"), _("&Medium (%s steps)"), _("&Hard (%s steps)")};
+    const Settings::Band steps = Settings::band(length);
+    const wxString dash(wxUniChar(0x2013));
+    const wxString range = wxString::Format("%d", steps.minSteps) + dash + wxString::Format("%d", steps.maxSteps);
+    return wxString::Format(labels[length], range);
+}
+
+wxString MainMenus::wordsLabel(Settings::Words words)
+{
+    return words == Settings::COMMON_WORDS ? _("&Common Words") : _("Any &Word");
+}
+
 wxMenu* MainMenus::buildGameMenu()
 {
     wxMenu* menu = new wxMenu();
-    menu->AppendRadioItem(ID_LENGTH_ANY, _("&Any Length"));
-    const struct {
-        int id;
-        Settings::Length length;
-        wxString label;
-    } bands[] = {{ID_LENGTH_EASY, Settings::EASY, _("&Easy (%s steps)")},
-                 {ID_LENGTH_MEDIUM, Settings::MEDIUM, _("&Medium (%s steps)")},
-                 {ID_LENGTH_HARD, Settings::HARD, _("&Hard (%s steps)")}};
-    const wxString dash(wxUniChar(0x2013));
-    for (const auto& band : bands) {
-        const Settings::Band steps = Settings::band(band.length);
-        const wxString range = wxString::Format("%d", steps.minSteps) + dash + wxString::Format("%d", steps.maxSteps);
-        menu->AppendRadioItem(band.id, wxString::Format(band.label, range));
-    }
+    for (int length = 0; length < Settings::LENGTH_COUNT; ++length)
+        menu->AppendRadioItem(ID_LENGTH_ANY + length, lengthLabel(static_cast<Settings::Length>(length)));
     menu->AppendSeparator();
-    menu->AppendRadioItem(ID_WORDS_ANY, _("Any &Word"));
-    menu->AppendRadioItem(ID_WORDS_COMMON, _("&Common Words"));
+    for (int words = 0; words < Settings::WORDS_COUNT; ++words)
+        menu->AppendRadioItem(ID_WORDS_ANY + words, wordsLabel(static_cast<Settings::Words>(words)));
     menu->AppendSeparator();
     menu->Append(ID_DAILY_PUZZLE, _("&Daily Puzzle"));
     menu->Append(ID_PAST_DAILY, _("Past Dail&y Puzzle..."));

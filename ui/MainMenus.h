@@ -27,6 +27,11 @@ public:
     // The Game menu's length, words and Show Distance as chosen.
     void showSettings(const Settings& settings);
 
+    // The Game menu's texts, mnemonics included, of a length (with its band
+    // of steps) and of a kind of words.
+    static wxString lengthLabel(Settings::Length length);
+    static wxString wordsLabel(Settings::Words words);
+
 private:
     void buildMenuBar();
     wxMenu* buildGameMenu();

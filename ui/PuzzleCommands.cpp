@@ -192,6 +192,7 @@ void PuzzleCommands::showPlayed(const DailyRecord::Day& day)
         result = _("Today's Daily Puzzle is played: solution shown");
     frame.SetStatusText(result, 0);
     frame.menus->enableNewGame(true);
+    frame.panelBottom->showFirstScreen(true);
     frame.fitHeight();
 }
 

@@ -248,6 +248,7 @@ void RungleFrame::refuseNewGame(const wxString& reason)
     SetStatusText(wxEmptyString, 0);
     wxMessageBox(reason, _("Word Rungle"), wxOK | wxICON_INFORMATION | wxCENTRE, nullptr);
     menus->enableNewGame(true);
+    panelBottom->showFirstScreen(true);
 }
 
 // ---------------------------------------------------------------- game flow

@@ -805,10 +805,13 @@ case_keyboard() {
   moved=$(shot moved) || exit 1
   [ "$(pixels_changed "$fresh" "$moved" "$(above_combo "$fresh")")" -gt 20 ] ||
     fail "the move in the second game did not add to the chain"
-  local step
+  # The game above the field: Undo and Redo below it are greyed by what is
+  # left to take back or make again, which differs from the game's start.
+  local step game
+  game=$(above_combo "$fresh")
   for step in "ctrl+z:$fresh" "ctrl+shift+z:$moved" "alt+u:$fresh" "alt+r:$moved"; do
     xdo key "${step%%:*}"
-    expect_looks_like "${step#*:}" "after ${step%%:*}" >/dev/null
+    expect_looks_like "${step#*:}" "after ${step%%:*}" "$game" >/dev/null
   done
   log "$start_word to $end_word: Ctrl+Z, Ctrl+Shift+Z, Alt+U and Alt+R took the move back and made it again"
 
@@ -1450,7 +1453,8 @@ case_resume() {
   sleep 0.5
   moved=$(shot moved) || exit 1
   xdo key ctrl+z
-  kept=$(expect_looks_like "$started" "taken back") || exit 1
+  # Above the field: Redo is no longer greyed as it was at the start.
+  kept=$(expect_looks_like "$started" "taken back" "$(above_combo "$started")") || exit 1
   xdo key ctrl+q
   expect_exit "Ctrl+Q mid-game"
   local saved=$XDG_DATA_HOME/rungle/saved-game

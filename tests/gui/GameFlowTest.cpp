@@ -4,7 +4,9 @@
 //   cords: cord
 
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
+#include "BoardTestSupport.h"
 #include "GuiTestSupport.h"
 #include "Match.h"
 #include "WordListUtil.h"
@@ -32,14 +34,26 @@ protected:
         return tool && item;
     }
 
-    void expectPlaying()
+    // Undo and Redo are enabled, as buttons and as Edit menu items, only
+    // while there is a step to take back or to make again: neither at the
+    // start of a game.
+    void expectPlaying(bool canUndo = false, bool canRedo = false)
     {
         EXPECT_EQ(Peer::labelWordListStatus(*frame)->GetLabel(), "Select Next Word");
         EXPECT_TRUE(Peer::combo(*frame)->IsEnabled());
-        EXPECT_TRUE(Peer::buttonUndo(*frame)->IsEnabled());
-        EXPECT_TRUE(Peer::buttonRedo(*frame)->IsEnabled());
+        expectUndoRedo(canUndo, canRedo);
         EXPECT_TRUE(newGameEnabled());
         EXPECT_FALSE(Peer::waitingForPair(*frame));
+    }
+
+    void expectUndoRedo(bool canUndo, bool canRedo)
+    {
+        EXPECT_EQ(Peer::buttonUndo(*frame)->IsEnabled(), canUndo);
+        EXPECT_EQ(Peer::buttonRedo(*frame)->IsEnabled(), canRedo);
+        wxMenu* edit = frame->GetMenuBar()->GetMenu(1);
+        edit->UpdateUI(frame);
+        EXPECT_EQ(edit->IsEnabled(wxID_UNDO), canUndo);
+        EXPECT_EQ(edit->IsEnabled(wxID_REDO), canRedo);
     }
 
     void expectWaiting()
@@ -54,6 +68,8 @@ protected:
         EXPECT_FALSE(newGameEnabled());
         EXPECT_EQ(statusText(), "generating words...");
         EXPECT_TRUE(Peer::waitingForPair(*frame));
+        // The choice is made: the board waits rather than offers another.
+        EXPECT_FALSE(Peer::firstScreen(*frame)->IsShown());
     }
 };
 
@@ -69,6 +85,8 @@ struct Step
     const char* status;
     const char* chain;
     Words offered;
+    bool canUndo;
+    bool canRedo;
 };
 
 TEST_F(GameFlowTest, PicksUndoRedoAndNewGameUpdateTheDisplay)
@@ -76,26 +94,27 @@ TEST_F(GameFlowTest, PicksUndoRedoAndNewGameUpdateTheDisplay)
     stockPair(wxT("cold warm"), 5);
     stockPair(wxT("ward card"), 3);
     const Step steps[] = {
-        {NEW_GAME, "", "cold", "warm", "0 Words Used", "cold ", {"bold", "colt", "cord"}},
-        // Undo with only the starting word: nothing moves, the display is refreshed.
-        {UNDO, "", "cold", "warm", "0 Words Used", "cold ", {"bold", "colt", "cord"}},
-        {REDO, "", "cold", "warm", "0 Words Used", "cold ", {"bold", "colt", "cord"}},
-        {PICK, "cord", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}},
-        {PICK, "card", "cold", "warm", "2 Words Used", "cold cord card ", {"cord", "ward"}},
-        {MENU_UNDO, "", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}},
-        {MENU_REDO, "", "cold", "warm", "2 Words Used", "cold cord card ", {"cord", "ward"}},
-        {MENU_REDO, "", "cold", "warm", "2 Words Used", "cold cord card ", {"cord", "ward"}},
-        {UNDO, "", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}},
+        {NEW_GAME, "", "cold", "warm", "0 Words Used", "cold ", {"bold", "colt", "cord"}, false, false},
+        // With only the starting word both are greyed, and the menu's
+        // commands do nothing.
+        {MENU_UNDO, "", "cold", "warm", "0 Words Used", "cold ", {"bold", "colt", "cord"}, false, false},
+        {MENU_REDO, "", "cold", "warm", "0 Words Used", "cold ", {"bold", "colt", "cord"}, false, false},
+        {PICK, "cord", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}, true, false},
+        {PICK, "card", "cold", "warm", "2 Words Used", "cold cord card ", {"cord", "ward"}, true, false},
+        {MENU_UNDO, "", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}, true, true},
+        {MENU_REDO, "", "cold", "warm", "2 Words Used", "cold cord card ", {"cord", "ward"}, true, false},
+        {MENU_REDO, "", "cold", "warm", "2 Words Used", "cold cord card ", {"cord", "ward"}, true, false},
+        {UNDO, "", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}, true, true},
         // A pick instead of redo drops the word stepped over.
-        {PICK, "cords", "cold", "warm", "2 Words Used", "cold cord cords ", {"cord"}},
-        {REDO, "", "cold", "warm", "2 Words Used", "cold cord cords ", {"cord"}},
-        {UNDO, "", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}},
-        {UNDO, "", "cold", "warm", "0 Words Used", "cold ", {"bold", "colt", "cord"}},
-        {REDO, "", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}},
-        {REDO, "", "cold", "warm", "2 Words Used", "cold cord cords ", {"cord"}},
+        {PICK, "cords", "cold", "warm", "2 Words Used", "cold cord cords ", {"cord"}, true, false},
+        {MENU_REDO, "", "cold", "warm", "2 Words Used", "cold cord cords ", {"cord"}, true, false},
+        {UNDO, "", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}, true, true},
+        {UNDO, "", "cold", "warm", "0 Words Used", "cold ", {"bold", "colt", "cord"}, false, true},
+        {REDO, "", "cold", "warm", "1 Word Used", "cold cord ", {"card", "cold", "cords"}, true, true},
+        {REDO, "", "cold", "warm", "2 Words Used", "cold cord cords ", {"cord"}, true, false},
         // New Game leaves the game in progress once the player says so.
-        {NEW_GAME, "", "ward", "card", "0 Words Used", "ward ", {"card", "warm"}},
-        {PICK, "warm", "ward", "card", "1 Word Used", "ward warm ", {"ward"}},
+        {NEW_GAME, "", "ward", "card", "0 Words Used", "ward ", {"card", "warm"}, false, false},
+        {PICK, "warm", "ward", "card", "1 Word Used", "ward warm ", {"ward"}, true, false},
     };
     ModalInterceptor::instance().messageBoxAnswer = wxID_YES;
     int stepNumber = 0;
@@ -114,15 +133,64 @@ TEST_F(GameFlowTest, PicksUndoRedoAndNewGameUpdateTheDisplay)
         EXPECT_EQ(statusText(), step.status);
         EXPECT_EQ(Peer::chain(*frame), step.chain);
         EXPECT_EQ(comboItems(Peer::combo(*frame)), step.offered);
-        expectPlaying();
-        wxMenu* edit = frame->GetMenuBar()->GetMenu(1);
-        edit->UpdateUI(frame);
-        EXPECT_TRUE(edit->IsEnabled(wxID_UNDO));
-        EXPECT_TRUE(edit->IsEnabled(wxID_REDO));
+        expectPlaying(step.canUndo, step.canRedo);
     }
     // The question before leaving, and nothing else.
     ASSERT_EQ(ModalInterceptor::instance().dialogs().size(), 1u);
     EXPECT_TRUE(ModalInterceptor::instance().dialogs()[0].message.StartsWith("Leave the game in play?"));
+}
+
+// The shortcuts go through the Edit menu's items: greyed, they do nothing.
+TEST_F(GameFlowTest, UndoAndRedoShortcutsWorkOnlyWhenThereIsAStepToTakeBackOrMakeAgain)
+{
+    struct KeyStep
+    {
+        const char* name;
+        Action action;  // PICK, UNDO (Ctrl+Z) or REDO (Ctrl+Shift+Z)
+        const char* word;
+        const char* chain;
+        int undoCommands;  // the Edit menu's commands seen so far
+        int redoCommands;
+        bool canUndo;
+        bool canRedo;
+    };
+    const KeyStep steps[] = {
+        {"Ctrl+Z at the start", UNDO, "", "cold ", 0, 0, false, false},
+        {"Ctrl+Shift+Z at the start", REDO, "", "cold ", 0, 0, false, false},
+        {"a move", PICK, "cord", "cold cord ", 0, 0, true, false},
+        {"Ctrl+Shift+Z at the newest word", REDO, "", "cold cord ", 0, 0, true, false},
+        {"Ctrl+Z after the move", UNDO, "", "cold ", 1, 0, false, true},
+        {"Ctrl+Z back at the start", UNDO, "", "cold ", 1, 0, false, true},
+        {"Ctrl+Shift+Z after the undo", REDO, "", "cold cord ", 1, 1, true, false},
+    };
+    stockPair(wxT("cold warm"), 5);
+    menuCommand(ID_NEW_GAME);
+    pumpFor(std::chrono::milliseconds(100));
+    if (!simulatedKeysArrive(frame, Peer::combo(*frame)))
+        GTEST_SKIP() << "the simulated keys did not reach the window";
+    int undoCommands = 0;
+    int redoCommands = 0;
+    frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) {
+        ++(event.GetId() == wxID_UNDO ? undoCommands : redoCommands);
+        event.Skip();
+    }, wxID_UNDO, wxID_REDO);
+    for (const KeyStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        Peer::combo(*frame)->SetFocus();
+        pumpFor(std::chrono::milliseconds(50));
+        wxUIActionSimulator simulator;
+        if (step.action == PICK)
+            pick(step.word);
+        else if (step.action == UNDO)
+            simulator.Char('z', wxMOD_CONTROL);
+        else
+            simulator.Char('z', wxMOD_CONTROL | wxMOD_SHIFT);
+        pumpFor(std::chrono::milliseconds(200));
+        EXPECT_EQ(Peer::chain(*frame), step.chain);
+        EXPECT_EQ(undoCommands, step.undoCommands);
+        EXPECT_EQ(redoCommands, step.redoCommands);
+        expectUndoRedo(step.canUndo, step.canRedo);
+    }
 }
 
 TEST_F(GameFlowTest, NewGameToolAndMenuItemBothStartAGame)
@@ -203,12 +271,7 @@ TEST_F(GameFlowTest, ReachingTheEndingWordWins)
         EXPECT_EQ(Peer::chain(*frame), c.chain);
         EXPECT_EQ(comboItems(Peer::combo(*frame)), c.offered);
         EXPECT_FALSE(Peer::combo(*frame)->IsEnabled());
-        EXPECT_FALSE(Peer::buttonUndo(*frame)->IsEnabled());
-        EXPECT_FALSE(Peer::buttonRedo(*frame)->IsEnabled());
-        wxMenu* edit = frame->GetMenuBar()->GetMenu(1);
-        edit->UpdateUI(frame);
-        EXPECT_FALSE(edit->IsEnabled(wxID_UNDO));
-        EXPECT_FALSE(edit->IsEnabled(wxID_REDO));
+        expectUndoRedo(false, false);
         EXPECT_TRUE(newGameEnabled());
 
         // Only New Game leads on.

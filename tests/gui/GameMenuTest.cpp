@@ -115,6 +115,7 @@ TEST_F(GameMenuTest, SettingsWithoutAnyPairAreSaidSoOnNewGame)
     EXPECT_EQ(boxes[0].message, "This word list has no pair of the chosen length and words.");
     EXPECT_FALSE(Peer::waitingForPair(*frame));
     EXPECT_EQ(statusText(), "");
+    EXPECT_TRUE(Peer::firstScreen(*frame)->IsShown()) << "nothing to play is offered";
     // Another length may have pairs: the window asks again.
     menuCommand(ID_LENGTH_EASY);
     reportFor(ThreadJob::ID_THREAD_PAIR_COMPLETE, "cord card", 2, 2);

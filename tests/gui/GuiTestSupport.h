@@ -13,6 +13,7 @@
 #include <wx/modalhook.h>
 #include <wx/wx.h>
 
+#include "FirstScreen.h"
 #include "Game.h"
 #include "GamePanel.h"
 #include "LadderView.h"
@@ -71,6 +72,11 @@ struct RungleFrameTestPeer
     static wxButton* buttonMakePuzzle(RungleFrame& f) { return f.panelTop->buttonMakePuzzle; }
     static wxButton* buttonUndo(RungleFrame& f) { return f.panelBottom->buttonUndo; }
     static wxButton* buttonRedo(RungleFrame& f) { return f.panelBottom->buttonRedo; }
+    static FirstScreen* firstScreen(RungleFrame& f) { return f.panelBottom->firstScreen; }
+    static wxRadioBox* lengthChoice(RungleFrame& f) { return f.panelBottom->firstScreen->lengthChoice; }
+    static wxRadioBox* wordsChoice(RungleFrame& f) { return f.panelBottom->firstScreen->wordsChoice; }
+    static wxButton* buttonNewGame(RungleFrame& f) { return f.panelBottom->firstScreen->buttonNewGame; }
+    static wxButton* buttonDaily(RungleFrame& f) { return f.panelBottom->firstScreen->buttonDaily; }
     static Queue* workerQueue(RungleFrame& f) { return f.work->workerQueue.get(); }
     static Queue* findPathQueue(RungleFrame& f) { return f.work->findPathQueue.get(); }
     static bool threadsStarted(RungleFrame& f) { return f.work->isRunning(); }

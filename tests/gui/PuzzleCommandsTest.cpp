@@ -131,6 +131,8 @@ TEST_F(PuzzleCommandsTest, TheDailyIsPlayedOnceAndItsResultSharedWithoutItsWords
     EXPECT_EQ(Peer::chain(*frame).Find("ward") != wxNOT_FOUND, true);
     EXPECT_EQ(frame->getStatistics().total().played, 1);
     EXPECT_EQ(frame->puzzleCommands().shareText(), shared);
+    // What to play instead is offered on the board.
+    EXPECT_TRUE(Peer::firstScreen(*frame)->IsShown());
 
     StatisticsDialog dialog(frame, frame->getStatistics(), [] {});
     const struct {

@@ -1,0 +1,143 @@
+#include "FirstScreen.h"
+
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include "Caption.h"
+#include "CommandIds.h"
+#include "MainMenus.h"
+#include "Settings.h"
+
+namespace {
+
+const int GAP = 4;
+
+// The lengths by name alone, in two columns, so that the screen fits the
+// window's least width; their bands of steps show as the items' tips.
+wxArrayString lengthLabels()
+{
+    wxArrayString labels;
+    labels.Add(_("Any Length"));
+    labels.Add(_("Easy"));
+    labels.Add(_("Medium"));
+    labels.Add(_("Hard"));
+    return labels;
+}
+
+// The menu's texts without their mnemonics, which belong to the menu.
+
+wxArrayString wordsLabels()
+{
+    wxArrayString labels;
+    for (int words = 0; words < Settings::WORDS_COUNT; ++words)
+        labels.Add(wxStripMenuCodes(MainMenus::wordsLabel(static_cast<Settings::Words>(words))));
+    return labels;
+}
+
+// The first checked item of count items from firstId, or -1.
+int checkedItem(wxMenuBar* bar, int firstId, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        wxMenuItem* item = bar->FindItem(firstId + i);
+        if (item && item->IsChecked())
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+FirstScreen::FirstScreen(wxWindow* parent) : wxPanel(parent, wxID_ANY)
+{
+    buildControls();
+    buildSizers();
+    // The menu's checks can change while the screen shows (from the menu,
+    // or from a kept setting): it follows them whenever the window is idle.
+    Bind(wxEVT_UPDATE_UI, &FirstScreen::OnUpdateUI, this, GetId());
+}
+
+// Made in the order a screen reader and the Tab key go through them.
+void FirstScreen::buildControls()
+{
+    heading = makeCaption(this, _("What would you like to play?"));
+    lengthChoice = new wxRadioBox(this, wxID_ANY, _("Length"), wxDefaultPosition, wxDefaultSize, lengthLabels(), 2,
+                                  wxRA_SPECIFY_COLS);
+    for (int length = 0; length < Settings::LENGTH_COUNT; ++length)
+        lengthChoice->SetItemToolTip(length,
+                                     wxStripMenuCodes(MainMenus::lengthLabel(static_cast<Settings::Length>(length))));
+    wordsChoice = new wxRadioBox(this, wxID_ANY, _("Words"), wxDefaultPosition, wxDefaultSize, wordsLabels(), 1,
+                                 wxRA_SPECIFY_COLS);
+    buttonNewGame = new wxButton(this, wxID_ANY, _("&New Game"));
+    buttonDaily = new wxButton(this, wxID_ANY, _("&Daily Puzzle"));
+
+    lengthChoice->Bind(wxEVT_RADIOBOX,
+                       [this](wxCommandEvent& event) { sendCommand(ID_LENGTH_ANY + event.GetSelection()); });
+    wordsChoice->Bind(wxEVT_RADIOBOX,
+                      [this](wxCommandEvent& event) { sendCommand(ID_WORDS_ANY + event.GetSelection()); });
+    buttonNewGame->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { sendCommand(ID_NEW_GAME); });
+    buttonDaily->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { sendCommand(ID_DAILY_PUZZLE); });
+}
+
+// The heading over the two choices side by side, the buttons under them:
+// narrow enough for the window's least width, and about as tall as the
+// play controls it stands in for.
+void FirstScreen::buildSizers()
+{
+    wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(heading, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, GAP);
+    wxBoxSizer* choices = new wxBoxSizer(wxHORIZONTAL);
+    choices->Add(lengthChoice, 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
+    choices->Add(wordsChoice, 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
+    sizer->Add(choices, 0, wxALIGN_CENTER_HORIZONTAL);
+    wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(buttonNewGame, 0, wxALL, GAP);
+    buttons->Add(buttonDaily, 0, wxALL, GAP);
+    sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, GAP);
+    SetSizer(sizer);
+}
+
+// Up through the board to the frame, as the menu item itself would send it.
+void FirstScreen::sendCommand(int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(this);
+    ProcessWindowEvent(command);
+    // The frame may have refused the choice: show what the menu now says.
+    followMenu();
+}
+
+wxMenuBar* FirstScreen::menuBar() const
+{
+    wxFrame* frame = wxDynamicCast(wxGetTopLevelParent(const_cast<FirstScreen*>(this)), wxFrame);
+    return frame ? frame->GetMenuBar() : nullptr;
+}
+
+void FirstScreen::followMenu()
+{
+    wxMenuBar* bar = menuBar();
+    if (!bar)
+        return;
+    const int length = checkedItem(bar, ID_LENGTH_ANY, Settings::LENGTH_COUNT);
+    if (length >= 0 && length != lengthChoice->GetSelection())
+        lengthChoice->SetSelection(length);
+    const int words = checkedItem(bar, ID_WORDS_ANY, Settings::WORDS_COUNT);
+    if (words >= 0 && words != wordsChoice->GetSelection())
+        wordsChoice->SetSelection(words);
+    const bool newGame = bar->IsEnabled(ID_NEW_GAME);
+    if (buttonNewGame->IsEnabled() != newGame)
+        buttonNewGame->Enable(newGame);
+}
+
+void FirstScreen::OnUpdateUI(wxUpdateUIEvent& WXUNUSED(event))
+{
+    followMenu();
+}
+
+void FirstScreen::focusNewGame()
+{
+    if (buttonNewGame->IsEnabled())
+        buttonNewGame->SetFocus();
+}

@@ -1,0 +1,46 @@
+#ifndef RUNGLE_FIRSTSCREEN_H
+#define RUNGLE_FIRSTSCREEN_H
+
+#include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+
+class wxMenuBar;
+class wxUpdateUIEvent;
+
+// What to play, offered on the board while no game is in play: New Game,
+// the Daily Puzzle, and the Game menu's lengths and kinds of words. It
+// decides nothing itself: each choice goes up to the window as the Game
+// menu's own command (CommandIds.h), so that the frame handles it as it
+// handles the menu, and the choices show what the menu bar has checked, so
+// that the two never disagree. Native buttons and radio buttons, so that a
+// screen reader reads it and the keyboard works it: Tab between them, the
+// arrows within a choice, Space or Return on a button.
+class FirstScreen : public wxPanel
+{
+public:
+    explicit FirstScreen(wxWindow* parent);
+
+    // The choices and New Game as the menu bar has them; nothing without one.
+    void followMenu();
+    // Where the keyboard starts.
+    void focusNewGame();
+
+private:
+    void buildControls();
+    void buildSizers();
+    void sendCommand(int id);
+    wxMenuBar* menuBar() const;
+    void OnUpdateUI(wxUpdateUIEvent& event);
+
+    wxStaticText* heading;
+    wxRadioBox* lengthChoice;
+    wxRadioBox* wordsChoice;
+    wxButton* buttonNewGame;
+    wxButton* buttonDaily;
+
+    friend struct RungleFrameTestPeer;
+};
+
+#endif
