@@ -7,8 +7,12 @@
 #include <wx/panel.h>
 #include <wx/stattext.h>
 
+#include "CommonWords.h"
+#include "Meanings.h"
+
 class Game;
 class LadderView;
+class MeaningView;
 class NextWordField;
 
 // The board: shows a Game (its two words, the chain, the words offered next
@@ -44,6 +48,11 @@ public:
     // So that a whole game can be played from the keyboard: after every
     // step the next word is picked from the list.
     void focusCombo();
+    // The words most players know (common_words.txt in the working folder;
+    // none without it), marked wherever the board shows words.
+    const CommonWords& commonWordList() const { return commonWords; }
+    // Shows what a word means; null without WordNet's data.
+    MeaningView* meaningView() const { return meaning; }
 
 private:
     void buildControls();
@@ -52,9 +61,14 @@ private:
     void announceWin();
     void sendMove(const wxString& word);
     static wxString winMessage(int steps, int shortest);
+    wxString ladderMeanings() const;
 
     const Game& game;
+    CommonWords commonWords;
+    // Read only when a word is looked up.
+    Meanings meanings;
     LadderView* ladder;
+    MeaningView* meaning = nullptr;
     wxStaticText* labelWordListStatus;
     NextWordField* field;
     wxStaticText* labelStatus;
