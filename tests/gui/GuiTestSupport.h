@@ -83,6 +83,7 @@ struct RungleFrameTestPeer
     static int shortestPath(RungleFrame& f) { return f.game->getShortestPath(); }
     static const Game& game(RungleFrame& f) { return *f.game; }
     static wxString winMessage(int steps, int shortest) { return GamePanel::winMessage(steps, shortest); }
+    static GamePanel* gamePanel(RungleFrame& f) { return f.panelBottom; }
 };
 using Peer = RungleFrameTestPeer;
 
@@ -91,6 +92,8 @@ struct InterceptedDialog
 {
     bool messageBox = false;
     wxString message;
+    // The text under the message, in smaller print.
+    wxString extendedMessage;
     wxString caption;
     long style = 0;
 };
