@@ -163,6 +163,7 @@ wxString GamePanel::ladderMeanings() const
         const WordMeaning found = WordMeaning::of(meanings, WordListUtil::toString(word), 1);
         const wxString gloss = found.found ? WordListUtil::toWxString(WordMeaning::shortened(found.glosses[0], LETTERS))
                                            : _("no meaning found");
+        // TRANSLATORS: a word of the ladder, then its first meaning (in English).
         lines += wxString::Format(_("%s: %s"), word, gloss) + "\n";
     }
     if (left > 0)

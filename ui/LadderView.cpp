@@ -176,6 +176,7 @@ wxString LadderView::commonMark()
 // The star alone would be read as its Unicode name, in English.
 wxString LadderView::commonName(const wxString& word)
 {
+    // TRANSLATORS: what a screen reader says for a word of the common list.
     return wxString::Format(_("%s, common word"), word);
 }
 

@@ -87,7 +87,9 @@ void MeaningView::showWord(const wxString& shown)
         setLine(senses, _("No meaning found for this word."));
         return;
     }
+    // TRANSLATORS: a word, then its part of speech ("noun", "verb"...).
     setLine(heading, wxString::Format(_("%s (%s)"), shown, partOfSpeechName(meaning.partOfSpeech)));
+    // TRANSLATORS: an inflected word, then the word it is a form of: "timed: see time".
     setLine(baseForm, meaning.baseForm.empty()
                           ? wxString()
                           : wxString::Format(_("%s: see %s"), shown, WordListUtil::toWxString(meaning.baseForm)));
