@@ -13,7 +13,7 @@ const int GAP = 2;
 // The senses wrap to at most this many lines, and a line holds about so
 // many characters: together they fix the view's size.
 const int SENSE_LINES = 6;
-const int LINE_CHARS = 34;
+const int LINE_CHARS = 28;
 
 } // namespace
 
@@ -39,6 +39,9 @@ MeaningView::MeaningView(wxWindow* parent, const Meanings& meanings) : wxPanel(p
     heading->SetMinSize(wxSize(width, line));
     baseForm->SetMinSize(wxSize(width, line));
     senses->SetMinSize(wxSize(width, SENSE_LINES * line));
+    // The base form's line shows only for an inflection: the view keeps the
+    // room of all its lines.
+    SetMinSize(sizer->CalcMin());
     clear();
 }
 
@@ -60,6 +63,10 @@ void MeaningView::limitLines(wxStaticText* label, int lines)
 
 void MeaningView::setLine(wxStaticText* label, const wxString& text)
 {
+    if (label == baseForm && baseForm->IsShown() == text.empty()) {
+        baseForm->Show(!text.empty());
+        Layout();
+    }
     // As text: a word of the player's own list may hold an "&".
     label->SetLabelText(text);
     // The whole text, where the line cuts it short.
