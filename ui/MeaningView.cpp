@@ -10,9 +10,10 @@
 namespace {
 
 const int GAP = 2;
-// The senses wrap to at most this many lines, and a line holds about so
-// many characters: together they fix the view's size.
+// The senses wrap to at most this many lines of at least MIN_CHARS and at
+// most LINE_CHARS characters, the width the window leaves beside the ladder.
 const int SENSE_LINES = 6;
+const int MIN_CHARS = 14;
 const int LINE_CHARS = 28;
 
 } // namespace
@@ -35,7 +36,7 @@ MeaningView::MeaningView(wxWindow* parent, const Meanings& meanings) : wxPanel(p
     // Room for every line at its longest, taken before any text is shown, so
     // that no text changes the size.
     const int line = GetCharHeight();
-    const int width = LINE_CHARS * GetCharWidth();
+    const int width = MIN_CHARS * GetCharWidth();
     heading->SetMinSize(wxSize(width, line));
     baseForm->SetMinSize(wxSize(width, line));
     senses->SetMinSize(wxSize(width, SENSE_LINES * line));
@@ -55,7 +56,7 @@ void MeaningView::limitLines(wxStaticText* label, int lines)
     gtk_label_set_line_wrap_mode(native, PANGO_WRAP_WORD_CHAR);
     gtk_label_set_lines(native, lines);
     gtk_label_set_ellipsize(native, PANGO_ELLIPSIZE_END);
-    gtk_label_set_width_chars(native, LINE_CHARS / 2);
+    gtk_label_set_width_chars(native, MIN_CHARS);
     gtk_label_set_max_width_chars(native, LINE_CHARS);
     gtk_label_set_xalign(native, 0.0f);
     gtk_label_set_yalign(native, 0.0f);
