@@ -9,6 +9,8 @@ namespace {
 const char* const KEYS[] = {"daily.date",  "daily.outcome",  "daily.steps",       "daily.shortest", "daily.hints",
                             "daily.ladder", "daily.last-won", "daily.streak", "daily.best-streak"};
 
+const char* const END_KEY = "daily.end";
+
 const char* const OUTCOMES[] = {"won", "given-up", "abandoned"};
 
 bool parseOutcome(const std::string& text, GameResult::Outcome& outcome)
@@ -28,6 +30,16 @@ bool parseDate(const std::string& text, CalendarDay& day)
     return text.empty() || CalendarDay::parse(text, day);
 }
 
+bool isWord(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) <= ' ')
+            return false;
+    return true;
+}
+
 // Words separated by single blanks; none for an empty text.
 bool parseLadder(const std::string& text, std::vector<std::string>& ladder)
 {
@@ -38,11 +50,8 @@ bool parseLadder(const std::string& text, std::vector<std::string>& ladder)
     for (;;) {
         const std::size_t space = text.find(' ', start);
         ladder.push_back(text.substr(start, space == std::string::npos ? std::string::npos : space - start));
-        if (ladder.back().empty())
+        if (!isWord(ladder.back()))
             return false;
-        for (char c : ladder.back())
-            if (static_cast<unsigned char>(c) < ' ')
-                return false;
         if (space == std::string::npos)
             return true;
         start = space + 1;
@@ -61,7 +70,8 @@ bool isDayBefore(const std::string& earlier, const std::string& later)
 bool DailyRecord::Day::operator==(const Day& other) const
 {
     return date == other.date && outcome == other.outcome && steps == other.steps &&
-           shortestPath == other.shortestPath && hints == other.hints && ladder == other.ladder;
+           shortestPath == other.shortestPath && hints == other.hints && ladder == other.ladder &&
+           endWord == other.endWord;
 }
 
 bool DailyRecord::operator==(const DailyRecord& other) const
@@ -83,6 +93,10 @@ bool DailyRecord::record(const Day& day)
     if (!last.date.empty() && CalendarDay::parse(last.date, lastDate) && !(lastDate < date))
         return false;
     last = day;
+    // A finished ladder ends at the goal, whatever was given for it, so that
+    // what is written reads back.
+    if (!finishedLadderEnd().empty())
+        last.endWord = finishedLadderEnd();
     if (day.outcome != GameResult::WON) {
         current = 0;
         return true;
@@ -114,6 +128,7 @@ std::string DailyRecord::toText() const
     for (std::size_t i = 0; i < last.ladder.size(); ++i)
         out << (i ? " " : "") << last.ladder[i];
     out << '\n'
+        << END_KEY << '=' << last.endWord << '\n'
         << "daily.last-won=" << lastWon << '\n'
         << "daily.streak=" << current << '\n'
         << "daily.best-streak=" << best << '\n';
@@ -123,6 +138,14 @@ std::string DailyRecord::toText() const
 bool DailyRecord::takeFrom(DataFile::Values& values)
 {
     DataFile::Values mine;
+    std::string endWord;
+    bool hasEnd = false;
+    const auto end = values.find(END_KEY);
+    if (end != values.end()) {
+        endWord = end->second;
+        hasEnd = true;
+        values.erase(end);
+    }
     for (const char* key : KEYS) {
         const auto found = values.find(key);
         if (found == values.end())
@@ -131,6 +154,8 @@ bool DailyRecord::takeFrom(DataFile::Values& values)
         values.erase(found);
     }
     if (mine.empty()) {
+        if (hasEnd)
+            return false;
         *this = DailyRecord();
         return true;
     }
@@ -149,7 +174,10 @@ bool DailyRecord::takeFrom(DataFile::Values& values)
         !DataFile::parseNumber(mine["daily.hints"], read.last.hints) ||
         !parseLadder(mine["daily.ladder"], read.last.ladder) ||
         !DataFile::parseNumber(mine["daily.streak"], read.current) ||
-        !DataFile::parseNumber(mine["daily.best-streak"], read.best) || !read.addsUp())
+        !DataFile::parseNumber(mine["daily.best-streak"], read.best))
+        return false;
+    read.last.endWord = hasEnd ? endWord : read.finishedLadderEnd();
+    if (!read.addsUp())
         return false;
     *this = read;
     return true;
@@ -163,7 +191,7 @@ bool DailyRecord::addsUp() const
         return false;
     if (last.date.empty())
         return last.steps == 0 && last.shortestPath == 0 && last.hints == 0 && last.ladder.empty() &&
-               lastWon.empty();
+               last.endWord.empty() && lastWon.empty();
     CalendarDay date;
     CalendarDay won;
     if (!lastWon.empty() && CalendarDay::parse(last.date, date) && CalendarDay::parse(lastWon, won) && date < won)
@@ -172,5 +200,17 @@ bool DailyRecord::addsUp() const
     if (last.outcome == GameResult::WON ? lastWon != last.date : current != 0)
         return false;
     // Hints are not bounded by the steps: undo takes a hinted step back.
-    return last.shortestPath >= 1 && last.ladder.size() == static_cast<std::size_t>(last.steps) + 1;
+    if (last.shortestPath < 1 || last.ladder.size() != static_cast<std::size_t>(last.steps) + 1)
+        return false;
+    // A record written before the ending word was kept has none for a daily
+    // left unfinished.
+    if (last.outcome == GameResult::ABANDONED)
+        return last.endWord.empty() || isWord(last.endWord);
+    return last.endWord == last.ladder.back();
+}
+
+// A won or given-up daily's ladder ends at its goal.
+std::string DailyRecord::finishedLadderEnd() const
+{
+    return last.outcome == GameResult::ABANDONED || last.ladder.empty() ? std::string() : last.ladder.back();
 }

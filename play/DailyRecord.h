@@ -31,6 +31,8 @@ public:
         int hints = 0;
         // The words in effect at the end, the starting word first.
         std::vector<std::string> ladder;
+        // The goal, which an unfinished ladder does not reach.
+        std::string endWord;
 
         bool solutionShown() const { return outcome == GameResult::GIVEN_UP; }
         bool operator==(const Day& other) const;
@@ -64,11 +66,15 @@ public:
     // False, leaving the record as it was, for some lines but not all, or
     // for values no run of games gives: a date that is no date, a count
     // that is not one, a ladder that does not match its steps, a streak
-    // longer than the best one or without a win.
+    // longer than the best one or without a win, an ending word that the
+    // ladder of a finished daily does not reach. The ending word's line came
+    // later than the others and may be missing: a finished ladder's last
+    // word stands for it.
     bool takeFrom(DataFile::Values& values);
 
 private:
     bool addsUp() const;
+    std::string finishedLadderEnd() const;
 
     // The last daily recorded; its date is empty when there is none.
     Day last;

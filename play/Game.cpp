@@ -65,6 +65,7 @@ void Game::finish(GameResult::Outcome outcome)
     const std::vector<wxString>& words = wordManager.getWordList();
     for (std::size_t i = 0; i < wordManager.getCurrentIndex() && i < words.size(); ++i)
         result.ladder.push_back(WordListUtil::toString(words[i]));
+    result.endWord = getEndWord();
     resultListener(result);
 }
 

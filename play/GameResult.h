@@ -26,11 +26,12 @@ struct GameResult
     int steps = 0;
     int shortestPath = 0;
     int hints = 0;
-    // Where the pair came from; for a daily puzzle, its date and the words
-    // in effect at the end, which the daily record keeps.
+    // Where the pair came from; for a daily puzzle, its date, the words in
+    // effect at the end and the ending word, which the daily record keeps.
     GameKind::Kind kind = GameKind::RANDOM;
     std::string dailyDate;
     std::vector<std::string> ladder;
+    std::string endWord;
 };
 
 #endif

@@ -84,6 +84,7 @@ void Statistics::add(const GameResult& result)
         day.shortestPath = result.shortestPath;
         day.hints = result.hints;
         day.ladder = result.ladder;
+        day.endWord = result.endWord;
         if (!dailyRecord.record(day))
             return;
     }

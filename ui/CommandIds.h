@@ -31,7 +31,9 @@ enum
     ID_PAST_DAILY = 40,
     ID_OPEN_PUZZLE_CODE = 41,
     ID_MAKE_PUZZLE = 42,
-    ID_SHARE_RESULT = 43
+    ID_SHARE_RESULT = 43,
+    // Beside the path calculator's answer: a puzzle of its two words.
+    ID_BUTTON_MAKE_PUZZLE = 44
 };
 
 #endif

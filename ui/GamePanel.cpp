@@ -109,7 +109,12 @@ void GamePanel::showPair()
 
 void GamePanel::showChain(const std::vector<wxString>& words, unsigned int count)
 {
-    ladder->showLadder(words, count, WordListUtil::toWxString(game.getEndWord()));
+    showChain(words, count, WordListUtil::toWxString(game.getEndWord()));
+}
+
+void GamePanel::showChain(const std::vector<wxString>& words, unsigned int count, const wxString& goal)
+{
+    ladder->showLadder(words, count, goal);
 }
 
 void GamePanel::showOutcome()

@@ -32,6 +32,8 @@ public:
     void showPair();
     // The first count of the words as the ladder down to the ending word.
     void showChain(const std::vector<wxString>& words, unsigned int count);
+    // The same toward another goal: a game that is not the one in play.
+    void showChain(const std::vector<wxString>& words, unsigned int count, const wxString& goal);
     // After every step: the prompt, or the end of the game (the win
     // announced, or the solution shown) with the controls off; and the
     // words offered next.

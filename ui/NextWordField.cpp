@@ -16,6 +16,8 @@ NextWordField::NextWordField(wxWindow* parent, wxWindowID comboId, const Diction
     combo = new wxComboBox(this, comboId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                            wxTE_PROCESS_ENTER);
     combo->SetHint(_("Type or pick the next word"));
+    // The whole hint in sight, in any language and at any text size.
+    combo->SetMinSize(wxSize(combo->GetSizeFromTextSize(combo->GetTextExtent(combo->GetHint())).x, -1));
     combo->AutoComplete(new NextWordCompleter(offered));
     reason = new wxStaticText(this, wxID_ANY, wxEmptyString);
     // Room for a reason of two lines, so that the window keeps its height

@@ -1,5 +1,7 @@
 #include "PathCalculatorPanel.h"
 
+#include <algorithm>
+
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
@@ -18,6 +20,16 @@ wxString problemMessage(const Match::InputProblem& problem)
 {
     const wxString message = wxGetTranslation(wxString::FromUTF8(problem.message));
     return problem.word.empty() ? message : wxString::Format(message, WordListUtil::toWxString(problem.word));
+}
+
+// GTK measures a text box by its theme's metrics rather than by the text's:
+// with large text (GDK_DPI_SCALE=2) the box came out shorter than a line and
+// cut the typed word in half. Room for a line of its font and the frame the
+// theme draws round it at the normal size.
+void holdWholeLine(wxTextCtrl* box)
+{
+    const int frame = box->FromDIP(10);
+    box->SetMinSize(wxSize(-1, std::max(box->GetBestSize().y, box->GetCharHeight() + frame)));
 }
 
 } // namespace
@@ -39,11 +51,16 @@ void PathCalculatorPanel::buildControls()
     labelEndWordDescriptionTop = makeCaption(this, _("Ending Word"));
     textBoxEndWord =
         new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+    holdWholeLine(textBoxStartWord);
+    holdWholeLine(textBoxEndWord);
     buttonFindPath = new wxButton(this, ID_BUTTON_FIND_PATH, _("Find &Path"));
     buttonFindPath->SetToolTip(_("Find Shortest Possible Path"));
     buttonFindPath->SetDefault();
     labelFindPathResultDescription = makeCaption(this, _("Shortest Path"));
     labelFindPathResult = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    buttonMakePuzzle = new wxButton(this, ID_BUTTON_MAKE_PUZZLE, _("Make Puzzle of This &Ladder"));
+    buttonMakePuzzle->SetToolTip(_("A puzzle code of the ladder's starting and ending words"));
+    buttonMakePuzzle->Disable();
 }
 
 void PathCalculatorPanel::buildSizer()
@@ -57,13 +74,16 @@ void PathCalculatorPanel::buildSizer()
     sizerTop->Add(buttonFindPath, 0, wxALL | wxCENTER, BORDER);
     sizerTop->Add(labelFindPathResultDescription, 0, EXPAND_ALL, BORDER);
     sizerTop->Add(labelFindPathResult, 0, EXPAND_ALL, BORDER);
-    sizerTop->AddSpacer(50);
+    sizerTop->Add(buttonMakePuzzle, 0, wxALL | wxCENTER, BORDER);
+    // The button takes most of the room that stood below the result.
+    sizerTop->AddSpacer(12);
 }
 
 bool PathCalculatorPanel::findPath()
 {
     labelFindPathResult->SetLabel(wxEmptyString);
     labelFindPathResultDescription->SetLabel(_("Shortest Path"));
+    ladder.clear();
     enableControls(false);
 
     const std::string startWord = WordListUtil::toString(textBoxStartWord->GetValue());
@@ -78,9 +98,11 @@ bool PathCalculatorPanel::findPath()
     return false;
 }
 
-void PathCalculatorPanel::showResult(const wxString& ladder, int wordCount)
+void PathCalculatorPanel::showResult(const wxString& answer, int wordCount)
 {
-    labelFindPathResult->SetLabel(ladder);
+    // A ladder of one word is no puzzle.
+    ladder = wordCount > 1 ? answer : wxString();
+    labelFindPathResult->SetLabel(answer);
     labelFindPathResult->Wrap(GetSize().GetWidth() - 5);
     if (wordCount < 0) {
         labelFindPathResultDescription->SetLabel(_("Shortest Path"));
@@ -97,6 +119,7 @@ void PathCalculatorPanel::showResult(const wxString& ladder, int wordCount)
 
 void PathCalculatorPanel::enableControls(bool on)
 {
+    buttonMakePuzzle->Enable(on && !ladder.empty());
     buttonFindPath->Enable(on);
     if (on)
         buttonFindPath->SetFocus();

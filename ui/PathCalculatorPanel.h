@@ -14,7 +14,8 @@ class Match;
 // The path calculator: two words typed, checked here, and the shortest
 // ladder between them asked for through a callback and shown when it comes.
 // The frame shows and hides the panel and routes its button and Return to
-// findPath (CommandIds.h).
+// findPath (CommandIds.h); the button beside a ladder shown goes to the
+// frame as ID_BUTTON_MAKE_PUZZLE.
 class PathCalculatorPanel : public wxPanel
 {
 public:
@@ -33,6 +34,9 @@ public:
     // words are not connected, below 0 when the search failed (the player
     // has been told why). The controls are on again afterwards.
     void showResult(const wxString& ladder, int wordCount);
+
+    // The ladder shown, words joined by blanks; empty while none is.
+    wxString shownLadder() const { return ladder; }
 
     // The text boxes and the button; on gives the button the focus.
     void enableControls(bool on);
@@ -55,6 +59,10 @@ private:
     wxButton* buttonFindPath;
     wxStaticText* labelFindPathResultDescription;
     wxStaticText* labelFindPathResult;
+    // Makes a puzzle of the ladder's two ends (CommandIds.h); on only while
+    // a ladder is shown.
+    wxButton* buttonMakePuzzle;
+    wxString ladder;
 
     friend struct RungleFrameTestPeer;
 };

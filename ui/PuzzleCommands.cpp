@@ -5,6 +5,7 @@
 
 #include <boost/make_shared.hpp>
 #include <wx/clipbrd.h>
+#include <wx/combo.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/datetime.h>
@@ -17,6 +18,7 @@
 #include "LocaleDate.h"
 #include "MainMenus.h"
 #include "Match.h"
+#include "PathCalculatorPanel.h"
 #include "PuzzleCode.h"
 #include "RungleFrame.h"
 #include "ShareText.h"
@@ -48,6 +50,29 @@ std::string isoDate(const wxDateTime& date)
     return WordListUtil::toString(date.FormatISODate());
 }
 
+// The text the date chooser shows, where the toolkit's own chooser has one.
+wxComboCtrl* dateText(wxDatePickerCtrl* picker)
+{
+    for (wxWindow* child : picker->GetChildren())
+        if (wxComboCtrl* combo = dynamic_cast<wxComboCtrl*>(child))
+            return combo;
+    return nullptr;
+}
+
+// The chooser takes a typed date only while it is a date in range, and
+// keeps the last one it took: "12/25/202", on the way to a later date,
+// is the year 202. OK plays the date only when the text shows it; else the
+// text is put back to the date taken, for the player to see and confirm.
+bool showsItsDate(wxDatePickerCtrl* picker)
+{
+    wxComboCtrl* text = dateText(picker);
+    if (!text)
+        return true;
+    const wxString typed = text->GetValue().Strip(wxString::both);
+    picker->SetValue(picker->GetValue());
+    return text->GetValue() == typed;
+}
+
 // A date before today, chosen with the keyboard or the calendar; invalid
 // when the player cancels.
 wxDateTime choosePastDate(wxWindow* parent)
@@ -58,10 +83,26 @@ wxDateTime choosePastDate(wxWindow* parent)
     wxStaticText* label = new wxStaticText(&dialog, wxID_ANY, _("&Date of the puzzle:"));
     wxDatePickerCtrl* picker = new wxDatePickerCtrl(&dialog, wxID_ANY, yesterday, wxDefaultPosition,
                                                     wxDefaultSize, wxDP_DEFAULT | wxDP_SHOWCENTURY);
-    picker->SetRange(wxInvalidDateTime, yesterday);
+    // Years of fewer than four digits are ones still being typed.
+    picker->SetRange(wxDateTime(1, wxDateTime::Jan, 1000), yesterday);
+    wxStaticText* hint = new wxStaticText(&dialog, wxID_ANY, _("Any date before today."));
     sizer->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, 10);
-    sizer->Add(picker, 0, wxEXPAND | wxALL, 10);
+    sizer->Add(picker, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+    sizer->Add(hint, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
     sizer->Add(dialog.CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
+    dialog.Bind(
+        wxEVT_BUTTON,
+        [&](wxCommandEvent& event) {
+            if (showsItsDate(picker)) {
+                event.Skip();
+                return;
+            }
+            hint->SetLabel(_("That date cannot be played. The box shows the date that would be: OK plays it."));
+            hint->Wrap(picker->GetSize().GetWidth());
+            dialog.Fit();
+            picker->SetFocus();
+        },
+        wxID_OK);
     dialog.SetSizerAndFit(sizer);
     picker->SetFocus();
     if (dialog.ShowModal() != wxID_OK)
@@ -78,6 +119,7 @@ PuzzleCommands::PuzzleCommands(RungleFrame& frame) : frame(frame)
     frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { pastDaily(); }, ID_PAST_DAILY);
     frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { openCode(); }, ID_OPEN_PUZZLE_CODE);
     frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { makePuzzle(); }, ID_MAKE_PUZZLE);
+    frame.Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { makePuzzleOfLadder(); }, ID_BUTTON_MAKE_PUZZLE);
     frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { shareResult(); }, ID_SHARE_RESULT);
     frame.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { updateShare(event); }, ID_SHARE_RESULT);
 }
@@ -138,7 +180,8 @@ void PuzzleCommands::showPlayed(const DailyRecord::Day& day)
     std::vector<wxString> ladder;
     for (const std::string& word : day.ladder)
         ladder.push_back(WordListUtil::toWxString(word));
-    frame.panelBottom->showChain(ladder, static_cast<unsigned int>(ladder.size()));
+    frame.panelBottom->showChain(ladder, static_cast<unsigned int>(ladder.size()),
+                                 WordListUtil::toWxString(day.endWord));
     frame.SetTitle(wxString::Format(_("Word Rungle - Daily Puzzle of %s"), LocaleDate::formatIso(day.date)));
     wxString result = _("Today's Daily Puzzle is played: left unfinished");
     if (day.outcome == GameResult::WON)
@@ -293,9 +336,22 @@ void PuzzleCommands::makePuzzle()
         refuse(_("Type two words: the starting word and the ending word."));
         return;
     }
+    showCode(pair[0], pair[1]);
+}
+
+// The ends of the ladder the path calculator shows.
+void PuzzleCommands::makePuzzleOfLadder()
+{
+    const std::vector<std::string> ladder = wordsOf(frame.panelTop->shownLadder());
+    if (!ladder.empty())
+        showCode(ladder.front(), ladder.back());
+}
+
+void PuzzleCommands::showCode(const std::string& startWord, const std::string& endWord)
+{
     const Match& match = *frame.matchObject;
-    const PuzzleCode::Result made =
-        PuzzleCode::make(pair[0], pair[1], match.getDictionary(), [&match](const std::string& from, const std::string& to) {
+    const PuzzleCode::Result made = PuzzleCode::make(
+        startWord, endWord, match.getDictionary(), [&match](const std::string& from, const std::string& to) {
             return match.shortestPathFromStartWordToEndWord(from, to);
         });
     if (!made.ok()) {

@@ -52,6 +52,8 @@ private:
     void pastDaily();
     void openCode();
     void makePuzzle();
+    void makePuzzleOfLadder();
+    void showCode(const std::string& startWord, const std::string& endWord);
     void shareResult();
     void updateShare(wxUpdateUIEvent& event);
     void refuse(const wxString& reason);

@@ -1,5 +1,8 @@
 #include "ReadableStatusBar.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <wx/stattext.h>
 
 ReadableStatusBar::ReadableStatusBar(wxWindow* parent, wxWindowID id, long style, const wxString& name)
@@ -31,13 +34,52 @@ wxString ReadableStatusBar::readableText() const
 void ReadableStatusBar::DoUpdateStatusText(int field)
 {
     wxStatusBar::DoUpdateStatusText(field);
+    shareWidth();
     updateMirror();
 }
 
 void ReadableStatusBar::SetFieldsCount(int number, const int* widths)
 {
     wxStatusBar::SetFieldsCount(number, widths);
+    shareWidth();
     updateMirror();
+}
+
+// Each field's share of the bar follows the length of its text, so that a
+// long text in one field (a German count, a French distance, large text) is
+// not cut short while the other has room to spare.
+void ReadableStatusBar::shareWidth()
+{
+    const int count = GetFieldsCount();
+    if (count < 2)
+        return;
+    const int margin = 2 * GetCharWidth();
+    std::vector<int> widths(count);
+    bool changed = false;
+    for (int field = 0; field < count; ++field) {
+        widths[field] = -(GetTextExtent(GetStatusText(field)).x + margin);
+        changed = changed || widths[field] != GetStatusWidth(field);
+    }
+    if (changed)
+        SetStatusWidths(count, widths.data());
+    growToFit();
+}
+
+// Texts longer together than the bar is wide widen the window, which keeps
+// its width afterwards: the window fits its content.
+void ReadableStatusBar::growToFit()
+{
+    wxWindow* window = GetParent();
+    if (!window || !IsShown())
+        return;
+    int missing = 0;
+    for (int field = 0; field < GetFieldsCount(); ++field) {
+        wxRect rect;
+        if (GetFieldRect(field, rect))
+            missing += std::max(0, GetTextExtent(GetStatusText(field)).x + GetCharWidth() - rect.width);
+    }
+    if (missing > 0)
+        window->SetClientSize(window->GetClientSize().x + missing, window->GetClientSize().y);
 }
 
 void ReadableStatusBar::updateMirror()

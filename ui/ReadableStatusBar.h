@@ -29,6 +29,8 @@ protected:
     void DoUpdateStatusText(int field) override;
 
 private:
+    void shareWidth();
+    void growToFit();
     void updateMirror();
 
     wxStaticText* mirror = nullptr;

@@ -29,6 +29,20 @@
 #               shows the same words; a move keeps the title.
 #   puzzle-code the small list: `rungle --puzzle CODE` opens on the puzzle of
 #               the code, named in the title.
+#   typing      the ring list, cold to warm by its code, under openbox: a
+#               word that is no move, typed with Return, shows its reason
+#               under the field and changes nothing above it, and the next
+#               key takes the reason away; thirty typed moves back and forth
+#               keep the window's size and the field in its place; the
+#               ladder typed word by word with Return wins the game.
+#   leave-question, leave-question-wm (under openbox)
+#               the ring list: New Game after a move asks; the question stays
+#               until answered, Return keeps the game, Alt+L (Leave Game)
+#               starts the next one and the statistics count one game lost.
+#   past-daily  the full word list: in Game > Past Daily Puzzle's chooser a
+#               later date typed is not taken, an earlier one plays that
+#               date's daily, and Show Solution counts it as a medium game
+#               and a past daily, not a daily.
 #   resume      the ring list: a move taken back, then Ctrl+Q mid-game; the
 #               game is in the data folder, and the next start shows the
 #               window as it was, with the move there to redo.
@@ -1014,6 +1028,231 @@ case_puzzle_code() {
   expect_exit "Ctrl+Q"
 }
 
+# cold to warm on the ring list, as `rungle-ladder --code cold warm` writes it.
+RING_CODE=1FMP-5QGP-NB8W-A918-76WS
+RING_LADDER="cord card ward warm"
+
+# The rows of the window from the top to just above the next-word field:
+# the ladder, with the goal at its foot.
+above_field() {
+  local screen=$1 boxes width top
+  boxes=$(white_boxes "$screen")
+  [ -n "$boxes" ] || fail "the next-word field was not found in $(basename "$screen")"
+  top=$(tail -n 1 <<<"$boxes" | awk '{ print $1 }')
+  width=$(identify -format '%w' "$screen")
+  echo "${width}x$((top - 3))+0+0"
+}
+
+# The rows below the next-word field, where the reason for a refused word
+# shows.
+below_field() {
+  local screen=$1 boxes size bottom
+  boxes=$(white_boxes "$screen")
+  bottom=$(tail -n 1 <<<"$boxes" | awk '{ print $2 }')
+  size=$(identify -format '%w %h' "$screen")
+  echo "${size% *}x$((${size#* } - bottom - 3))+0+$((bottom + 3))"
+}
+
+# A word typed into the field, then Return; the completion list that typing
+# may open must not take the Return.
+type_move() {
+  xdo type --delay 40 "$1"
+  sleep 0.3
+  xdo key Return
+  sleep 0.4
+}
+
+# A whole game by typing: a refused word, thirty moves back and forth, then
+# the ladder to the ending word.
+case_typing() {
+  ring_dictionary "$WORK/ring.txt"
+  prepare_dir "$WORK/ring.txt"
+  start_wm
+  (cd "$DIR" && exec "$GAME" --puzzle "$RING_CODE" >"$DIR/stdout" 2>"$DIR/stderr") &
+  PID=$!
+  trap end_case EXIT
+  WIN=$(wait_window '^Word Rungle' NORMAL "main window" "$WAIT_START") || exit 1
+  wait_title "^Word Rungle - Puzzle $RING_CODE\$" "the puzzle's title" "$WAIT_START" >/dev/null || exit 1
+  focus_on "$WIN" "the main window"
+  park_pointer
+  local size started fresh
+  started=$(settled_shot started) || exit 1
+  size=$(window_size)
+  log "cold to warm opened by its code: window $size"
+
+  # "wart" is not in the list, "card" is two edits from cold: each makes no
+  # move and says why below the field, until the next key.
+  local word refused cleared
+  for word in wart card; do
+    type_move "$word"
+    refused=$(settled_shot "refused-$word") || exit 1
+    [ "$(pixels_changed "$started" "$refused" "$(above_field "$started")")" -eq 0 ] ||
+      fail "the refused word $word changed the ladder"
+    [ "$(pixels_changed "$started" "$refused" "$(below_field "$started")")" -gt 50 ] ||
+      fail "no reason shown below the field for $word"
+    # Left moves the cursor and opens no list over the reason's place.
+    xdo key Left
+    cleared=$(settled_shot "next-key-$word") || exit 1
+    [ "$(pixels_changed "$started" "$cleared" "$(below_field "$started")")" -eq 0 ] ||
+      fail "the reason for $word stayed after the next key"
+    xdo key ctrl+a BackSpace Escape
+    cleared=$(settled_shot "cleared-$word") || exit 1
+    [ "$(pixels_changed "$started" "$cleared")" -eq 0 ] || fail "the window is not as it was after $word"
+    log "$word: a reason shown, nothing else changed, gone at the next key"
+  done
+
+  # Thirty moves: the ladder scrolls inside the window, which keeps its
+  # size, and the field stays where it was.
+  local i before after
+  before=$started
+  for ((i = 0; i < 30; i++)); do
+    if ((i % 2)); then word=cold; else word=cord; fi
+    type_move "$word"
+    [ "$(window_size)" = "$size" ] || fail "move $((i + 1)) changed the window from $size to $(window_size)"
+  done
+  after=$(settled_shot thirty-moves) || exit 1
+  [ "$(white_boxes "$after" | tail -n 1)" = "$(white_boxes "$started" | tail -n 1)" ] ||
+    fail "the next-word field moved after thirty moves"
+  [ "$(pixels_changed "$started" "$after" "$(above_field "$started")")" -gt 50 ] ||
+    fail "thirty moves left the ladder as it was"
+  log "thirty typed moves, the window still $size"
+
+  # Back at cold: the ladder to warm, typed.
+  for word in $RING_LADDER; do
+    before=$(settled_shot "before-$word") || exit 1
+    type_move "$word"
+    [ "$word" = warm ] && break
+    after=$(settled_shot "after-$word") || exit 1
+    [ "$(pixels_changed "$before" "$after" "$(above_field "$before")")" -gt 20 ] ||
+      fail "typing $word and Return did not add it to the ladder"
+  done
+  local box
+  box=$(wait_window '^Winner!$' DIALOG '"Winner!" box after typing warm') || exit 1
+  log "won by typing: $RING_LADDER"
+  focus_on "$box" '"Winner!" box'
+  xdo key Return
+  wait_window_gone "$box" '"Winner!" box'
+  focus_on "$WIN" "the main window after the \"Winner!\" box"
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q"
+}
+
+# The statistics file's value of a key; nothing if absent.
+statistic() {
+  awk -F= -v key="$1" '$1 == key { print $2 }' "$XDG_DATA_HOME/rungle/statistics" 2>/dev/null
+}
+
+# Waits for the statistics file to hold each "key=value" given.
+expect_statistics() {
+  local pair deadline=$((SECONDS + WAIT_STEP))
+  for pair in "$@"; do
+    until [ "$(statistic "${pair%%=*}")" = "${pair#*=}" ]; do
+      [ $SECONDS -lt $deadline ] ||
+        fail "the statistics do not say $pair: $(cat "$XDG_DATA_HOME/rungle/statistics" 2>&1 | tr '\n' ' ')"
+      sleep 0.1
+    done
+  done
+}
+
+# New Game in the middle of a game asks first: the question stays until it
+# is answered, Return keeps the game as it was, and Leave Game (Alt+L)
+# starts the next one and counts the one left as a game lost.
+# $1: "wm" to play under a window manager.
+case_leave_question() {
+  ring_dictionary "$WORK/ring.txt"
+  prepare_dir "$WORK/ring.txt"
+  [ "${1:-}" != wm ] || start_wm
+  start_game
+  wait_for_start
+  local start_word end_word
+  read -r start_word end_word < <(sed -n '1s/^(Items in queue: [0-9]*) \([a-z]*\) to \([a-z]*\) in [0-9]* steps$/\1 \2/p' "$DIR/stdout")
+  focus_on "$WIN" "the main window"
+  xdo key ctrl+n
+  sleep 1
+  local fresh moved down position box
+  fresh=$(settled_shot new-game) || exit 1
+  position=$(other_than_end "$start_word" "$end_word") || fail "no word next to $start_word but $end_word"
+  open_list_with_down "the move" "$fresh"
+  for ((down = 0; down < position; down++)); do xdo key Down; done
+  xdo key Return
+  wait_popup_gone "the drop-down list"
+  sleep 0.5
+  moved=$(settled_shot moved) || exit 1
+  [ "$(pixels_changed "$fresh" "$moved" "$(above_combo "$fresh")")" -gt 20 ] || fail "the move did not add to the chain"
+
+  xdo key ctrl+n
+  box=$(wait_window '^Word Rungle$' DIALOG "the question on New Game mid-game") || exit 1
+  shot question "$box" >/dev/null
+  sleep 2
+  find_windows '' | grep -qx "$box" || fail "the question closed before it was answered"
+  focus_on "$box" "the question"
+  xdo key Return
+  wait_window_gone "$box" "the question after Return"
+  focus_on "$WIN" "the main window after the question"
+  expect_looks_like "$moved" "the game kept" "$(above_combo "$moved")" >/dev/null
+  [ "$(statistic total.played)" = "" ] || [ "$(statistic total.played)" = 0 ] || fail "the game kept was counted"
+  log "Return kept $start_word to $end_word with its move"
+
+  xdo key ctrl+n
+  box=$(wait_window '^Word Rungle$' DIALOG "the question on New Game, asked again") || exit 1
+  focus_on "$box" "the question"
+  xdo key alt+l
+  wait_window_gone "$box" "the question after Alt+L"
+  focus_on "$WIN" "the main window after leaving"
+  expect_statistics total.played=1 total.won=0 kind.random.played=1
+  local next
+  next=$(settled_shot next-game) || exit 1
+  [ "$(pixels_changed "$moved" "$next" "$(above_combo "$moved")")" -gt 100 ] || fail "Leave Game did not start another game"
+  log "Alt+L left the game, counted as lost, for the next one"
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q"
+}
+
+# A past daily chosen from the keyboard: Game > Past Daily Puzzle, a date
+# typed into the chooser, Return. The title names that date, and the game,
+# given up at once with Show Solution, counts as a game of its length and of
+# its kind, outside the daily record and its streak. The date is typed as
+# the C locale writes it.
+case_past_daily() {
+  prepare_shipped_lists
+  export LC_ALL=C.UTF-8 LANGUAGE=
+  start_game
+  wait_for_start
+  focus_on "$WIN" "the main window"
+  xdo key alt+g
+  wait_popup "the Game menu"
+  xdo key y
+  local box typed expected
+  box=$(wait_window '^Past Daily Puzzle$' DIALOG "the date chooser") || exit 1
+  focus_on "$box" "the date chooser"
+  # A later date is not played: the chooser stays, showing the date it
+  # would play instead.
+  xdo key ctrl+a
+  xdo type --delay 40 "$(date -d tomorrow +%m/%d/%Y)"
+  xdo key Return
+  sleep 1.5
+  find_windows '' | grep -qx "$box" || fail "a date after today was taken"
+  shot later-date-refused "$box" >/dev/null
+  typed=$(date -d '9 days ago' +%m/%d/%Y)
+  expected=$(date -d '9 days ago' +%F)
+  xdo key ctrl+a
+  xdo type --delay 40 "$typed"
+  shot date-typed "$box" >/dev/null
+  xdo key Return
+  wait_window_gone "$box" "the date chooser after Return"
+  wait_title "^Word Rungle - Daily Puzzle of $expected\$" "the past daily's title" "$WAIT_PAIRS" >/dev/null || exit 1
+  log "the daily puzzle of $expected, typed as $typed"
+  focus_on "$WIN" "the main window"
+  xdo key alt+g
+  wait_popup "the Game menu"
+  xdo key s
+  expect_statistics total.played=1 medium.played=1 kind.past-daily.played=1 kind.daily.played=0 \
+    daily.date= daily.streak=0
+  log "counted as a medium game and a past daily, not in the daily record"
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q"
+}
+
 # After one Return: exactly one message box with the title, dismissed with
 # Return, and no second one after it.
 expect_one_box() {
@@ -1366,6 +1605,10 @@ run_case settings case_settings
 run_case daily case_daily
 run_case resume case_resume
 run_case puzzle-code case_puzzle_code
+run_case typing case_typing
+run_case leave-question case_leave_question
+run_case leave-question-wm case_leave_question wm
+run_case past-daily case_past_daily
 run_case long-typed-word case_long_typed_word
 for list in capitals one-word; do
   run_case "$list" case_no_connected_words "$list"

@@ -68,6 +68,7 @@ struct RungleFrameTestPeer
     static wxTextCtrl* textBoxEndWord(RungleFrame& f) { return f.panelTop->textBoxEndWord; }
     static wxComboBox* combo(RungleFrame& f) { return f.panelBottom->field->comboBox(); }
     static wxButton* buttonFindPath(RungleFrame& f) { return f.panelTop->buttonFindPath; }
+    static wxButton* buttonMakePuzzle(RungleFrame& f) { return f.panelTop->buttonMakePuzzle; }
     static wxButton* buttonUndo(RungleFrame& f) { return f.panelBottom->buttonUndo; }
     static wxButton* buttonRedo(RungleFrame& f) { return f.panelBottom->buttonRedo; }
     static Queue* workerQueue(RungleFrame& f) { return f.work->workerQueue.get(); }
@@ -82,6 +83,7 @@ struct RungleFrameTestPeer
     static const WordManager* wordManager(RungleFrame& f) { return &f.game->getWordManager(); }
     static int shortestPath(RungleFrame& f) { return f.game->getShortestPath(); }
     static const Game& game(RungleFrame& f) { return *f.game; }
+    static void resetStatistics(RungleFrame& f) { f.records.resetStatistics(); }
     static wxString winMessage(int steps, int shortest) { return GamePanel::winMessage(steps, shortest); }
     static GamePanel* gamePanel(RungleFrame& f) { return f.panelBottom; }
 };

@@ -147,6 +147,47 @@ TEST_F(PuzzleCommandsTest, TheDailyIsPlayedOnceAndItsResultSharedWithoutItsWords
     }
 }
 
+struct PlayedDailyCase
+{
+    const char* name;
+    std::vector<const char*> moves; // in the daily from cold to ward
+    const char* ladder;             // shown when it is taken again
+    const char* status;
+};
+
+// Taken again after another game, the daily shows its own words, not those
+// of the game played in between.
+TEST_F(PuzzleCommandsTest, APlayedDailyShowsItsOwnWordsAfterAnotherGame)
+{
+    const PlayedDailyCase cases[] = {
+        {"won", {"cord", "card", "ward"}, "cold cord card ward ", "Today's Daily Puzzle is played: solved in 3 steps"},
+        {"left", {"cord"}, "cold cord ", "Today's Daily Puzzle is played: left unfinished"},
+    };
+    for (const PlayedDailyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Peer::resetStatistics(*frame);
+        ModalInterceptor::instance().messageBoxAnswer = wxID_YES;
+        menuCommand(ID_DAILY_PUZZLE);
+        drainWorkerJobs();
+        report(ThreadJob::ID_THREAD_DAILY_PAIR, "cold ward", 4);
+        for (const char* word : c.moves)
+            pick(word);
+        stockPair("bold colt", 3);
+        menuCommand(ID_NEW_GAME);
+        ASSERT_EQ(Peer::endWord(*frame), "colt");
+        pick("cold");
+
+        drainWorkerJobs();
+        menuCommand(ID_DAILY_PUZZLE);
+        EXPECT_TRUE(drainWorkerJobs().empty()) << "shown, not drawn again";
+        EXPECT_EQ(Peer::startWord(*frame), "cold");
+        EXPECT_EQ(Peer::endWord(*frame), "ward");
+        EXPECT_EQ(Peer::chain(*frame), c.ladder);
+        EXPECT_EQ(statusText(), c.status);
+        ModalInterceptor::instance().reset();
+    }
+}
+
 TEST_F(PuzzleCommandsTest, ARandomGameHasNothingToShare)
 {
     stockPair("cold colt", 2);
@@ -203,6 +244,41 @@ TEST_F(PuzzleCommandsTest, ACalculatorAnswerToTheGameInPlayMarksItHelpedOnce)
     EXPECT_NE(told, "1 Word Used");
     report(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, "cord card ward", 3);
     EXPECT_EQ(statusText(), "1 Word Used") << "told once";
+}
+
+// The calculator's ladder made into a puzzle by the button beside it, which
+// is there only while a ladder of two words or more is shown.
+TEST_F(PuzzleCommandsTest, TheCalculatorsLadderBecomesAPuzzleCode)
+{
+    menuCommand(ID_PATH_CALCULATOR);
+    wxButton* button = Peer::buttonMakePuzzle(*frame);
+    EXPECT_FALSE(button->IsEnabled()) << "no ladder yet";
+    const struct {
+        const char* ladder;
+        int words;
+        bool on;
+    } answers[] = {{"cold", 1, false}, {"", 0, false}, {"cold cord card ward", 4, true}};
+    for (const auto& answer : answers) {
+        report(ThreadJob::ID_THREAD_PATH_FROM_START_END_WORDS, answer.ladder, answer.words);
+        EXPECT_EQ(button->IsEnabled(), answer.on) << answer.ladder;
+    }
+
+    wxString shownCode;
+    ModalInterceptor::instance().onDialog = [&](wxDialog* dialog) {
+        if (wxTextEntryDialog* entry = dynamic_cast<wxTextEntryDialog*>(dialog))
+            shownCode = entry->GetValue();
+    };
+    click(button);
+    EXPECT_EQ(shownCode, PuzzleCode::encode("cold", "ward"));
+    ASSERT_TRUE(frame->puzzleCommands().openPuzzle(shownCode));
+    EXPECT_EQ(Peer::startWord(*frame), "cold");
+    EXPECT_EQ(Peer::endWord(*frame), "ward");
+
+    // A new request takes the button away until its answer comes.
+    Peer::textBoxStartWord(*frame)->ChangeValue("bold");
+    Peer::textBoxEndWord(*frame)->ChangeValue("zebra");
+    click(Peer::buttonFindPath(*frame));
+    EXPECT_FALSE(button->IsEnabled());
 }
 
 } // namespace

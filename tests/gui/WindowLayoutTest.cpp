@@ -5,6 +5,7 @@
 #include <wx/toolbar.h>
 
 #include "GuiTestSupport.h"
+#include "Translations.h"
 
 namespace {
 
@@ -315,6 +316,98 @@ TEST(WindowSize, Is400WideAndFittedWhateverSizeWasAsked)
     }
     EXPECT_TRUE(ModalInterceptor::instance().dialogs().empty());
     EXPECT_TRUE(wxTopLevelWindows.IsEmpty());
+}
+
+// Every caption, word and button whole, and the window as large as what it
+// holds, in the language and at the text size of the environment: ctest runs
+// this again with GDK_DPI_SCALE=2 in German and in French, where captions
+// were cut short ("Ending Word" to "Ending") and the status bar cut off.
+class WindowFitTest : public FrameTest
+{
+protected:
+    void SetUp() override
+    {
+        Translations::setUp(RUNGLE_BUILD_BIN_DIR, "/nonexistent");
+        FrameTest::SetUp();
+    }
+    void TearDown() override
+    {
+        FrameTest::TearDown();
+        wxTranslations::Set(nullptr);
+    }
+};
+
+// The shown controls under the window that draw text, with their sizes.
+void collectTextControls(wxWindow* window, std::vector<wxWindow*>& found)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown() || child->IsTopLevel())
+            continue;
+        if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child) ||
+            dynamic_cast<wxTextCtrl*>(child) || dynamic_cast<wxComboBox*>(child))
+            found.push_back(child);
+        collectTextControls(child, found);
+    }
+}
+
+// Each text control shown is as large as its text, and the window holds
+// what it shows.
+void expectWhole(RungleFrame& frame)
+{
+    std::vector<wxWindow*> controls;
+    collectTextControls(&frame, controls);
+    ASSERT_FALSE(controls.empty());
+    for (wxWindow* control : controls) {
+        const wxSize size = control->GetSize();
+        const wxSize best = control->GetBestSize();
+        const wxString label = control->GetLabel();
+        SCOPED_TRACE(testing::Message() << control->GetClassInfo()->GetClassName() << " \"" << label << "\" is "
+                                        << size.x << " by " << size.y << ", best " << best.x << " by " << best.y);
+        EXPECT_GE(size.y, best.y) << "cut short in height";
+        // A text box or drop-down scrolls its text sideways; a label that
+        // wraps measures its best width before the wrap.
+        const bool wraps = label.Contains("\n");
+        if (!label.empty() && !wraps && !dynamic_cast<wxTextCtrl*>(control) && !dynamic_cast<wxComboBox*>(control)) {
+            EXPECT_GE(size.x, best.x) << "cut short in width";
+        }
+        // A hint shows whole: the drop-down holds its text and, beside it, a
+        // button about as wide as the field is high.
+        wxComboBox* combo = dynamic_cast<wxComboBox*>(control);
+        if (combo && !combo->GetHint().empty()) {
+            EXPECT_GE(size.x, combo->GetTextExtent(combo->GetHint()).x + size.y)
+                << "the hint \"" << combo->GetHint() << "\" is cut short";
+        }
+    }
+
+    const wxSize needed = Peer::panel(frame)->GetSizer()->GetMinSize();
+    EXPECT_GE(frame.GetClientSize().x, needed.x);
+    EXPECT_GE(frame.GetClientSize().y, needed.y);
+    // Every field of the status bar shows a line of its text.
+    wxStatusBar* bar = frame.GetStatusBar();
+    for (int i = 0; i < bar->GetFieldsCount(); ++i) {
+        wxRect field;
+        ASSERT_TRUE(bar->GetFieldRect(i, field));
+        EXPECT_GE(field.height, bar->GetCharHeight()) << "status bar field " << i;
+        EXPECT_GE(field.width, bar->GetTextExtent(bar->GetStatusText(i)).x) << "status bar field " << i;
+    }
+}
+
+TEST_F(WindowFitTest, EveryTextIsWholeAndTheWindowHoldsItsContents)
+{
+    quiet();
+    {
+        SCOPED_TRACE("before a game");
+        expectWhole(*frame);
+    }
+    // All the window can show at once: a game with its distance, and the
+    // path calculator.
+    stockPair(wxT("cold warm"), 5);
+    menuCommand(ID_NEW_GAME);
+    menuCommand(ID_SHOW_DISTANCE);
+    menuCommand(ID_PATH_CALCULATOR);
+    pumpFor(std::chrono::milliseconds(200));
+    SCOPED_TRACE("a game, its distance and the path calculator");
+    expectWhole(*frame);
 }
 
 } // namespace

@@ -21,6 +21,16 @@ DailyRecord::Day daily(const std::string& date, GameResult::Outcome outcome = Ga
     day.shortestPath = 3;
     day.hints = 1;
     day.ladder = {"cold", "cord", "card", "ward", "warm"};
+    day.endWord = "warm";
+    return day;
+}
+
+// Left after two moves, short of its goal.
+DailyRecord::Day leftUnfinished(const std::string& date)
+{
+    DailyRecord::Day day = daily(date, GameResult::ABANDONED);
+    day.steps = 2;
+    day.ladder = {"cold", "cord", "card"};
     return day;
 }
 
@@ -112,6 +122,40 @@ TEST(DailyRecordTest, EveryEndCountsOnceAGivenUpOrLeftDailyToo)
         EXPECT_EQ(record.streak("2026-12-16"), 0);
         EXPECT_EQ(record.bestStreak(), 0);
         EXPECT_EQ(restarted(record), record);
+    }
+}
+
+TEST(DailyRecordTest, AnUnfinishedDailyKeepsItsGoalAcrossARestart)
+{
+    DailyRecord record;
+    ASSERT_TRUE(record.record(leftUnfinished("2026-12-16")));
+    const DailyRecord read = restarted(record);
+    ASSERT_NE(read.playedOn("2026-12-16"), nullptr);
+    EXPECT_EQ(read.playedOn("2026-12-16")->endWord, "warm");
+    EXPECT_EQ(read.playedOn("2026-12-16")->ladder.back(), "card");
+}
+
+// Records written before the goal had a line of its own: a finished
+// daily's goal is its ladder's last word, an unfinished one's is unknown.
+TEST(DailyRecordTest, ARecordWithoutTheGoalsLineStillReads)
+{
+    const struct {
+        DailyRecord::Day day;
+        const char* goal;
+    } cases[] = {{daily("2026-12-16"), "warm"},
+                 {daily("2026-12-16", GameResult::GIVEN_UP), "warm"},
+                 {leftUnfinished("2026-12-16"), ""}};
+    for (const auto& c : cases) {
+        DailyRecord record;
+        ASSERT_TRUE(record.record(c.day));
+        DataFile::Values values;
+        ASSERT_TRUE(DataFile::parseValues("h\n" + record.toText(), "h", values));
+        ASSERT_EQ(values.erase("daily.end"), 1u);
+        DailyRecord read;
+        ASSERT_TRUE(read.takeFrom(values)) << c.goal;
+        ASSERT_NE(read.playedOn("2026-12-16"), nullptr);
+        EXPECT_EQ(read.playedOn("2026-12-16")->endWord, c.goal);
+        EXPECT_TRUE(values.empty());
     }
 }
 
@@ -231,6 +275,8 @@ TEST(DailyRecordTest, RefusesWhatNoRunOfDailiesLeaves)
         {"LastWinAfterTheLastDaily", "daily.last-won", "2026-12-17"},
         {"LostButTheStreakGoesOn", "daily.outcome", "given-up"},
         {"BestStreakWithoutAWin", "daily.last-won", ""},
+        {"GoalNotTheWonLaddersEnd", "daily.end", "ward"},
+        {"NoGoalOfAWonLadderGiven", "daily.end", ""},
     };
     for (const DamagedCase& c : cases) {
         DataFile::Values values;
@@ -249,6 +295,14 @@ TEST(DailyRecordTest, RefusesWhatNoRunOfDailiesLeaves)
     ASSERT_TRUE(DataFile::parseValues("h\n" + DailyRecord().toText(), "h", values));
     values["daily.steps"] = "2";
     DailyRecord read;
+    EXPECT_FALSE(read.takeFrom(values));
+    // Nor a goal without a daily.
+    values.clear();
+    ASSERT_TRUE(DataFile::parseValues("h\n" + DailyRecord().toText(), "h", values));
+    values["daily.end"] = "warm";
+    EXPECT_FALSE(read.takeFrom(values));
+    // The goal's line alone.
+    values = {{"daily.end", "warm"}};
     EXPECT_FALSE(read.takeFrom(values));
 }
 

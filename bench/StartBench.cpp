@@ -1,0 +1,228 @@
+// How long the game's window takes from the start of its process to its
+// first paint, beside a bare wxWidgets frame timed in the same run: the two
+// are started alternately as child processes of this one, each printing a
+// line from inside its first paint, and the time is taken here, from the
+// start of the child to that line. The game's child does what the game
+// does before its window shows (the data folder, the catalogs, the frame
+// with its word list, the player's settings, statistics and kept game) in
+// a scratch configuration and data folder, so that every start is a first
+// start. Run under an X server, from the folder that holds the word list:
+//   rungle_start_bench [ROUNDS]
+// It prints both starts' median and mean and the ratio of the medians, and
+// the game child's own split of the time before the first paint (word list,
+// frame, to the paint).
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <gtk/gtk.h>
+
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/wx.h>
+
+#include "Match.h"
+#include "RungleFrame.h"
+#include "SavedGameFile.h"
+#include "SettingsFile.h"
+#include "StatisticsFile.h"
+#include "Translations.h"
+
+extern char** environ;
+
+namespace {
+
+double wallMs()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double processStartMs = 0;
+double wordsMs = 0;
+double frameMs = 0;
+
+// The first paint of the frame: the child says so and ends at once, its
+// work done.
+gboolean OnFirstDraw(GtkWidget*, cairo_t*, gpointer)
+{
+    std::printf("painted %.3f %.3f %.3f\n", wordsMs, frameMs, wallMs() - processStartMs);
+    std::fflush(stdout);
+    _exit(0);
+}
+
+void reportFirstPaint(wxFrame* frame)
+{
+    g_signal_connect_after(frame->GetHandle(), "draw", G_CALLBACK(OnFirstDraw), nullptr);
+}
+
+class BareStart : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Word Rungle", wxDefaultPosition, wxSize(400, 500));
+        new wxPanel(frame);
+        reportFirstPaint(frame);
+        frame->Show();
+        return true;
+    }
+};
+
+class GameStart : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        SetAppName("rungle");
+        wxStandardPaths& paths = wxStandardPaths::Get();
+        const wxString folder = wxFileName(paths.GetExecutablePath()).GetPath();
+        wxSetWorkingDirectory(folder);
+        Translations::setUp(folder, paths.GetInstallPrefix());
+        const double start = wallMs();
+        // The frame's first use of the word list loads it: loaded here first,
+        // so that its share is told apart.
+        Match::instance();
+        wordsMs = wallMs() - start;
+        RungleFrame* frame = new RungleFrame(_("Word Rungle"), wxDefaultPosition, wxSize(450, 500));
+        settings.reset(new SettingsFile(SettingsFile::defaultPath()));
+        frame->useSettings(settings.get());
+        statistics.reset(new StatisticsFile(StatisticsFile::defaultPath()));
+        frame->useStatistics(statistics.get());
+        saved.reset(new SavedGameFile(SavedGameFile::defaultPath()));
+        frame->useSavedGame(saved.get());
+        frameMs = wallMs() - start - wordsMs;
+        reportFirstPaint(frame);
+        frame->Show();
+        SetTopWindow(frame);
+        return true;
+    }
+
+private:
+    std::unique_ptr<SettingsFile> settings;
+    std::unique_ptr<StatisticsFile> statistics;
+    std::unique_ptr<SavedGameFile> saved;
+};
+
+struct Start {
+    double ms = -1;
+    double wordsMs = 0;
+    double frameMs = 0;
+};
+
+// One child's start to its first paint, or -1 when it did not paint.
+Start timeChild(const char* self, const char* mode)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return Start();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+    const double start = wallMs();
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, self, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    Start result;
+    if (failed == 0) {
+        FILE* out = fdopen(pipeFds[0], "r");
+        char line[256] = "";
+        double childMs = 0;
+        if (std::fgets(line, sizeof line, out) &&
+            std::sscanf(line, "painted %lf %lf %lf", &result.wordsMs, &result.frameMs, &childMs) == 3)
+            result.ms = wallMs() - start;
+        std::fclose(out);
+        int status = 0;
+        waitpid(child, &status, 0);
+    } else {
+        close(pipeFds[0]);
+    }
+    return result;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double mean(const std::vector<double>& values)
+{
+    return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+}
+
+int runBoth(const char* self, int rounds)
+{
+    // The player's own files stay out of it.
+    char scratch[] = "/tmp/rungle-start-bench.XXXXXX";
+    if (!mkdtemp(scratch)) {
+        std::perror("rungle_start_bench: a scratch folder");
+        return 1;
+    }
+    setenv("XDG_CONFIG_HOME", scratch, 1);
+    setenv("XDG_DATA_HOME", scratch, 1);
+    std::vector<double> bare;
+    std::vector<double> game;
+    std::vector<double> words;
+    std::vector<double> frames;
+    // One start of each first, untimed, so that both find the files in the
+    // page cache.
+    timeChild(self, "bare");
+    timeChild(self, "game");
+    for (int round = 0; round < rounds; ++round) {
+        // Alternately first, so that neither always follows the other.
+        const bool bareFirst = round % 2 == 0;
+        const Start first = timeChild(self, bareFirst ? "bare" : "game");
+        const Start second = timeChild(self, bareFirst ? "game" : "bare");
+        const Start& b = bareFirst ? first : second;
+        const Start& g = bareFirst ? second : first;
+        if (b.ms < 0 || g.ms < 0) {
+            std::fprintf(stderr, "a child did not paint: is there an X server (DISPLAY)?\n");
+            return 1;
+        }
+        bare.push_back(b.ms);
+        game.push_back(g.ms);
+        words.push_back(g.wordsMs);
+        frames.push_back(g.frameMs);
+    }
+    std::printf("start to first paint, %d starts each:\n", rounds);
+    std::printf("  bare frame   median %7.1f ms  mean %7.1f ms\n", median(bare), mean(bare));
+    std::printf("  game window  median %7.1f ms  mean %7.1f ms\n", median(game), mean(game));
+    std::printf("    of which: word list %.1f ms, frame and player's files %.1f ms (medians)\n", median(words),
+                median(frames));
+    std::printf("  ratio of the medians: %.2f\n", median(game) / median(bare));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    processStartMs = wallMs();
+    if (argc == 2 && std::strcmp(argv[1], "bare") == 0) {
+        wxApp::SetInstance(new BareStart());
+        return wxEntry(argc, argv);
+    }
+    if (argc == 2 && std::strcmp(argv[1], "game") == 0) {
+        wxApp::SetInstance(new GameStart());
+        return wxEntry(argc, argv);
+    }
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 10;
+    return runBoth("/proc/self/exe", rounds > 0 ? rounds : 10);
+}

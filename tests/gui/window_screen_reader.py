@@ -1,0 +1,189 @@
+"""Reads the real game window through the accessibility bus, as a screen
+reader would, while a game is played on it with real keys: the rungs as
+words, the goal, the status texts on the board (words used, steps to go,
+"Solution shown") and the next-word field by the current word, after each
+move; and what completion offers for typed letters.
+
+    window_screen_reader.py PID
+
+The game must be on the ring list (card cold cord ward warm wold word worm),
+playing cold to warm, with the distance shown.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+STEP_SECONDS = 20
+
+
+def application(pid, deadline):
+    while time.time() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            try:
+                if app is not None and app.get_process_id() == pid:
+                    return app
+            except Exception:  # an application leaving the bus meanwhile
+                pass
+        time.sleep(0.2)
+    return None
+
+
+def walk(node, found):
+    """Every node under node, in the order a screen reader meets them."""
+    if node is None:
+        return found
+    found.append(node)
+    try:
+        for child in node:
+            walk(child, found)
+    except Exception:  # a window closing while it is read
+        pass
+    return found
+
+
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+class Window:
+    def __init__(self, app):
+        self.app = app
+
+    def nodes(self):
+        return walk(self.app, [])
+
+    def labels(self):
+        return [n.name or "" for n in self.nodes() if n.getRoleName() == "label" and showing(n)]
+
+    def named(self, name):
+        return [n for n in self.nodes() if n.name == name]
+
+    def rungs(self, words):
+        """The showing labels that read as words of the list, in order."""
+        return [name for name in self.labels() if name in words]
+
+    def status(self):
+        """The labels that repeat the status bar's texts."""
+        return [name for name in self.labels() if "Word" in name and "Used" in name or "Solution shown" in name]
+
+
+def wait_for(what, check, seconds=STEP_SECONDS):
+    deadline = time.time() + seconds
+    last = None
+    while time.time() < deadline:
+        last = check()
+        if last is True:
+            return True
+        time.sleep(0.2)
+    print("FAIL: %s (%s)" % (what, last))
+    return False
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60"] + list(names), check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+
+
+WORDS = {"card", "cold", "cord", "ward", "warm", "wold", "word", "worm"}
+
+
+def expect_step(window, ladder, used, to_go):
+    """The board after a move: its rungs, goal, status texts and field."""
+    field = "Next word after %s" % ladder[-1]
+    status = "%d Word%s Used" % (used, "" if used == 1 else "s")
+    steps = "%d step%s to go at best" % (to_go, "" if to_go == 1 else "s")
+
+    def check():
+        labels = window.labels()
+        rungs = window.rungs(WORDS)
+        problems = []
+        # The goal stands last, at the foot of the ladder.
+        if rungs != ladder + ["warm"]:
+            problems.append("rungs %r" % rungs)
+        if not any(status in name and steps in name for name in labels):
+            problems.append("no label reads %r and %r: %r" % (status, steps, window.status()))
+        if not window.named(field):
+            problems.append("nothing named %r" % field)
+        return True if not problems else "; ".join(problems)
+
+    ok = wait_for("the board at %s" % ladder[-1], check)
+    if ok:
+        print("read %s: rungs, goal, %r, %r and %r" % (ladder[-1], status, steps, field))
+    return ok
+
+
+def expect_completion(window, typed, offered):
+    """Typed letters: the words offered to complete them, wherever the field
+    shows them (a list under it), are the next words they begin."""
+
+    def check():
+        shown = set()
+        for node in window.nodes():
+            if node.getRoleName() in ("table cell", "list item", "menu item") and showing(node):
+                if node.name in WORDS:
+                    shown.add(node.name)
+        return True if shown == set(offered) else "offered %r" % sorted(shown)
+
+    type_text(typed)
+    ok = wait_for("completion of %r offers %r" % (typed, offered), check)
+    keys("Escape", "ctrl+a", "BackSpace")
+    if ok:
+        print("typing %r offered %r" % (typed, offered))
+    return ok
+
+
+def press(window, name):
+    """Presses the showing push button of that name, if there is one."""
+    for node in window.nodes():
+        if node.getRoleName() == "push button" and node.name == name and showing(node):
+            node.queryAction().doAction(0)
+            return True
+    return "no button %r" % name
+
+
+def main():
+    pid = int(sys.argv[1])
+    app = application(pid, time.time() + 60)
+    if app is None:
+        print("FAIL: the game never showed up on the accessibility bus")
+        return 1
+    window = Window(app)
+    ok = expect_step(window, ["cold"], 0, 4)
+    # cold's next words are cord and wold; the list holds card, word and
+    # worm too, which are no moves from cold.
+    ok = expect_completion(window, "co", ["cord"]) and ok
+    ok = expect_completion(window, "w", ["wold"]) and ok
+    for word, ladder, used, to_go in (("cord", ["cold", "cord"], 1, 3), ("card", ["cold", "cord", "card"], 2, 2)):
+        type_text(word)
+        keys("Return")
+        ok = expect_step(window, ladder, used, to_go) and ok
+
+    # The solution, from the Game menu by its mnemonics; the game asks first,
+    # and its question is answered through the bus, as no window manager
+    # hands it the keyboard.
+    keys("alt+g")
+    time.sleep(0.5)
+    keys("s")
+    ok = wait_for("the question before the solution", lambda: press(window, "Show Solution")) and ok
+    ok = wait_for("the status texts read \"Solution shown\"",
+                  lambda: True if any("Solution shown" in name for name in window.labels())
+                  else "status %r" % window.status()) and ok
+    if not ok:
+        print("what the bus shows:")
+        for node in window.nodes():
+            print("  %s: %r%s" % (node.getRoleName(), node.name, "" if showing(node) else " (hidden)"))
+        return 1
+    print("read \"Solution shown\"")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
