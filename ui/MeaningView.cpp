@@ -10,11 +10,10 @@
 namespace {
 
 const int GAP = 2;
-// The senses wrap to at most this many lines of at least MIN_CHARS and at
-// most LINE_CHARS characters, the width the window leaves beside the ladder.
+// The senses wrap to at most this many lines, as wide as the room the
+// window leaves beside the ladder, at least MIN_CHARS characters.
 const int SENSE_LINES = 6;
 const int MIN_CHARS = 14;
-const int LINE_CHARS = 28;
 
 } // namespace
 
@@ -47,7 +46,7 @@ MeaningView::MeaningView(wxWindow* parent, const Meanings& meanings) : wxPanel(p
 }
 
 // GTK wraps the label to the width it is given and cuts the last line
-// short; its natural width stays that of a short line, so that a long sense
+// short; it asks for no more than its least width, so that a long sense
 // never widens the window.
 void MeaningView::limitLines(wxStaticText* label, int lines)
 {
@@ -57,7 +56,7 @@ void MeaningView::limitLines(wxStaticText* label, int lines)
     gtk_label_set_lines(native, lines);
     gtk_label_set_ellipsize(native, PANGO_ELLIPSIZE_END);
     gtk_label_set_width_chars(native, MIN_CHARS);
-    gtk_label_set_max_width_chars(native, LINE_CHARS);
+    gtk_label_set_max_width_chars(native, MIN_CHARS);
     gtk_label_set_xalign(native, 0.0f);
     gtk_label_set_yalign(native, 0.0f);
 }
