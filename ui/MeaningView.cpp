@@ -35,7 +35,8 @@ MeaningView::MeaningView(wxWindow* parent, const Meanings& meanings) : wxPanel(p
     // Room for every line at its longest, taken before any text is shown, so
     // that no text changes the size.
     const int line = GetCharHeight();
-    const int width = MIN_CHARS * GetCharWidth();
+    // A character to spare: GTK measures its characters a little wider.
+    const int width = (MIN_CHARS + 1) * GetCharWidth();
     heading->SetMinSize(wxSize(width, line));
     baseForm->SetMinSize(wxSize(width, line));
     senses->SetMinSize(wxSize(width, SENSE_LINES * line));
