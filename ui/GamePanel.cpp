@@ -12,8 +12,11 @@
 #include "FirstScreen.h"
 #include "Game.h"
 #include "LadderView.h"
+#include "MeaningView.h"
 #include "NextWordField.h"
 #include "WordListUtil.h"
+#include "WordManager.h"
+#include "WordMeaning.h"
 
 namespace {
 
@@ -35,6 +38,14 @@ void GamePanel::buildControls()
     // Few rungs in sight, so that the window with the path calculator open
     // still fits a small screen; the rest scroll.
     ladder = new LadderView(this, wxID_ANY, 4);
+    // Without the list no word is marked, and the game is the same.
+    commonWords.load();
+    ladder->useCommonWords(&commonWords);
+    // Without WordNet's data the board shows no meanings at all.
+    if (meanings.isAvailable()) {
+        meaning = new MeaningView(this, meanings);
+        ladder->onRungSelected([this](std::size_t rung) { meaning->showWord(ladder->rungWord(rung)); });
+    }
     labelWordListStatus = new wxStaticText(this, wxID_ANY, _("Select Next Word"));
     field = new NextWordField(this, ID_COMBO_BOX, game.getDictionary());
     field->onMove([this](const wxString& word) { sendMove(word); });
@@ -68,7 +79,12 @@ void GamePanel::buildSizers()
 {
     wxBoxSizer* sizerBottom = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizerBottom, false);
-    sizerBottom->Add(ladder, 1, EXPAND_ALL, BORDER);
+    // The meanings beside the ladder, whose height they share.
+    wxBoxSizer* sizerLadder = new wxBoxSizer(wxHORIZONTAL);
+    sizerBottom->Add(sizerLadder, 1, wxEXPAND);
+    sizerLadder->Add(ladder, 0, EXPAND_ALL, BORDER);
+    if (meaning)
+        sizerLadder->Add(meaning, 1, EXPAND_ALL, BORDER);
     sizerBottom->AddSpacer(10);
     playSizer = new wxBoxSizer(wxVERTICAL);
     sizerBottom->Add(playSizer, 0, wxEXPAND);
@@ -108,6 +124,8 @@ void GamePanel::showFirstScreen(bool on)
 void GamePanel::clear()
 {
     ladder->clear();
+    if (meaning)
+        meaning->clear();
     field->clearStep();
     labelWordListStatus->SetLabel(wxEmptyString);
     showFirstScreen(false);
@@ -116,6 +134,8 @@ void GamePanel::clear()
 void GamePanel::showPair()
 {
     ladder->clear();
+    if (meaning)
+        meaning->clear();
 }
 
 void GamePanel::showChain(const std::vector<wxString>& words, unsigned int count)
@@ -151,7 +171,44 @@ void GamePanel::announceWin()
     const int hints = game.getHintsUsed();
     if (hints > 0)
         message += "\n" + wxString::Format(wxPLURAL("You used %d hint.", "You used %d hints.", hints), hints);
-    wxMessageBox(message, _("Winner!"), wxOK | wxCENTRE, nullptr);
+    wxMessageDialog box(nullptr, message, _("Winner!"), wxOK | wxCENTRE);
+    // The message stays as it always was; what the words mean comes after.
+    if (meaning)
+        box.SetExtendedMessage(ladderMeanings());
+    box.ShowModal();
+}
+
+// Each word of the ladder once, with the first line of its first meaning,
+// a line each.
+wxString GamePanel::ladderMeanings() const
+{
+    const std::size_t MOST_WORDS = 12;
+    const std::size_t LETTERS = 60;
+    std::set<wxString> seen;
+    wxString lines;
+    std::size_t listed = 0, left = 0;
+    const std::vector<wxString>& words = game.getWordManager().getWordList();
+    const std::size_t count = std::min<std::size_t>(words.size(), game.getWordManager().getCurrentIndex());
+    for (std::size_t rung = 0; rung < count; ++rung) {
+        const wxString& word = words[rung];
+        if (!seen.insert(word).second)
+            continue;
+        if (listed == MOST_WORDS) {
+            ++left;
+            continue;
+        }
+        ++listed;
+        const WordMeaning found = WordMeaning::of(meanings, WordListUtil::toString(word), 1);
+        const wxString gloss = found.found ? WordListUtil::toWxString(WordMeaning::shortened(found.glosses[0], LETTERS))
+                                           : _("no meaning found");
+        // TRANSLATORS: a word of the ladder, then its first meaning (in English).
+        lines += wxString::Format(_("%s: %s"), word, gloss) + "\n";
+    }
+    if (left > 0)
+        lines += wxString::Format(wxPLURAL("(%d more word)", "(%d more words)", static_cast<int>(left)),
+                                  static_cast<int>(left));
+    lines.Trim();
+    return lines;
 }
 
 // Whole sentences, so that translators can word them their own way; English

@@ -8,9 +8,13 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "CommonWords.h"
+#include "Meanings.h"
+
 class FirstScreen;
 class Game;
 class LadderView;
+class MeaningView;
 class NextWordField;
 
 // The board: shows a Game (its two words, the chain, the words offered next
@@ -51,6 +55,11 @@ public:
     // So that a whole game can be played from the keyboard: after every
     // step the next word is picked from the list.
     void focusCombo();
+    // The words most players know (common_words.txt in the working folder;
+    // none without it), marked wherever the board shows words.
+    const CommonWords& commonWordList() const { return commonWords; }
+    // Shows what a word means; null without WordNet's data.
+    MeaningView* meaningView() const { return meaning; }
 
 private:
     void buildControls();
@@ -60,9 +69,14 @@ private:
     void sendMove(const wxString& word);
     void enableUndoRedo();
     static wxString winMessage(int steps, int shortest);
+    wxString ladderMeanings() const;
 
     const Game& game;
+    CommonWords commonWords;
+    // Read only when a word is looked up.
+    Meanings meanings;
     LadderView* ladder;
+    MeaningView* meaning = nullptr;
     wxStaticText* labelWordListStatus;
     NextWordField* field;
     wxStaticText* labelStatus;

@@ -8,7 +8,9 @@
 #include <wx/statline.h>
 
 #include "AccessibleName.h"
+#include "CommonWords.h"
 #include "RungMarks.h"
+#include "StringConversion.h"
 
 namespace {
 
@@ -87,6 +89,9 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     startLabel->SetMinSize(wxSize(-1, start.y));
     goal->SetMinSize(wxSize(-1, start.y));
 
+    // A label has no window of its own in GTK: the click reaches the window
+    // under it, the ladder's for the starting word.
+    Bind(wxEVT_LEFT_DOWN, &LadderView::OnClick, this);
     area->Bind(wxEVT_LEFT_DOWN, &LadderView::OnClick, this);
     area->Bind(wxEVT_SIZE, &LadderView::OnAreaSize, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &LadderView::OnSysColourChanged, this);
@@ -145,7 +150,34 @@ wxString LadderView::rungMarkup(std::size_t rung) const
         const bool marked = (mark.kind == RungMarks::CHANGED || mark.kind == RungMarks::ADDED) && mark.index == i;
         markup += marked ? markOpen + escaped(word[i]) + markClose : escaped(word[i]);
     }
+    if (isCommon(rung))
+        markup += " <small>" + commonMark() + "</small>";
     return markup;
+}
+
+bool LadderView::isCommon(std::size_t rung) const
+{
+    return commonWords && commonWords->isCommon(StringConversion::toString(words.at(rung)));
+}
+
+void LadderView::useCommonWords(const CommonWords* list)
+{
+    commonWords = list;
+    for (std::size_t rung = 0; rung < words.size(); rung = rung == 0 ? firstLabelled : rung + 1)
+        if (wxStaticText* label = rungLabel(rung))
+            showRung(label, rung);
+}
+
+wxString LadderView::commonMark()
+{
+    return wxString::FromUTF8("\u2605");
+}
+
+// The star alone would be read as its Unicode name, in English.
+wxString LadderView::commonName(const wxString& word)
+{
+    // TRANSLATORS: what a screen reader says for a word of the common list.
+    return wxString::Format(_("%s, common word"), word);
 }
 
 // The marked letter stands out as a selection does in the current theme,
@@ -171,8 +203,9 @@ wxStaticText* LadderView::makeLabel(std::size_t rung)
 void LadderView::showRung(wxStaticText* label, std::size_t rung)
 {
     label->SetLabelMarkup(rungMarkup(rung));
-    // The marks are for the eye: a screen reader reads the word.
-    AccessibleName::set(label, words[rung]);
+    // The letter marks are for the eye: a screen reader reads the word, and
+    // whether it is common.
+    AccessibleName::set(label, isCommon(rung) ? commonName(words[rung]) : words[rung]);
 }
 
 // Forgets the rungs from the given one on, and their labels.

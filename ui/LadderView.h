@@ -10,6 +10,7 @@
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 
+class CommonWords;
 class wxBoxSizer;
 
 // The player's chain as a ladder: one word a rung, the starting word large
@@ -21,7 +22,8 @@ class wxBoxSizer;
 // kept in sight. Each rung is a native label whose accessible name is its
 // word, so that a screen reader reads the ladder as words. A very long
 // ladder shows its starting word, a line that counts the words left out,
-// and its last MAX_RUNGS_SHOWN words.
+// and its last MAX_RUNGS_SHOWN words. A common word's rung ends in a star,
+// which a screen reader reads as words.
 class LadderView : public wxPanel
 {
 public:
@@ -40,6 +42,13 @@ public:
     void clear();
     // Called with the rung's position in the chain when the player clicks it.
     void onRungSelected(RungListener listener) { rungListener = listener; }
+    // Marks the rungs whose words the list holds; null marks none. The list
+    // must outlive the view.
+    void useCommonWords(const CommonWords* list);
+    // The mark of a common word, as the eye sees it and as a screen reader
+    // reads it.
+    static wxString commonMark();
+    static wxString commonName(const wxString& word);
 
     std::size_t rungCount() const { return words.size(); }
     const wxString& rungWord(std::size_t rung) const { return words.at(rung); }
@@ -57,6 +66,7 @@ private:
     void labelRungs();
     wxStaticText* makeLabel(std::size_t rung);
     void showRung(wxStaticText* label, std::size_t rung);
+    bool isCommon(std::size_t rung) const;
     void updateGapLine();
     void setGoal(const wxString& word);
     void refit();
@@ -85,6 +95,7 @@ private:
     std::deque<wxStaticText*> labels;
     std::size_t firstLabelled = 1;
     RungListener rungListener;
+    const CommonWords* commonWords = nullptr;
 };
 
 #endif

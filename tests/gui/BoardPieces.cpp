@@ -12,7 +12,9 @@
 #include <wx/statline.h>
 #include <wx/wx.h>
 
+#include "CommonWords.h"
 #include "LadderView.h"
+#include "MeaningView.h"
 #include "NextWordField.h"
 #include "ReadableStatusBar.h"
 #include "Translations.h"
@@ -46,7 +48,13 @@ public:
         wxPanel* panel = new wxPanel(frame);
         LadderView* ladder = new LadderView(panel);
         const std::vector<wxString> words = sampleLadder(rungs < 0 ? -rungs : rungs);
+        commonWords.load(RUNGLE_TEST_DATA "/common_words_sample.txt");
+        ladder->useCommonWords(&commonWords);
         ladder->showLadder(words, words.size(), "warm");
+        // What the starting word means, beside the ladder as on the board.
+        MeaningView* meaning = new MeaningView(panel, meanings);
+        meaning->showWord(words.front());
+        ladder->onRungSelected([=](std::size_t rung) { meaning->showWord(ladder->rungWord(rung)); });
 
         NextWordField* field = new NextWordField(panel, wxID_ANY, dictionary);
         std::set<std::string> next = {"bard", "card", "hard", "wad", "wards", "warm", "wart", "wars", "word"};
@@ -64,7 +72,10 @@ public:
         frame->SetStatusText(wxString::Format(wxPLURAL("%d step to go at best", "%d steps to go at best", 1), 1), 1);
 
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(ladder, 1, wxEXPAND | wxALL, 6);
+        wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(ladder, 0, wxEXPAND | wxALL, 6);
+        row->Add(meaning, 1, wxEXPAND | wxALL, 6);
+        sizer->Add(row, 1, wxEXPAND);
         sizer->Add(new wxStaticText(panel, wxID_ANY, _("Select Next Word")), 0, wxLEFT | wxRIGHT | wxTOP, 6);
         sizer->Add(field, 0, wxEXPAND | wxALL, 6);
         sizer->Add(twin, 0, wxEXPAND | wxALL, 6);
@@ -74,6 +85,10 @@ public:
         field->comboBox()->SetFocus();
         return true;
     }
+
+private:
+    CommonWords commonWords;
+    const Meanings meanings{RUNGLE_TEST_DATA "/wordnet"};
 };
 
 } // namespace

@@ -60,6 +60,7 @@ int ModalInterceptor::Enter(wxDialog* dialog)
     if (wxMessageDialog* box = dynamic_cast<wxMessageDialog*>(dialog)) {
         record.messageBox = true;
         record.message = box->GetMessage();
+        record.extendedMessage = box->GetExtendedMessage();
         record.caption = box->GetTitle();
         record.style = box->GetMessageDialogStyle();
         seen.push_back(record);

@@ -91,6 +91,7 @@ struct RungleFrameTestPeer
     static const Game& game(RungleFrame& f) { return *f.game; }
     static void resetStatistics(RungleFrame& f) { f.records.resetStatistics(); }
     static wxString winMessage(int steps, int shortest) { return GamePanel::winMessage(steps, shortest); }
+    static GamePanel* gamePanel(RungleFrame& f) { return f.panelBottom; }
 };
 using Peer = RungleFrameTestPeer;
 
@@ -99,6 +100,8 @@ struct InterceptedDialog
 {
     bool messageBox = false;
     wxString message;
+    // The text under the message, in smaller print.
+    wxString extendedMessage;
     wxString caption;
     long style = 0;
 };

@@ -1,6 +1,7 @@
 """Reads the board's pieces through the accessibility bus, as a screen
-reader would, and checks that the rungs read as words, the goal as its
-word, the status texts as text and the next-word field by the current word.
+reader would, and checks that the rungs read as words (common ones saying
+so), the goal as its word, the starting word's meaning, the status texts as
+text and the next-word field by the current word.
 
     board_screen_reader.py APPLICATION_NAME
 """
@@ -51,10 +52,18 @@ def main():
     labels = [name for role, name in found if role == "label"]
     problems = []
 
-    ladder = ["cold", "cord", "card", "ward", "wad", "ward"]
+    # The sample's common words are card, cold and ward.
+    common = ", common word"
+    ladder = ["cold" + common, "cord", "card" + common, "ward" + common, "wad", "ward" + common]
     rungs = [name for name in labels if name in set(ladder)]
     if rungs[: len(ladder)] != ladder:
         problems.append("the rungs read %r, not %r" % (rungs, ladder))
+    if "warm" + common in labels:
+        problems.append("the goal reads as a rung")
+    if "cold (adjective)" not in labels:
+        problems.append("no label reads the starting word's part of speech")
+    if not any(name.startswith("1. having a low or inadequate temperature") for name in labels):
+        problems.append("no label reads the starting word's first meaning")
     if "warm" not in labels:
         problems.append("no label reads the goal, warm")
     if "Goal" not in labels:
@@ -72,7 +81,8 @@ def main():
         for role, name in found:
             print("  %s: %r" % (role, name))
         return 1
-    print("read %d rungs, the goal, the status texts and the field (%s)" % (len(ladder), ", ".join(named_field)))
+    print("read %d rungs, the goal, the meaning, the status texts and the field (%s)"
+          % (len(ladder), ", ".join(named_field)))
     return 0
 
 
