@@ -53,7 +53,7 @@ void GamePanel::sendMove(const wxString& word)
     picked = word;
     wxCommandEvent event(wxEVT_COMBOBOX, ID_COMBO_BOX);
     event.SetString(word);
-    event.SetEventObject(field->comboBox());
+    event.SetEventObject(field->entry());
     ProcessWindowEvent(event);
 }
 
@@ -158,5 +158,5 @@ wxString GamePanel::pickedWord() const
 void GamePanel::focusCombo()
 {
     if (field->IsEnabled())
-        field->comboBox()->SetFocus();
+        field->entry()->SetFocus();
 }

@@ -12,6 +12,7 @@
 #include <wx/statline.h>
 #include <wx/wx.h>
 
+#include "CommonWords.h"
 #include "LadderView.h"
 #include "NextWordField.h"
 #include "ReadableStatusBar.h"
@@ -49,6 +50,9 @@ public:
         ladder->showLadder(words, words.size(), "warm");
 
         NextWordField* field = new NextWordField(panel, wxID_ANY, dictionary);
+        // The game's own common words, copied beside the program, marked in the list.
+        common.load(std::string(RUNGLE_BUILD_BIN_DIR) + "/common_words.txt");
+        field->useCommonWords(&common);
         std::set<std::string> next = {"bard", "card", "hard", "wad", "wards", "warm", "wart", "wars", "word"};
         // A word with many neighbours, for a look at the open list.
         if (rungs < 0)
@@ -71,9 +75,12 @@ public:
         panel->SetSizer(sizer);
         frame->SetClientSize(sizer->ComputeFittingClientSize(frame));
         frame->Show();
-        field->comboBox()->SetFocus();
+        field->entry()->SetFocus();
         return true;
     }
+
+private:
+    CommonWords common;
 };
 
 } // namespace

@@ -212,9 +212,9 @@ TEST_F(FrameTest, ControlsHaveTheirCaptionsIdentifiersParentsAndStates)
 TEST_F(FrameTest, DropDownIsEmptyAndTakesTyping)
 {
     quiet();
-    wxComboBox* combo = Peer::combo(*frame);
-    EXPECT_EQ(combo->GetCount(), 0u);
-    EXPECT_TRUE(combo->IsEditable());
+    NextWordField* field = Peer::combo(*frame);
+    EXPECT_TRUE(comboItems(field).empty());
+    EXPECT_TRUE(field->entry()->IsEditable());
 }
 
 TEST_F(FrameTest, PathCalculatorAndLineStartHiddenWithTheirToolAndMenuOff)

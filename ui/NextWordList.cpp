@@ -1,0 +1,128 @@
+#include "NextWordList.h"
+
+#include <algorithm>
+
+#include <gtk/gtk.h>
+
+#include <wx/display.h>
+#include <wx/utils.h>
+
+namespace {
+
+GtkTreeView* treeOf(wxDataViewListCtrl* list)
+{
+    return GTK_TREE_VIEW(list->GtkGetTreeView());
+}
+
+} // namespace
+
+NextWordList::NextWordList(wxWindow* owner) : wxPopupWindow(owner, wxBORDER_SIMPLE)
+{
+    list = new wxDataViewListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                  wxDV_NO_HEADER | wxDV_SINGLE | wxBORDER_NONE);
+    list->AppendTextColumn(wxEmptyString, wxDATAVIEW_CELL_INERT, wxCOL_WIDTH_AUTOSIZE);
+    list->AppendTextColumn(wxEmptyString, wxDATAVIEW_CELL_INERT, wxCOL_WIDTH_AUTOSIZE);
+    GtkTreeView* tree = treeOf(list);
+    // As in the toolkit's own drop-downs: the row under the pointer is the
+    // highlighted one, and one click takes it.
+    gtk_tree_view_set_hover_selection(tree, TRUE);
+    gtk_tree_view_set_activate_on_single_click(tree, TRUE);
+    gtk_tree_view_set_enable_search(tree, FALSE);
+
+    list->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &NextWordList::OnSelection, this);
+    list->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &NextWordList::OnActivated, this);
+}
+
+void NextWordList::fill(const std::vector<Row>& rows)
+{
+    quiet = true;
+    list->DeleteAllItems();
+    shown = rows;
+    for (const Row& r : shown) {
+        wxVector<wxVariant> values;
+        values.push_back(wxVariant(r.word));
+        values.push_back(wxVariant(r.mark));
+        list->AppendItem(values);
+    }
+    quiet = false;
+}
+
+void NextWordList::showUnder(const wxRect& field)
+{
+    const wxSize size = sizeFor(field.width);
+    int display = wxDisplay::GetFromWindow(GetParent());
+    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();
+    int y = field.GetBottom() + 1;
+    if (y + size.y > screen.GetBottom() && field.y - size.y >= screen.y)
+        y = field.y - size.y;
+    SetSize(field.x, y, size.x, size.y);
+    list->SetSize(GetClientSize());
+    pointerAtShow = wxGetMousePosition();
+    pointerMoved = false;
+    Show();
+}
+
+int NextWordList::highlighted() const
+{
+    return list->GetSelectedRow();
+}
+
+void NextWordList::highlight(int n)
+{
+    quiet = true;
+    keyRow = n;
+    if (n < 0 || n >= count()) {
+        list->UnselectAll();
+    } else {
+        list->SelectRow(n);
+        list->EnsureVisible(list->RowToItem(n));
+    }
+    quiet = false;
+}
+
+int NextWordList::rowsInSight() const
+{
+    return std::max(1, list->GetClientSize().y / std::max(1, rowHeight()));
+}
+
+int NextWordList::rowHeight() const
+{
+    GtkTreeView* tree = treeOf(list);
+    GtkTreeViewColumn* column = gtk_tree_view_get_column(tree, 0);
+    gint height = 0;
+    if (column)
+        gtk_tree_view_column_cell_get_size(column, nullptr, nullptr, nullptr, nullptr, &height);
+    gint separator = 0;
+    gtk_widget_style_get(GTK_WIDGET(tree), "vertical-separator", &separator, NULL);
+    // Before the first row has been measured the cell has no height yet.
+    return std::max(height, GetCharHeight()) + separator;
+}
+
+wxSize NextWordList::sizeFor(int width) const
+{
+    const int rows = std::max(1, std::min(count(), MOST_ROWS));
+    const wxSize frame = GetSize() - GetClientSize();
+    return wxSize(width, rows * rowHeight() + frame.y);
+}
+
+void NextWordList::OnSelection(wxDataViewEvent& WXUNUSED(event))
+{
+    if (quiet)
+        return;
+    if (!pointerMoved && wxGetMousePosition() == pointerAtShow) {
+        highlight(keyRow);
+        return;
+    }
+    pointerMoved = true;
+    if (!highlightListener)
+        return;
+    const int n = highlighted();
+    highlightListener(n >= 0 && n < count() ? shown[n].word : wxString());
+}
+
+void NextWordList::OnActivated(wxDataViewEvent& event)
+{
+    const int n = list->ItemToRow(event.GetItem());
+    if (n >= 0 && n < count() && pickListener)
+        pickListener(shown[n].word);
+}
