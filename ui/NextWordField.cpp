@@ -43,7 +43,7 @@ NextWordField::NextWordField(wxWindow* parent, wxWindowID entryId, const Diction
     button->SetToolTip(_("Show the next words"));
     AccessibleName::set(button, _("Show the next words"));
     popup = new NextWordList(this);
-    AccessibleName::set(popup->rowsControl(), _("Next words"));
+    popup->nameForScreenReader(_("Next words"), text);
     reason = new wxStaticText(this, wxID_ANY, wxEmptyString);
     // Room for a reason of two lines, so that the window keeps its height
     // when one comes and goes.

@@ -62,6 +62,21 @@ void NextWordList::showUnder(const wxRect& field)
     Show();
 }
 
+void NextWordList::nameForScreenReader(const wxString& name, wxWindow* field)
+{
+    AtkObject* table = gtk_widget_get_accessible(list->GtkGetTreeView());
+    AtkObject* pane = gtk_widget_get_accessible(list->GetHandle());
+    for (AtkObject* object : {table, pane})
+        if (object)
+            atk_object_set_name(object, name.utf8_str());
+    // Told as a completion is: the field controls the list it opens.
+    AtkObject* typing = field ? gtk_widget_get_accessible(field->GetHandle()) : nullptr;
+    if (typing && table) {
+        atk_object_add_relationship(typing, ATK_RELATION_CONTROLLER_FOR, table);
+        atk_object_add_relationship(table, ATK_RELATION_CONTROLLED_BY, typing);
+    }
+}
+
 int NextWordList::highlighted() const
 {
     return list->GetSelectedRow();

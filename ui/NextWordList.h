@@ -45,6 +45,10 @@ public:
 
     wxDataViewListCtrl* rowsControl() const { return list; }
 
+    // The name a screen reader gives the list, and the field whose typing
+    // it completes.
+    void nameForScreenReader(const wxString& name, wxWindow* field);
+
     // The mouse moved the highlight, to a word or off every word.
     void onHighlight(WordListener listener) { highlightListener = listener; }
     // A row was clicked.

@@ -2,8 +2,10 @@
 // look at them (screenshots) and for the screen-reader test, which reads the
 // window through the accessibility bus.
 //
-//   board_pieces [RUNGS]   RUNGS: a longer ladder of made-up words; a
-//                          negative number offers many next words too
+//   board_pieces [RUNGS [open]]
+//       RUNGS: a longer ladder of made-up words; a negative number offers
+//       many next words too. open: the list of next words opened, its first
+//       word highlighted.
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +78,8 @@ public:
         frame->SetClientSize(sizer->ComputeFittingClientSize(frame));
         frame->Show();
         field->entry()->SetFocus();
+        if (argc > 2 && argv[2] == "open")
+            field->CallAfter([field] { field->openList(); });
         return true;
     }
 

@@ -67,6 +67,7 @@ struct RungleFrameTestPeer
     static wxTextCtrl* textBoxStartWord(RungleFrame& f) { return f.panelTop->textBoxStartWord; }
     static wxTextCtrl* textBoxEndWord(RungleFrame& f) { return f.panelTop->textBoxEndWord; }
     static NextWordField* combo(RungleFrame& f) { return f.panelBottom->field; }
+    static wxTextCtrl* nextWordEntry(RungleFrame& f) { return f.panelBottom->field->entry(); }
     static wxButton* buttonFindPath(RungleFrame& f) { return f.panelTop->buttonFindPath; }
     static wxButton* buttonUndo(RungleFrame& f) { return f.panelBottom->buttonUndo; }
     static wxButton* buttonRedo(RungleFrame& f) { return f.panelBottom->buttonRedo; }

@@ -259,6 +259,14 @@ TEST_F(NextWordFieldTest, TheOpenListIsAtMostADozenRowsHighAndScrolls)
     EXPECT_GE(rowsHigh, 10);
     EXPECT_LE(rowsHigh, NextWordList::MOST_ROWS);
     EXPECT_LE(list->GetSize().y, (NextWordList::MOST_ROWS + 1) * rowHeight);
+    wxDataViewListCtrl* rows = list->rowsControl();
+    auto inSight = [rows](int n) {
+        // A row out of sight has no rectangle at all.
+        const wxRect rect = rows->GetItemRect(rows->RowToItem(n));
+        return !rect.IsEmpty() && rect.y >= 0 && rect.GetBottom() < rows->GetClientSize().y;
+    };
+    EXPECT_TRUE(inSight(0));
+    EXPECT_FALSE(inSight(30));
 
     // The highlight goes on past the rows in sight, and the list follows it.
     wxUIActionSimulator simulator;
@@ -266,14 +274,12 @@ TEST_F(NextWordFieldTest, TheOpenListIsAtMostADozenRowsHighAndScrolls)
         simulator.Char(WXK_DOWN);
         pumpFor(20ms);
     }
-    pumpFor(100ms);
+    // The list scrolls smoothly: it takes a moment to come to rest.
+    pumpUntil([&] { return inSight(30); }, 2s);
     const wxString thirtieth = TypedMove::completions("", many)[30];
     EXPECT_EQ(field->highlightedWord(), thirtieth);
-    wxDataViewListCtrl* rows = list->rowsControl();
-    EXPECT_NE(rows->GetTopItem(), rows->RowToItem(0));
-    const wxRect seen = rows->GetItemRect(rows->RowToItem(30));
-    EXPECT_GE(seen.y, 0);
-    EXPECT_LE(seen.GetBottom(), rows->GetClientSize().y);
+    EXPECT_TRUE(inSight(30));
+    EXPECT_FALSE(inSight(0));
     press({WXK_PAGEUP});
     EXPECT_LT(list->highlighted(), 30);
     EXPECT_GE(list->highlighted(), 30 - NextWordList::MOST_ROWS);

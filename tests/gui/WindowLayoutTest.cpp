@@ -174,7 +174,7 @@ const ControlCase controls[] = {
     {"ladder", WINDOW(ladder), WINDOW(panelBottom), wxID_ANY, "", false, true},
     {"labelWordListStatus", WINDOW(labelWordListStatus), WINDOW(panelBottom), wxID_ANY, "Select Next Word", false,
      true},
-    {"combo", WINDOW(combo), WINDOW(field), ID_COMBO_BOX, "", false, true},
+    {"nextWordEntry", WINDOW(nextWordEntry), WINDOW(field), ID_COMBO_BOX, "", false, true},
     {"buttonUndo", WINDOW(buttonUndo), WINDOW(panelBottom), ID_BUTTON_UNDO, "&Undo", false, false},
     {"buttonRedo", WINDOW(buttonRedo), WINDOW(panelBottom), ID_BUTTON_REDO, "&Redo", false, false},
     {"line", WINDOW(line), WINDOW(panel), wxID_ANY, "", false, true},
