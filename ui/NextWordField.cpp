@@ -21,6 +21,21 @@ bool isKey(const wxKeyEvent& event, int key, int numpadKey)
     return event.GetKeyCode() == key || event.GetKeyCode() == numpadKey;
 }
 
+void holdKeyboard(wxWindow* window, bool hold)
+{
+    GtkWidget* widget = window->GetHandle();
+    GdkWindow* gdkWindow = widget ? gtk_widget_get_window(widget) : nullptr;
+    if (!gdkWindow)
+        return;
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(gdkWindow));
+    if (!seat)
+        return;
+    if (hold)
+        gdk_seat_grab(seat, gdkWindow, GDK_SEAT_CAPABILITY_KEYBOARD, TRUE, nullptr, nullptr, nullptr, nullptr);
+    else
+        gdk_seat_ungrab(seat);
+}
+
 // The toolkit's own arrow of a drop-down, drawn in the theme's colours; the
 // button never takes the keyboard from the field beside it.
 void lookLikeADropDown(wxButton* button)
@@ -143,7 +158,11 @@ bool NextWordField::Enable(bool enable)
 {
     if (!enable)
         closeList();
-    return wxPanel::Enable(enable);
+    const bool changed = wxPanel::Enable(enable);
+    // GTK without animations leaves the button drawn as it was.
+    if (changed)
+        button->Refresh();
+    return changed;
 }
 
 wxString NextWordField::highlightedWord() const
@@ -221,19 +240,26 @@ void NextWordField::setAccessibleName()
 }
 
 // The open list stays under the field: when the window moves, changes size
-// or is left, the list closes.
+// or is left, the list closes. While it is open the window holds the
+// keyboard, as the toolkit's own drop-downs do, so that the keys reach the
+// list even where no window manager gave the window the keyboard.
 void NextWordField::followWindow(bool follow)
 {
     wxWindow* window = follow ? wxGetTopLevelParent(this) : followed;
     if (!window || (follow && followed == window))
         return;
-    const wxEventType changes[] = {wxEVT_MOVE, wxEVT_SIZE, wxEVT_ACTIVATE, wxEVT_ICONIZE};
+    const wxEventType changes[] = {wxEVT_MOVE, wxEVT_SIZE, wxEVT_ICONIZE};
     for (wxEventType type : changes) {
         if (follow)
             window->Bind(type, &NextWordField::OnWindowChange, this);
         else
             window->Unbind(type, &NextWordField::OnWindowChange, this);
     }
+    if (follow)
+        window->Bind(wxEVT_ACTIVATE, &NextWordField::OnActivate, this);
+    else
+        window->Unbind(wxEVT_ACTIVATE, &NextWordField::OnActivate, this);
+    holdKeyboard(window, follow);
     followed = follow ? window : nullptr;
 }
 
@@ -281,10 +307,20 @@ void NextWordField::OnButton(wxCommandEvent& WXUNUSED(event))
     popup->IsShown() ? closeList() : openList();
 }
 
+// Only the keyboard going to another of the program's windows closes the
+// list: a window that was never given the keyboard loses it to nobody.
 void NextWordField::OnKillFocus(wxFocusEvent& event)
 {
     event.Skip();
-    closeList();
+    if (event.GetWindow())
+        closeList();
+}
+
+void NextWordField::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    if (!event.GetActive())
+        closeList();
 }
 
 void NextWordField::OnWindowChange(wxEvent& event)

@@ -87,6 +87,7 @@ private:
     void OnButton(wxCommandEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void OnWindowChange(wxEvent& event);
+    void OnActivate(wxActivateEvent& event);
 
     const Dictionary& dictionary;
     wxTextCtrl* text;
