@@ -78,6 +78,7 @@ NextWordField::NextWordField(wxWindow* parent, wxWindowID entryId, const Diction
     button->Bind(wxEVT_BUTTON, &NextWordField::OnButton, this);
     popup->onHighlight([this](const wxString&) { tellHighlight(); });
     popup->onPick([this](const wxString& word) { pick(word); });
+    popup->onClickElsewhere([this] { closeList(); });
     setAccessibleName();
 }
 

@@ -9,6 +9,19 @@
 
 namespace {
 
+// The mark as markup: slanted and a little faint. A screen reader reads the
+// text alone.
+wxString quietMarkup(const wxString& mark)
+{
+    if (mark.empty())
+        return mark;
+    wxString text = mark;
+    text.Replace("&", "&amp;");
+    text.Replace("<", "&lt;");
+    text.Replace(">", "&gt;");
+    return "<span style=\"italic\" alpha=\"70%\">" + text + "</span>";
+}
+
 GtkTreeView* treeOf(wxDataViewListCtrl* list)
 {
     return GTK_TREE_VIEW(list->GtkGetTreeView());
@@ -21,7 +34,10 @@ NextWordList::NextWordList(wxWindow* owner) : wxPopupWindow(owner, wxBORDER_SIMP
     list = new wxDataViewListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                   wxDV_NO_HEADER | wxDV_SINGLE | wxBORDER_NONE);
     list->AppendTextColumn(wxEmptyString, wxDATAVIEW_CELL_INERT, wxCOL_WIDTH_AUTOSIZE);
-    list->AppendTextColumn(wxEmptyString, wxDATAVIEW_CELL_INERT, wxCOL_WIDTH_AUTOSIZE);
+    wxDataViewColumn* marks = list->AppendTextColumn(wxEmptyString, wxDATAVIEW_CELL_INERT, wxCOL_WIDTH_AUTOSIZE);
+    // The mark in a quieter hand than the word it stands beside.
+    if (wxDataViewTextRenderer* renderer = dynamic_cast<wxDataViewTextRenderer*>(marks->GetRenderer()))
+        renderer->EnableMarkup();
     GtkTreeView* tree = treeOf(list);
     // As in the toolkit's own drop-downs: the row under the pointer is the
     // highlighted one, and one click takes it.
@@ -33,6 +49,40 @@ NextWordList::NextWordList(wxWindow* owner) : wxPopupWindow(owner, wxBORDER_SIMP
     list->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &NextWordList::OnActivated, this);
 }
 
+NextWordList::~NextWordList()
+{
+    if (filtering)
+        wxEvtHandler::RemoveFilter(this);
+}
+
+bool NextWordList::Show(bool show)
+{
+    // While open, every press of a mouse button in the program is looked at,
+    // so that one elsewhere closes the list as it would a drop-down.
+    if (show != filtering) {
+        show ? wxEvtHandler::AddFilter(this) : wxEvtHandler::RemoveFilter(this);
+        filtering = show;
+    }
+    return wxPopupWindow::Show(show);
+}
+
+int NextWordList::FilterEvent(wxEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    if (type != wxEVT_LEFT_DOWN && type != wxEVT_RIGHT_DOWN && type != wxEVT_MIDDLE_DOWN)
+        return Event_Skip;
+    wxWindow* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+    for (wxWindow* w = window; w; w = w->GetParent())
+        if (w == this || w == GetParent())
+            return Event_Skip;
+    if (window && elsewhereListener)
+        CallAfter([this] {
+            if (elsewhereListener)
+                elsewhereListener();
+        });
+    return Event_Skip;
+}
+
 void NextWordList::fill(const std::vector<Row>& rows)
 {
     quiet = true;
@@ -41,7 +91,7 @@ void NextWordList::fill(const std::vector<Row>& rows)
     for (const Row& r : shown) {
         wxVector<wxVariant> values;
         values.push_back(wxVariant(r.word));
-        values.push_back(wxVariant(r.mark));
+        values.push_back(wxVariant(quietMarkup(r.mark)));
         list->AppendItem(values);
     }
     quiet = false;

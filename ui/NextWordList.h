@@ -5,13 +5,14 @@
 #include <vector>
 
 #include <wx/dataview.h>
+#include <wx/eventfilter.h>
 #include <wx/popupwin.h>
 
 // The open list under the next-word field: a native list, so that a screen
 // reader reads each row, the word and its mark beside it. It never takes the
 // keyboard: the field keeps it, for typing, and moves the highlight here.
 // At most MOST_ROWS rows are in sight; the rest scroll.
-class NextWordList : public wxPopupWindow
+class NextWordList : public wxPopupWindow, private wxEventFilter
 {
 public:
     typedef std::function<void(const wxString& word)> WordListener;
@@ -25,6 +26,7 @@ public:
     };
 
     explicit NextWordList(wxWindow* owner);
+    ~NextWordList() override;
 
     // The rows in this order, none highlighted.
     void fill(const std::vector<Row>& rows);
@@ -53,8 +55,14 @@ public:
     void onHighlight(WordListener listener) { highlightListener = listener; }
     // A row was clicked.
     void onPick(WordListener listener) { pickListener = listener; }
+    // A mouse button was pressed on something else than the list and the
+    // field that owns it.
+    void onClickElsewhere(std::function<void()> listener) { elsewhereListener = listener; }
+
+    bool Show(bool show = true) override;
 
 private:
+    int FilterEvent(wxEvent& event) override;
     wxSize sizeFor(int width) const;
     void OnSelection(wxDataViewEvent& event);
     void OnActivated(wxDataViewEvent& event);
@@ -69,6 +77,8 @@ private:
     bool pointerMoved = false;
     WordListener highlightListener;
     WordListener pickListener;
+    std::function<void()> elsewhereListener;
+    bool filtering = false;
 };
 
 #endif

@@ -314,9 +314,8 @@ TEST_F(NextWordFieldTest, CommonWordsCarryTheirMarkInTheListAndTheCompletion)
         field->openList();
         ASSERT_TRUE(field->isListShown());
         std::vector<wxString> marks;
-        wxDataViewListCtrl* rows = field->list()->rowsControl();
-        for (int i = 0; i < static_cast<int>(rows->GetItemCount()); ++i)
-            marks.push_back(rows->GetTextValue(i, 1));
+        for (int i = 0; i < field->list()->count(); ++i)
+            marks.push_back(field->list()->row(i).mark);
         EXPECT_EQ(marks, c.marks);
         field->closeList();
     }
@@ -365,6 +364,22 @@ TEST_F(NextWordFieldTest, TheMouseOpensTheListAndPicksARow)
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.front(), "bold");
     EXPECT_NE(std::find(heard.begin(), heard.end(), "cord"), heard.end());
+}
+
+TEST_F(NextWordFieldTest, AClickElsewhereClosesTheListWithoutAMove)
+{
+    if (!keysArrive())
+        GTEST_SKIP() << "the simulated keys did not reach the window";
+    press({WXK_DOWN});
+    ASSERT_TRUE(field->isListShown());
+    // The corner of the panel around the field.
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(piece.panel()->ClientToScreen(wxPoint(1, 1)));
+    pumpFor(100ms);
+    mouse.MouseClick();
+    pumpFor(200ms);
+    EXPECT_FALSE(field->isListShown());
+    EXPECT_TRUE(moves.empty());
 }
 
 TEST_F(NextWordFieldTest, ADisabledFieldClosesItsList)
