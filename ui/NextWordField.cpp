@@ -240,8 +240,8 @@ void NextWordField::setAccessibleName()
     AccessibleName::set(text, current.empty() ? _("Next word") : wxString::Format(_("Next word after %s"), current));
 }
 
-// The open list stays under the field: when the window moves, changes size
-// or is left, the list closes. While it is open the window holds the
+// The open list stays under the field: when the window moves, changes size,
+// opens a menu or is left, the list closes. While it is open the window holds the
 // keyboard, as the toolkit's own drop-downs do, so that the keys reach the
 // list even where no window manager gave the window the keyboard.
 void NextWordField::followWindow(bool follow)
@@ -249,7 +249,7 @@ void NextWordField::followWindow(bool follow)
     wxWindow* window = follow ? wxGetTopLevelParent(this) : followed;
     if (!window || (follow && followed == window))
         return;
-    const wxEventType changes[] = {wxEVT_MOVE, wxEVT_SIZE, wxEVT_ICONIZE};
+    const wxEventType changes[] = {wxEVT_MOVE, wxEVT_SIZE, wxEVT_ICONIZE, wxEVT_MENU_OPEN};
     for (wxEventType type : changes) {
         if (follow)
             window->Bind(type, &NextWordField::OnWindowChange, this);
