@@ -42,13 +42,19 @@ void GamePanel::buildControls()
     commonWords.load();
     ladder->useCommonWords(&commonWords);
     // Without WordNet's data the board shows no meanings at all.
-    if (meanings.isAvailable()) {
+    if (meanings.isAvailable())
         meaning = new MeaningView(this, meanings);
-        ladder->onRungSelected([this](std::size_t rung) { meaning->showWord(ladder->rungWord(rung)); });
-    }
     labelWordListStatus = new wxStaticText(this, wxID_ANY, _("Select Next Word"));
     field = new NextWordField(this, ID_COMBO_BOX, game.getDictionary());
     field->onMove([this](const wxString& word) { sendMove(word); });
+    field->useCommonWords(&commonWords);
+    if (meaning) {
+        ladder->onRungSelected([this](std::size_t rung) {
+            selectedWord = ladder->rungWord(rung);
+            showMeaning(selectedWord);
+        });
+        field->onHighlight([this](const wxString& word) { showMeaning(word.empty() ? selectedWord : word); });
+    }
     buttonUndo = new wxButton(this, ID_BUTTON_UNDO, _("&Undo"));
     buttonRedo = new wxButton(this, ID_BUTTON_REDO, _("&Redo"));
     firstScreen = new FirstScreen(this);
@@ -69,7 +75,7 @@ void GamePanel::sendMove(const wxString& word)
     picked = word;
     wxCommandEvent event(wxEVT_COMBOBOX, ID_COMBO_BOX);
     event.SetString(word);
-    event.SetEventObject(field->comboBox());
+    event.SetEventObject(field->entry());
     ProcessWindowEvent(event);
 }
 
@@ -121,9 +127,20 @@ void GamePanel::showFirstScreen(bool on)
     firstScreen->focusNewGame();
 }
 
+// A word highlighted in the next-word list shows only while it is
+// highlighted: then the rung the player chose, if any, shows again.
+void GamePanel::showMeaning(const wxString& word)
+{
+    if (word.empty())
+        meaning->clear();
+    else
+        meaning->showWord(word);
+}
+
 void GamePanel::clear()
 {
     ladder->clear();
+    selectedWord.clear();
     if (meaning)
         meaning->clear();
     field->clearStep();
@@ -134,6 +151,7 @@ void GamePanel::clear()
 void GamePanel::showPair()
 {
     ladder->clear();
+    selectedWord.clear();
     if (meaning)
         meaning->clear();
 }
@@ -264,5 +282,5 @@ wxString GamePanel::pickedWord() const
 void GamePanel::focusCombo()
 {
     if (field->IsEnabled())
-        field->comboBox()->SetFocus();
+        field->entry()->SetFocus();
 }

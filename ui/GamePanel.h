@@ -70,6 +70,7 @@ private:
     void enableUndoRedo();
     static wxString winMessage(int steps, int shortest);
     wxString ladderMeanings() const;
+    void showMeaning(const wxString& word);
 
     const Game& game;
     CommonWords commonWords;
@@ -77,6 +78,8 @@ private:
     Meanings meanings;
     LadderView* ladder;
     MeaningView* meaning = nullptr;
+    // The word of the rung the player last chose, for its meaning.
+    wxString selectedWord;
     wxStaticText* labelWordListStatus;
     NextWordField* field;
     wxStaticText* labelStatus;

@@ -2,49 +2,109 @@
 
 #include <algorithm>
 
+#include <gtk/gtk.h>
+
 #include <wx/intl.h>
 #include <wx/sizer.h>
+#include <wx/toplevel.h>
 
 #include "AccessibleName.h"
-#include "NextWordCompleter.h"
+#include "CommonWords.h"
+#include "NextWordList.h"
 #include "TypedMove.h"
 #include "WordListUtil.h"
 
-NextWordField::NextWordField(wxWindow* parent, wxWindowID comboId, const Dictionary& dictionary)
+namespace {
+
+bool isKey(const wxKeyEvent& event, int key, int numpadKey)
+{
+    return event.GetKeyCode() == key || event.GetKeyCode() == numpadKey;
+}
+
+void holdKeyboard(wxWindow* window, bool hold)
+{
+    GtkWidget* widget = window->GetHandle();
+    GdkWindow* gdkWindow = widget ? gtk_widget_get_window(widget) : nullptr;
+    if (!gdkWindow)
+        return;
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(gdkWindow));
+    if (!seat)
+        return;
+    if (hold)
+        gdk_seat_grab(seat, gdkWindow, GDK_SEAT_CAPABILITY_KEYBOARD, TRUE, nullptr, nullptr, nullptr, nullptr);
+    else
+        gdk_seat_ungrab(seat);
+}
+
+// The toolkit's own arrow of a drop-down, drawn in the theme's colours; the
+// button never takes the keyboard from the field beside it.
+void lookLikeADropDown(wxButton* button)
+{
+    GtkWidget* widget = button->GetHandle();
+    gtk_button_set_image(GTK_BUTTON(widget), gtk_image_new_from_icon_name("pan-down-symbolic", GTK_ICON_SIZE_BUTTON));
+    gtk_button_set_always_show_image(GTK_BUTTON(widget), TRUE);
+    gtk_widget_set_focus_on_click(widget, FALSE);
+}
+
+} // namespace
+
+NextWordField::NextWordField(wxWindow* parent, wxWindowID entryId, const Dictionary& dictionary)
     : wxPanel(parent, wxID_ANY), dictionary(dictionary)
 {
-    combo = new wxComboBox(this, comboId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                           wxTE_PROCESS_ENTER);
-    combo->SetHint(_("Type or pick the next word"));
+    text = new wxTextCtrl(this, entryId, wxEmptyString);
+    text->SetHint(_("Type or pick the next word"));
+    button = new wxButton(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    lookLikeADropDown(button);
+    button->SetToolTip(_("Show the next words"));
+    AccessibleName::set(button, _("Show the next words"));
+    popup = new NextWordList(this);
+    popup->nameForScreenReader(_("Next words"), text);
     // The whole hint in sight, in any language and at any text size.
-    combo->SetMinSize(wxSize(combo->GetSizeFromTextSize(combo->GetTextExtent(combo->GetHint())).x, -1));
-    combo->AutoComplete(new NextWordCompleter(offered));
+    text->SetMinSize(wxSize(text->GetSizeFromTextSize(text->GetTextExtent(text->GetHint())).x, -1));
     reason = new wxStaticText(this, wxID_ANY, wxEmptyString);
     // Room for a reason of two lines, so that the window keeps its height
     // when one comes and goes.
     reason->SetMinSize(wxSize(-1, 2 * reason->GetCharHeight()));
 
+    wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(text, 1, wxEXPAND);
+    row->Add(button, 0, wxEXPAND);
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(combo, 0, wxEXPAND);
+    sizer->Add(row, 0, wxEXPAND);
     sizer->Add(reason, 0, wxEXPAND | wxTOP, 2);
     SetSizer(sizer);
 
-    combo->Bind(wxEVT_COMBOBOX, &NextWordField::OnPick, this);
-    combo->Bind(wxEVT_KEY_DOWN, &NextWordField::OnKeyDown, this);
+    text->Bind(wxEVT_KEY_DOWN, &NextWordField::OnKeyDown, this);
+    text->Bind(wxEVT_TEXT, &NextWordField::OnText, this);
+    text->Bind(wxEVT_KILL_FOCUS, &NextWordField::OnKillFocus, this);
+    button->Bind(wxEVT_BUTTON, &NextWordField::OnButton, this);
+    popup->onHighlight([this](const wxString&) { tellHighlight(); });
+    popup->onPick([this](const wxString& word) { pick(word); });
+    popup->onClickElsewhere([this] { closeList(); });
     setAccessibleName();
+}
+
+NextWordField::~NextWordField()
+{
+    followWindow(false);
+}
+
+void NextWordField::onHighlight(HighlightListener listener)
+{
+    highlightListener = listener;
+}
+
+void NextWordField::useCommonWords(const CommonWords* words)
+{
+    commonWords = words;
 }
 
 void NextWordField::showStep(const wxString& word, const std::set<std::string>& nextWords)
 {
+    closeList();
     current = word;
     offered = nextWords;
-    wxArrayString items;
-    items.reserve(offered.size());
-    for (const std::string& next : offered)
-        items.Add(WordListUtil::toWxString(next));
-    // One call for the whole list keeps a long refill quick.
-    combo->Set(items);
-    combo->ChangeValue(wxEmptyString);
+    text->ChangeValue(wxEmptyString);
     showReason(wxEmptyString);
     setAccessibleName();
 }
@@ -56,7 +116,8 @@ void NextWordField::clearStep()
 
 void NextWordField::enterTyped()
 {
-    const TypedMove::Result result = TypedMove::check(current, combo->GetValue(), offered, dictionary);
+    closeList();
+    const TypedMove::Result result = TypedMove::check(current, text->GetValue(), offered, dictionary);
     if (!result.isMove()) {
         showReason(result.reason);
         return;
@@ -66,46 +127,207 @@ void NextWordField::enterTyped()
         moveListener(result.word);
 }
 
-void NextWordField::showReason(const wxString& text)
+void NextWordField::pick(const wxString& word)
 {
-    if (reasonShown == text)
+    closeList();
+    showReason(wxEmptyString);
+    if (moveListener && !word.empty())
+        moveListener(word);
+}
+
+void NextWordField::openList()
+{
+    std::vector<wxString> words = TypedMove::completions(text->GetValue(), offered);
+    if (words.empty())
+        words = TypedMove::completions(wxEmptyString, offered);
+    showList(words, 0);
+}
+
+void NextWordField::closeList()
+{
+    if (popup->IsShown()) {
+        popup->Hide();
+        followWindow(false);
+    }
+    tellHighlight();
+}
+
+bool NextWordField::isListShown() const
+{
+    return popup->IsShown();
+}
+
+bool NextWordField::Enable(bool enable)
+{
+    if (!enable)
+        closeList();
+    const bool changed = wxPanel::Enable(enable);
+    // GTK without animations leaves the button drawn as it was.
+    if (changed)
+        button->Refresh();
+    return changed;
+}
+
+wxString NextWordField::highlightedWord() const
+{
+    const int n = popup->IsShown() ? popup->highlighted() : -1;
+    return n >= 0 ? popup->row(n).word : wxString();
+}
+
+// The list under the field holds words, each with its mark; highlight is
+// the row highlighted first, -1 for none.
+void NextWordField::showList(const std::vector<wxString>& words, int highlight)
+{
+    if (words.empty() || !IsEnabled()) {
+        closeList();
         return;
-    reasonShown = text;
-    reason->SetLabel(text);
+    }
+    std::vector<NextWordList::Row> rows;
+    rows.reserve(words.size());
+    for (const wxString& word : words)
+        rows.push_back({word, markFor(word)});
+    popup->fill(rows);
+    if (!popup->IsShown()) {
+        const wxRect field(text->GetScreenPosition(), wxSize(button->GetScreenRect().GetRight() -
+                                                                 text->GetScreenPosition().x + 1,
+                                                             text->GetSize().y));
+        popup->showUnder(field);
+        followWindow(true);
+    }
+    popup->highlight(highlight);
+    tellHighlight();
+}
+
+void NextWordField::moveHighlight(int by)
+{
+    const int last = popup->count() - 1;
+    const int from = popup->highlighted();
+    int to = from < 0 ? (by > 0 ? 0 : last) : from + by;
+    to = std::max(0, std::min(to, last));
+    if (to != from) {
+        popup->highlight(to);
+        tellHighlight();
+    }
+}
+
+void NextWordField::tellHighlight()
+{
+    const wxString word = highlightedWord();
+    if (word == highlightTold)
+        return;
+    highlightTold = word;
+    if (highlightListener)
+        highlightListener(word);
+}
+
+wxString NextWordField::markFor(const wxString& word) const
+{
+    if (commonWords && commonWords->isCommon(WordListUtil::toString(word)))
+        // TRANSLATORS: beside a word in the list of next words, for the words most players know.
+        return _("common");
+    return wxString();
+}
+
+void NextWordField::showReason(const wxString& textShown)
+{
+    if (reasonShown == textShown)
+        return;
+    reasonShown = textShown;
+    reason->SetLabel(textShown);
     reason->Wrap(std::max(GetClientSize().x, 1));
 }
 
 void NextWordField::setAccessibleName()
 {
-    AccessibleName::set(combo, current.empty() ? _("Next word")
-                                               : wxString::Format(_("Next word after %s"), current));
+    AccessibleName::set(text, current.empty() ? _("Next word") : wxString::Format(_("Next word after %s"), current));
 }
 
-void NextWordField::OnPick(wxCommandEvent& event)
+// The open list stays under the field: when the window moves, changes size,
+// opens a menu or is left, the list closes. While it is open the window holds the
+// keyboard, as the toolkit's own drop-downs do, so that the keys reach the
+// list even where no window manager gave the window the keyboard.
+void NextWordField::followWindow(bool follow)
 {
-    const wxString word = event.GetString().empty() ? combo->GetStringSelection() : event.GetString();
-    showReason(wxEmptyString);
-    if (moveListener && !word.empty())
-        moveListener(word);
+    wxWindow* window = follow ? wxGetTopLevelParent(this) : followed;
+    if (!window || (follow && followed == window))
+        return;
+    const wxEventType changes[] = {wxEVT_MOVE, wxEVT_SIZE, wxEVT_ICONIZE, wxEVT_MENU_OPEN};
+    for (wxEventType type : changes) {
+        if (follow)
+            window->Bind(type, &NextWordField::OnWindowChange, this);
+        else
+            window->Unbind(type, &NextWordField::OnWindowChange, this);
+    }
+    if (follow)
+        window->Bind(wxEVT_ACTIVATE, &NextWordField::OnActivate, this);
+    else
+        window->Unbind(wxEVT_ACTIVATE, &NextWordField::OnActivate, this);
+    holdKeyboard(window, follow);
+    followed = follow ? window : nullptr;
 }
 
 void NextWordField::OnKeyDown(wxKeyEvent& event)
 {
     // The reason answered the last Return; the next key starts anew.
     showReason(wxEmptyString);
-    const int key = event.GetKeyCode();
-    // wxGTK's combo box sends no text-enter event of its own.
-    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers()) {
-        enterTyped();
-        return;
+    const bool shown = popup->IsShown();
+    const bool plain = !event.HasAnyModifiers();
+    if (isKey(event, WXK_RETURN, WXK_NUMPAD_ENTER) && plain) {
+        const wxString word = highlightedWord();
+        word.empty() ? enterTyped() : pick(word);
+    } else if (isKey(event, WXK_DOWN, WXK_NUMPAD_DOWN) && (plain || event.GetModifiers() == wxMOD_ALT)) {
+        shown ? moveHighlight(1) : openList();
+    } else if (isKey(event, WXK_UP, WXK_NUMPAD_UP) && plain && shown) {
+        moveHighlight(-1);
+    } else if (isKey(event, WXK_PAGEDOWN, WXK_NUMPAD_PAGEDOWN) && plain && shown) {
+        moveHighlight(popup->rowsInSight() - 1);
+    } else if (isKey(event, WXK_PAGEUP, WXK_NUMPAD_PAGEUP) && plain && shown) {
+        moveHighlight(1 - popup->rowsInSight());
+    } else if (event.GetKeyCode() == WXK_ESCAPE && shown) {
+        closeList();
+    } else {
+        if (event.GetKeyCode() == WXK_TAB)
+            closeList();
+        event.Skip();
     }
-    const bool arrow = key == WXK_UP || key == WXK_DOWN || key == WXK_NUMPAD_UP || key == WXK_NUMPAD_DOWN;
-    // The arrows open the whole list rather than step through it, where
-    // under GTK each step would be a move, typed letters or not: the
-    // completions under typed letters are for the eye and the mouse.
-    if (arrow && !event.HasAnyModifiers() && combo->GetCount() > 0) {
-        combo->Popup();
-        return;
-    }
+}
+
+// What is typed is completed from the next words that begin with it, none
+// highlighted, so that Return still takes what is typed.
+void NextWordField::OnText(wxCommandEvent& event)
+{
     event.Skip();
+    if (TypedMove::normalise(text->GetValue()).empty()) {
+        closeList();
+        return;
+    }
+    showList(TypedMove::completions(text->GetValue(), offered), -1);
+}
+
+void NextWordField::OnButton(wxCommandEvent& WXUNUSED(event))
+{
+    text->SetFocus();
+    popup->IsShown() ? closeList() : openList();
+}
+
+// Only the keyboard going to another of the program's windows closes the
+// list: a window that was never given the keyboard loses it to nobody.
+void NextWordField::OnKillFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    if (event.GetWindow())
+        closeList();
+}
+
+void NextWordField::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    if (!event.GetActive())
+        closeList();
+}
+
+void NextWordField::OnWindowChange(wxEvent& event)
+{
+    event.Skip();
+    closeList();
 }

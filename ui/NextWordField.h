@@ -4,30 +4,45 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
-#include <wx/combobox.h>
+#include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "WordTypes.h"
 
+class CommonWords;
+class NextWordList;
+
 // Where the player gives the next word: typed, with the next words that
-// begin with the typed letters offered to complete it, or picked from the
-// drop-down list of every next word. Return on a next word makes the move
-// just as a pick does; Return on anything else makes none and says why
-// under the field, until the next key.
+// begin with the typed letters listed under the field to complete it, or
+// picked from the list of every next word, opened by the arrow keys or the
+// button beside the field. Return on a next word makes the move just as a
+// pick does; Return on anything else makes none and says why under the
+// field, until the next key. The list is at most a dozen rows high; the
+// common words are marked in it.
 class NextWordField : public wxPanel
 {
 public:
     typedef std::function<void(const wxString& word)> MoveListener;
+    typedef std::function<void(const wxString& word)> HighlightListener;
 
-    // comboId is the drop-down's identifier. The dictionary tells a word
+    // entryId is the typing field's identifier. The dictionary tells a word
     // that is not one edit away from one that is no word at all; it must
     // outlive the field.
-    NextWordField(wxWindow* parent, wxWindowID comboId, const Dictionary& dictionary);
+    NextWordField(wxWindow* parent, wxWindowID entryId, const Dictionary& dictionary);
+    ~NextWordField() override;
 
     // Called with the word of every move, typed or picked.
     void onMove(MoveListener listener) { moveListener = listener; }
+    // Called with the word highlighted in the open list or the completion
+    // whenever it changes, and with an empty word when none is.
+    void onHighlight(HighlightListener listener);
+    // The common words, marked as such among the next words; null marks
+    // none. They must outlive the field.
+    void useCommonWords(const CommonWords* words);
 
     // The game at a word: its next words offered, the field empty, no
     // reason shown, and the field named after the word for a screen reader.
@@ -37,27 +52,56 @@ public:
 
     // What Return does: the move, or the reason there is none.
     void enterTyped();
+    // What a pick from the list does: the move of that word.
+    void pick(const wxString& word);
 
-    wxComboBox* comboBox() const { return combo; }
+    // Opens the list of the next words that begin with what is typed (all
+    // of them when none does), the first highlighted.
+    void openList();
+    void closeList();
+    bool isListShown() const;
+
+    bool Enable(bool enable = true) override;
+
+    wxTextCtrl* entry() const { return text; }
+    wxButton* dropButton() const { return button; }
+    NextWordList* list() const { return popup; }
     wxStaticText* reasonLabel() const { return reason; }
     // The reason shown, before the label wraps it to the field's width.
     const wxString& reasonText() const { return reasonShown; }
     const wxString& currentWord() const { return current; }
     const std::set<std::string>& nextWords() const { return offered; }
+    // The word highlighted in the open list; empty when none is.
+    wxString highlightedWord() const;
 
 private:
+    void showList(const std::vector<wxString>& words, int highlight);
+    void moveHighlight(int by);
+    void tellHighlight();
+    wxString markFor(const wxString& word) const;
     void showReason(const wxString& text);
     void setAccessibleName();
-    void OnPick(wxCommandEvent& event);
+    void followWindow(bool follow);
     void OnKeyDown(wxKeyEvent& event);
+    void OnText(wxCommandEvent& event);
+    void OnButton(wxCommandEvent& event);
+    void OnKillFocus(wxFocusEvent& event);
+    void OnWindowChange(wxEvent& event);
+    void OnActivate(wxActivateEvent& event);
 
     const Dictionary& dictionary;
-    wxComboBox* combo;
+    wxTextCtrl* text;
+    wxButton* button;
+    NextWordList* popup;
     wxStaticText* reason;
+    wxWindow* followed = nullptr;
     wxString reasonShown;
     wxString current;
+    wxString highlightTold;
     std::set<std::string> offered;
     MoveListener moveListener;
+    HighlightListener highlightListener;
+    const CommonWords* commonWords = nullptr;
 };
 
 #endif

@@ -2,8 +2,10 @@
 // look at them (screenshots) and for the screen-reader test, which reads the
 // window through the accessibility bus.
 //
-//   board_pieces [RUNGS]   RUNGS: a longer ladder of made-up words; a
-//                          negative number offers many next words too
+//   board_pieces [RUNGS [open]]
+//       RUNGS: a longer ladder of made-up words; a negative number offers
+//       many next words too. open: the list of next words opened, its first
+//       word highlighted.
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +59,9 @@ public:
         ladder->onRungSelected([=](std::size_t rung) { meaning->showWord(ladder->rungWord(rung)); });
 
         NextWordField* field = new NextWordField(panel, wxID_ANY, dictionary);
+        // The game's own common words, copied beside the program, marked in the list.
+        common.load(std::string(RUNGLE_BUILD_BIN_DIR) + "/common_words.txt");
+        field->useCommonWords(&common);
         std::set<std::string> next = {"bard", "card", "hard", "wad", "wards", "warm", "wart", "wars", "word"};
         // A word with many neighbours, for a look at the open list.
         if (rungs < 0)
@@ -82,13 +87,16 @@ public:
         panel->SetSizer(sizer);
         frame->SetClientSize(sizer->ComputeFittingClientSize(frame));
         frame->Show();
-        field->comboBox()->SetFocus();
+        field->entry()->SetFocus();
+        if (argc > 2 && argv[2] == "open")
+            field->CallAfter([field] { field->openList(); });
         return true;
     }
 
 private:
     CommonWords commonWords;
     const Meanings meanings{RUNGLE_TEST_DATA "/wordnet"};
+    CommonWords common;
 };
 
 } // namespace

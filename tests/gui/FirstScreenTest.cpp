@@ -139,7 +139,7 @@ TEST_F(FirstScreenTest, TheKeyboardAloneChoosesALengthAndStartsAGame)
     EXPECT_EQ(Peer::startWord(*frame), "cold");
     EXPECT_EQ(Peer::game(*frame).getSettings().length, Settings::EASY);
     expectFirstScreen(false);
-    EXPECT_EQ(wxWindow::FindFocus(), Peer::combo(*frame));
+    EXPECT_EQ(wxWindow::FindFocus(), Peer::nextWordEntry(*frame));
 }
 
 // A win or the solution shown brings the screen back, with New Game in

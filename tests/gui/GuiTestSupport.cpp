@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,8 @@
 #include <unistd.h>
 #include <wx/msgdlg.h>
 #include <wx/toolbar.h>
+
+#include "TypedMove.h"
 
 namespace fs = std::filesystem;
 
@@ -208,12 +211,9 @@ void destroyFrame(RungleFrame*& frame)
     frame = nullptr;
 }
 
-std::vector<wxString> comboItems(wxComboBox* combo)
+std::vector<wxString> comboItems(const NextWordField* field)
 {
-    std::vector<wxString> items;
-    for (unsigned int i = 0; i < combo->GetCount(); ++i)
-        items.push_back(combo->GetString(i));
-    return items;
+    return TypedMove::completions(wxEmptyString, field->nextWords());
 }
 
 std::vector<std::string> lines(const wxString& text)
@@ -338,14 +338,9 @@ void FrameTest::click(wxButton* button)
 
 void FrameTest::pick(const wxString& word)
 {
-    wxComboBox* combo = Peer::combo(*frame);
-    ASSERT_TRUE(combo->IsEnabled());
-    const int n = combo->FindString(word, true);
-    ASSERT_NE(n, wxNOT_FOUND) << word << " is not offered";
-    combo->SetSelection(n);
-    wxCommandEvent event(wxEVT_COMBOBOX, ID_COMBO_BOX);
-    event.SetEventObject(combo);
-    event.SetInt(n);
-    event.SetString(word);
-    combo->ProcessWindowEvent(event);
+    NextWordField* field = Peer::combo(*frame);
+    ASSERT_TRUE(field->IsEnabled());
+    const std::vector<wxString> offered = comboItems(field);
+    ASSERT_NE(std::find(offered.begin(), offered.end(), word), offered.end()) << word << " is not offered";
+    field->pick(word);
 }

@@ -67,7 +67,8 @@ struct RungleFrameTestPeer
     static wxStaticLine* line(RungleFrame& f) { return f.line; }
     static wxTextCtrl* textBoxStartWord(RungleFrame& f) { return f.panelTop->textBoxStartWord; }
     static wxTextCtrl* textBoxEndWord(RungleFrame& f) { return f.panelTop->textBoxEndWord; }
-    static wxComboBox* combo(RungleFrame& f) { return f.panelBottom->field->comboBox(); }
+    static NextWordField* combo(RungleFrame& f) { return f.panelBottom->field; }
+    static wxTextCtrl* nextWordEntry(RungleFrame& f) { return f.panelBottom->field->entry(); }
     static wxButton* buttonFindPath(RungleFrame& f) { return f.panelTop->buttonFindPath; }
     static wxButton* buttonMakePuzzle(RungleFrame& f) { return f.panelTop->buttonMakePuzzle; }
     static wxButton* buttonUndo(RungleFrame& f) { return f.panelBottom->buttonUndo; }
@@ -175,7 +176,8 @@ void dropPendingReports(RungleFrame& frame);
 // Stops the frame's threads, closes it and lets the toolkit delete it.
 void destroyFrame(RungleFrame*& frame);
 
-std::vector<wxString> comboItems(wxComboBox* combo);
+// The next words that the field offers, in the order of its list.
+std::vector<wxString> comboItems(const NextWordField* field);
 std::vector<std::string> lines(const wxString& text);
 
 // Puts std::cout aside while it lives: the pair generator's diagnostics

@@ -1,16 +1,21 @@
 // The next-word field: typed moves, picked moves, the reason for a typed
-// word that is no move, the completions, and its name for a screen reader.
+// word that is no move, the open list and the completion, the marks of the
+// common words, the highlighted word, and its name for a screen reader.
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 
 #include <wx/uiaction.h>
 
 #include "AccessibleName.h"
 #include "BoardTestSupport.h"
+#include "CommonWords.h"
 #include "GuiTestSupport.h"
-#include "NextWordCompleter.h"
 #include "NextWordField.h"
+#include "NextWordList.h"
 #include "Translations.h"
+#include "TypedMove.h"
 
 namespace {
 
@@ -19,6 +24,16 @@ using namespace std::chrono_literals;
 // cold: bold colt cord
 const Dictionary dictionary = {"bold", "cold", "colt", "cord", "cords", "card", "ward", "warm"};
 const std::set<std::string> nextFromCold = {"bold", "colt", "cord"};
+
+// The words of the rows in the open list, top to bottom; none when closed.
+std::vector<wxString> listed(const NextWordField* field)
+{
+    std::vector<wxString> words;
+    if (field->isListShown())
+        for (int i = 0; i < field->list()->count(); ++i)
+            words.push_back(field->list()->row(i).word);
+    return words;
+}
 
 class NextWordFieldTest : public ::testing::Test
 {
@@ -31,20 +46,41 @@ protected:
         field->showStep("cold", nextFromCold);
     }
 
-    std::vector<wxString> offered() { return comboItems(field->comboBox()); }
+    // Gives the field the keyboard; false when this X server takes no
+    // simulated keys.
+    bool keysArrive()
+    {
+        if (!simulatedKeysArrive(piece.frame(), field->entry()))
+            return false;
+        field->entry()->ChangeValue(wxEmptyString);
+        return true;
+    }
+
+    void press(std::initializer_list<int> keys)
+    {
+        wxUIActionSimulator simulator;
+        for (int key : keys) {
+            simulator.Char(key);
+            pumpFor(60ms);
+        }
+        pumpFor(100ms);
+    }
+
+    void type(const wxString& text)
+    {
+        wxUIActionSimulator simulator;
+        simulator.Text(text.utf8_str());
+        pumpFor(150ms);
+    }
 
     // Types text into the field with real keys and presses Return; false
     // when this X server takes no simulated keys.
     bool typeAndReturn(const wxString& text)
     {
-        if (!simulatedKeysArrive(piece.frame(), field->comboBox()))
+        if (!keysArrive())
             return false;
-        field->comboBox()->ChangeValue(wxEmptyString);
-        wxUIActionSimulator simulator;
-        simulator.Text(text.utf8_str());
-        pumpFor(100ms);
-        simulator.Char(WXK_RETURN);
-        pumpFor(150ms);
+        type(text);
+        press({WXK_RETURN});
         return true;
     }
 
@@ -59,6 +95,7 @@ TEST_F(NextWordFieldTest, ReturnOnATypedNextWordMakesTheMove)
         GTEST_SKIP() << "the simulated keys did not reach the window";
     EXPECT_EQ(moves, std::vector<wxString>{"cord"});
     EXPECT_EQ(field->reasonText(), "");
+    EXPECT_FALSE(field->isListShown());
 }
 
 TEST_F(NextWordFieldTest, ReturnOnAnythingElseSaysWhyAndMakesNoMove)
@@ -72,13 +109,11 @@ TEST_F(NextWordFieldTest, ReturnOnAnythingElseSaysWhyAndMakesNoMove)
     EXPECT_EQ(shown, field->reasonText());
     // Nothing else changed: the same word, the same list, the typed text kept.
     EXPECT_EQ(field->currentWord(), "cold");
-    EXPECT_EQ(offered(), (std::vector<wxString>{"bold", "colt", "cord"}));
-    EXPECT_EQ(field->comboBox()->GetValue(), "card");
+    EXPECT_EQ(comboItems(field), (std::vector<wxString>{"bold", "colt", "cord"}));
+    EXPECT_EQ(field->entry()->GetValue(), "card");
 
     // The next key takes the reason away.
-    wxUIActionSimulator simulator;
-    simulator.Char(WXK_BACK);
-    pumpFor(100ms);
+    press({WXK_BACK});
     EXPECT_EQ(field->reasonText(), "");
     EXPECT_TRUE(moves.empty());
 }
@@ -101,99 +136,311 @@ TEST_F(NextWordFieldTest, EachTypedTextGetsItsAnswer)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         moves.clear();
-        field->comboBox()->ChangeValue(c.typed);
+        field->entry()->ChangeValue(c.typed);
         field->enterTyped();
         EXPECT_EQ(moves, *c.move ? std::vector<wxString>{c.move} : std::vector<wxString>());
         EXPECT_EQ(field->reasonText(), c.reason);
     }
 }
 
-TEST_F(NextWordFieldTest, APickFromTheListMakesTheMoveAsTypingDoes)
+TEST_F(NextWordFieldTest, TheArrowsOpenTheListAndReturnPicksAsTypingDoes)
 {
-    wxComboBox* combo = field->comboBox();
-    const int n = combo->FindString("colt", true);
-    ASSERT_NE(n, wxNOT_FOUND);
-    combo->SetSelection(n);
-    wxCommandEvent event(wxEVT_COMBOBOX, combo->GetId());
-    event.SetEventObject(combo);
-    event.SetInt(n);
-    event.SetString("colt");
-    combo->ProcessWindowEvent(event);
+    if (!keysArrive())
+        GTEST_SKIP() << "the simulated keys did not reach the window";
+    press({WXK_DOWN});
+    ASSERT_TRUE(field->isListShown());
+    EXPECT_EQ(listed(field), (std::vector<wxString>{"bold", "colt", "cord"}));
+    EXPECT_EQ(field->highlightedWord(), "bold");
+    EXPECT_TRUE(moves.empty());
+    // Down and Up move through the list and stop at its ends.
+    press({WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_UP});
+    EXPECT_EQ(field->highlightedWord(), "colt");
+    // The keyboard stays with the field.
+    EXPECT_EQ(wxWindow::FindFocus(), field->entry());
+    press({WXK_RETURN});
     EXPECT_EQ(moves, std::vector<wxString>{"colt"});
+    EXPECT_FALSE(field->isListShown());
+    EXPECT_EQ(field->reasonText(), "");
+}
+
+TEST_F(NextWordFieldTest, EscapeClosesTheListWithoutAMove)
+{
+    if (!keysArrive())
+        GTEST_SKIP() << "the simulated keys did not reach the window";
+    type("c");
+    press({WXK_DOWN, WXK_DOWN});
+    ASSERT_EQ(field->highlightedWord(), "cord");
+    press({WXK_ESCAPE});
+    EXPECT_FALSE(field->isListShown());
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(field->entry()->GetValue(), "c");
+    EXPECT_EQ(field->reasonText(), "");
 }
 
 TEST_F(NextWordFieldTest, ANewStepOffersItsNextWordsAndForgetsTheLast)
 {
-    field->comboBox()->ChangeValue("qzx");
+    field->entry()->ChangeValue("qzx");
     field->enterTyped();
     ASSERT_NE(field->reasonText(), "");
+    field->openList();
+    ASSERT_TRUE(field->isListShown());
 
     field->showStep("cord", {"card", "cold", "cords"});
-    EXPECT_EQ(offered(), (std::vector<wxString>{"card", "cold", "cords"}));
-    EXPECT_EQ(field->comboBox()->GetValue(), "");
+    EXPECT_EQ(comboItems(field), (std::vector<wxString>{"card", "cold", "cords"}));
+    EXPECT_FALSE(field->isListShown());
+    EXPECT_EQ(field->entry()->GetValue(), "");
     EXPECT_EQ(field->reasonText(), "");
 
     field->clearStep();
-    EXPECT_TRUE(offered().empty());
+    EXPECT_TRUE(comboItems(field).empty());
+    field->openList();
+    EXPECT_FALSE(field->isListShown());
 }
 
 TEST_F(NextWordFieldTest, CompletionOffersOnlyNextWordsWithTheTypedStart)
 {
     field->showStep("cold", {"bold", "cod", "coda", "colt", "cord"});
-    NextWordCompleter completer(field->nextWords());
     const struct
     {
         const char* typed;
-        std::vector<wxString> offered;
-    } cases[] = {{"co", {"cod", "coda", "colt", "cord"}}, {"cod", {"cod", "coda"}}, {"b", {"bold"}},
-                 {"ca", {}}, {"cold", {}}};
+        std::vector<wxString> offered;  // none: the list stays closed
+    } cases[] = {{"co", {"cod", "coda", "colt", "cord"}}, {"cod", {"cod", "coda"}}, {"B", {"bold"}},
+                 {"ca", {}}, {"cold", {}}, {"", {}}};
     for (const auto& c : cases) {
-        wxArrayString found;
-        completer.GetCompletions(c.typed, found);
-        EXPECT_EQ(std::vector<wxString>(found.begin(), found.end()), c.offered) << c.typed;
+        SCOPED_TRACE(c.typed);
+        field->entry()->SetValue(c.typed);
+        EXPECT_EQ(listed(field), c.offered);
+        // What is typed stays what Return takes until a row is chosen.
+        EXPECT_EQ(field->highlightedWord(), "");
     }
-    // The completer follows the field to its next step.
+    // The completion follows the field to its next step.
     field->showStep("cord", {"card", "cords"});
-    wxArrayString found;
-    completer.GetCompletions("c", found);
-    EXPECT_EQ(std::vector<wxString>(found.begin(), found.end()), (std::vector<wxString>{"card", "cords"}));
+    field->entry()->SetValue("c");
+    EXPECT_EQ(listed(field), (std::vector<wxString>{"card", "cords"}));
+}
+
+TEST_F(NextWordFieldTest, TypingCompletesAndTheArrowsPickFromTheCompletion)
+{
+    field->showStep("cold", {"bold", "cod", "coda", "colt", "cord"});
+    if (!keysArrive())
+        GTEST_SKIP() << "the simulated keys did not reach the window";
+    type("cod");
+    EXPECT_EQ(listed(field), (std::vector<wxString>{"cod", "coda"}));
+    press({WXK_DOWN, WXK_DOWN});
+    EXPECT_EQ(field->highlightedWord(), "coda");
+    // A letter more completes anew, with nothing highlighted.
+    type("a");
+    EXPECT_EQ(listed(field), (std::vector<wxString>{"coda"}));
+    EXPECT_EQ(field->highlightedWord(), "");
+    press({WXK_BACK, WXK_BACK});
+    EXPECT_EQ(listed(field), (std::vector<wxString>{"cod", "coda", "colt", "cord"}));
+    press({WXK_DOWN, WXK_RETURN});
+    EXPECT_EQ(moves, std::vector<wxString>{"cod"});
+}
+
+TEST_F(NextWordFieldTest, TheOpenListIsAtMostADozenRowsHighAndScrolls)
+{
+    // As many next words as "hat" has.
+    std::set<std::string> many;
+    for (char c = 'a'; many.size() < 37; ++c)
+        for (const char* stem : {"ha", "hi"})
+            if (many.size() < 37)
+                many.insert(std::string(stem) + c + 't');
+    field->showStep("hat", many);
+    if (!keysArrive())
+        GTEST_SKIP() << "the simulated keys did not reach the window";
+    press({WXK_DOWN});
+    ASSERT_TRUE(field->isListShown());
+    NextWordList* list = field->list();
+    EXPECT_EQ(list->count(), 37);
+    const int rowHeight = list->rowHeight();
+    ASSERT_GT(rowHeight, 0);
+    const int rowsHigh = list->GetClientSize().y / rowHeight;
+    EXPECT_GE(rowsHigh, 10);
+    EXPECT_LE(rowsHigh, NextWordList::MOST_ROWS);
+    EXPECT_LE(list->GetSize().y, (NextWordList::MOST_ROWS + 1) * rowHeight);
+    wxDataViewListCtrl* rows = list->rowsControl();
+    auto inSight = [rows](int n) {
+        // A row out of sight has no rectangle at all.
+        const wxRect rect = rows->GetItemRect(rows->RowToItem(n));
+        return !rect.IsEmpty() && rect.y >= 0 && rect.GetBottom() < rows->GetClientSize().y;
+    };
+    EXPECT_TRUE(inSight(0));
+    EXPECT_FALSE(inSight(30));
+
+    // The highlight goes on past the rows in sight, and the list follows it.
+    wxUIActionSimulator simulator;
+    for (int i = 0; i < 30; ++i) {
+        simulator.Char(WXK_DOWN);
+        pumpFor(20ms);
+    }
+    // The list scrolls smoothly: it takes a moment to come to rest.
+    pumpUntil([&] { return inSight(30); }, 2s);
+    const wxString thirtieth = TypedMove::completions("", many)[30];
+    EXPECT_EQ(field->highlightedWord(), thirtieth);
+    EXPECT_TRUE(inSight(30));
+    EXPECT_FALSE(inSight(0));
+    press({WXK_PAGEUP});
+    EXPECT_LT(list->highlighted(), 30);
+    EXPECT_GE(list->highlighted(), 30 - NextWordList::MOST_ROWS);
+    press({WXK_END});  // the field's own key: the list stays as it is
+    EXPECT_TRUE(field->isListShown());
+}
+
+TEST_F(NextWordFieldTest, CommonWordsCarryTheirMarkInTheListAndTheCompletion)
+{
+    const std::string path = "common_words_field_test.txt";
+    std::ofstream(path) << "colt\ncord\nward\n";
+    CommonWords common;
+    common.load(path);
+    std::remove(path.c_str());
+    ASSERT_EQ(common.size(), 3u);
+
+    const struct
+    {
+        const char* name;
+        const CommonWords* words;
+        const char* typed;
+        std::vector<wxString> marks;
+    } cases[] = {
+        {"no common words", nullptr, "", {"", "", ""}},
+        {"the whole list", &common, "", {"", "common", "common"}},
+        {"the completion", &common, "co", {"common", "common"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->useCommonWords(c.words);
+        field->entry()->ChangeValue(c.typed);
+        field->openList();
+        ASSERT_TRUE(field->isListShown());
+        std::vector<wxString> marks;
+        for (int i = 0; i < field->list()->count(); ++i)
+            marks.push_back(field->list()->row(i).mark);
+        EXPECT_EQ(marks, c.marks);
+        field->closeList();
+    }
+}
+
+TEST_F(NextWordFieldTest, TheHighlightListenerHearsEachHighlightedWord)
+{
+    std::vector<wxString> heard;
+    field->onHighlight([&heard](const wxString& word) { heard.push_back(word); });
+    if (!keysArrive())
+        GTEST_SKIP() << "the simulated keys did not reach the window";
+    press({WXK_DOWN, WXK_DOWN, WXK_UP, WXK_UP, WXK_ESCAPE});
+    type("c");
+    press({WXK_DOWN, WXK_RETURN});
+    EXPECT_EQ(heard, (std::vector<wxString>{"bold", "colt", "bold", "", "colt", ""}));
+    EXPECT_EQ(moves, std::vector<wxString>{"colt"});
+}
+
+TEST_F(NextWordFieldTest, TheMouseOpensTheListAndPicksARow)
+{
+    if (!keysArrive())
+        GTEST_SKIP() << "the simulated keys did not reach the window";
+    std::vector<wxString> heard;
+    field->onHighlight([&heard](const wxString& word) { heard.push_back(word); });
+    wxUIActionSimulator mouse;
+    const wxRect button = field->dropButton()->GetScreenRect();
+    mouse.MouseMove(button.GetPosition() + button.GetSize() / 2);
+    pumpFor(100ms);
+    mouse.MouseClick();
+    pumpFor(300ms);
+    ASSERT_TRUE(field->isListShown());
+    EXPECT_EQ(wxWindow::FindFocus(), field->entry());
+
+    wxDataViewListCtrl* rows = field->list()->rowsControl();
+    const wxRect cord = rows->GetItemRect(rows->RowToItem(2));
+    const wxPoint onCord = rows->ClientToScreen(cord.GetPosition() + cord.GetSize() / 2);
+    mouse.MouseMove(onCord - wxPoint(0, 3));
+    pumpFor(100ms);
+    mouse.MouseMove(onCord);
+    pumpFor(200ms);
+    EXPECT_EQ(field->highlightedWord(), "cord");
+    mouse.MouseClick();
+    pumpFor(300ms);
+    EXPECT_EQ(moves, std::vector<wxString>{"cord"});
+    EXPECT_FALSE(field->isListShown());
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), "bold");
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "cord"), heard.end());
+}
+
+TEST_F(NextWordFieldTest, AClickElsewhereClosesTheListWithoutAMove)
+{
+    if (!keysArrive())
+        GTEST_SKIP() << "the simulated keys did not reach the window";
+    press({WXK_DOWN});
+    ASSERT_TRUE(field->isListShown());
+    // The corner of the panel around the field.
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(piece.panel()->ClientToScreen(wxPoint(1, 1)));
+    pumpFor(100ms);
+    mouse.MouseClick();
+    pumpFor(200ms);
+    EXPECT_FALSE(field->isListShown());
+    EXPECT_TRUE(moves.empty());
+}
+
+TEST_F(NextWordFieldTest, ADisabledFieldClosesItsList)
+{
+    field->openList();
+    ASSERT_TRUE(field->isListShown());
+    field->Enable(false);
+    EXPECT_FALSE(field->isListShown());
+    field->openList();
+    EXPECT_FALSE(field->isListShown());
+    field->Enable(true);
 }
 
 TEST_F(NextWordFieldTest, ItsNameForAScreenReaderFollowsTheCurrentWord)
 {
-    if (AccessibleName::get(field->comboBox()).empty())
+    if (AccessibleName::get(field->entry()).empty())
         GTEST_SKIP() << "no accessibility library in this toolkit";
-    EXPECT_EQ(AccessibleName::get(field->comboBox()), "Next word after cold");
+    EXPECT_EQ(AccessibleName::get(field->entry()), "Next word after cold");
     field->showStep("cord", {"card"});
-    EXPECT_EQ(AccessibleName::get(field->comboBox()), "Next word after cord");
+    EXPECT_EQ(AccessibleName::get(field->entry()), "Next word after cord");
     field->clearStep();
-    EXPECT_EQ(AccessibleName::get(field->comboBox()), "Next word");
+    EXPECT_EQ(AccessibleName::get(field->entry()), "Next word");
+    EXPECT_EQ(AccessibleName::get(field->dropButton()), "Show the next words");
+    EXPECT_EQ(AccessibleName::get(field->list()->rowsControl()), "Next words");
 }
 
 } // namespace
 
 namespace {
 
-// The reasons and the field's name in German, from the built catalog.
-TEST(NextWordFieldInGerman, ReasonsAndNameAreTranslated)
+// The reasons, the field's name and the mark in German, from the built catalog.
+TEST(NextWordFieldInGerman, ReasonsNameAndMarkAreTranslated)
 {
     Translations::setUp(RUNGLE_BUILD_BIN_DIR, "/nonexistent", wxLANGUAGE_GERMAN);
     {
+        const std::string path = "common_words_field_test.txt";
+        std::ofstream(path) << "colt\n";
+        CommonWords common;
+        common.load(path);
+        std::remove(path.c_str());
+
         PieceFrame piece;
         NextWordField* field = new NextWordField(piece.panel(), wxID_ANY, dictionary);
         piece.hold(field);
+        field->useCommonWords(&common);
         field->showStep("cold", nextFromCold);
-        field->comboBox()->ChangeValue("warm");
+        field->entry()->ChangeValue("warm");
         field->enterTyped();
         EXPECT_EQ(field->reasonText(),
                   wxString::FromUTF8("„warm“ unterscheidet sich von „cold“ nicht um genau eine Änderung."));
-        field->comboBox()->ChangeValue("qzx");
+        field->entry()->ChangeValue("qzx");
         field->enterTyped();
         EXPECT_EQ(field->reasonText(), wxString::FromUTF8("„qzx“ steht nicht in der Wortliste."));
-        const wxString name = AccessibleName::get(field->comboBox());
+        const wxString name = AccessibleName::get(field->entry());
         if (!name.empty()) {
             EXPECT_EQ(name, wxString::FromUTF8("Nächstes Wort nach cold"));
         }
+        field->entry()->ChangeValue("col");
+        field->openList();
+        ASSERT_TRUE(field->isListShown());
+        EXPECT_EQ(field->list()->row(0).mark, wxString::FromUTF8("häufig"));
     }
     wxTranslations::Set(nullptr);
 }

@@ -129,9 +129,9 @@ TEST_F(PathCalculatorTest, ShowingAndHidingKeepsTheWidthAndSwitchesToolAndMenuTo
     for (const ToggleCase& c : cases) {
         SCOPED_TRACE(c.name);
         // The focus starts elsewhere, so that showing has to move it.
-        Peer::combo(*frame)->SetFocus();
+        Peer::combo(*frame)->entry()->SetFocus();
         pumpFor(20ms);
-        ASSERT_EQ(wxWindow::FindFocus(), Peer::combo(*frame));
+        ASSERT_EQ(wxWindow::FindFocus(), Peer::combo(*frame)->entry());
         c.showWithTool ? toolClick(ID_PATH_CALCULATOR) : menuCommand(ID_PATH_CALCULATOR);
         pumpFor(50ms);
         EXPECT_TRUE(Peer::panelTop(*frame)->IsShown());

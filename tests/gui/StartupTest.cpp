@@ -81,7 +81,7 @@ TEST(NormalStart, NoBoxAndBothThreadsRun)
     }
     EXPECT_EQ(Peer::startWord(*frame), "");
     EXPECT_EQ(Peer::endWord(*frame), "");
-    EXPECT_EQ(Peer::combo(*frame)->GetCount(), 0u);
+    EXPECT_TRUE(comboItems(Peer::combo(*frame)).empty());
     EXPECT_FALSE(Peer::waitingForPair(*frame));
     // Stopping twice, the second time from the destructor, is harmless.
     frame->stopBackgroundWork();

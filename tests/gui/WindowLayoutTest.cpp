@@ -175,7 +175,7 @@ const ControlCase controls[] = {
     {"ladder", WINDOW(ladder), WINDOW(panelBottom), wxID_ANY, "", false, true},
     {"labelWordListStatus", WINDOW(labelWordListStatus), WINDOW(panelBottom), wxID_ANY, "Select Next Word", false,
      true},
-    {"combo", WINDOW(combo), WINDOW(field), ID_COMBO_BOX, "", false, true},
+    {"nextWordEntry", WINDOW(nextWordEntry), WINDOW(field), ID_COMBO_BOX, "", false, true},
     {"buttonUndo", WINDOW(buttonUndo), WINDOW(panelBottom), ID_BUTTON_UNDO, "&Undo", false, false},
     {"buttonRedo", WINDOW(buttonRedo), WINDOW(panelBottom), ID_BUTTON_REDO, "&Redo", false, false},
     {"line", WINDOW(line), WINDOW(panel), wxID_ANY, "", false, true},
@@ -213,9 +213,9 @@ TEST_F(FrameTest, ControlsHaveTheirCaptionsIdentifiersParentsAndStates)
 TEST_F(FrameTest, DropDownIsEmptyAndTakesTyping)
 {
     quiet();
-    wxComboBox* combo = Peer::combo(*frame);
-    EXPECT_EQ(combo->GetCount(), 0u);
-    EXPECT_TRUE(combo->IsEditable());
+    NextWordField* field = Peer::combo(*frame);
+    EXPECT_TRUE(comboItems(field).empty());
+    EXPECT_TRUE(field->entry()->IsEditable());
 }
 
 TEST_F(FrameTest, PathCalculatorAndLineStartHiddenWithTheirToolAndMenuOff)

@@ -5,9 +5,13 @@
 
 #include <cstdlib>
 
+#include <wx/uiaction.h>
+
 #include "AccessibleName.h"
+#include "BoardTestSupport.h"
 #include "GuiTestSupport.h"
 #include "MeaningView.h"
+#include "NextWordField.h"
 
 namespace {
 
@@ -97,6 +101,34 @@ TEST_F(WordMeaningsTest, ASelectedRungShowsWhatItsWordMeans)
     menuCommand(ID_NEW_GAME);
     EXPECT_EQ(view()->shownWord(), "");
     EXPECT_EQ(view()->text(), "Click a word of the ladder to see what it means.\n");
+}
+
+// With real keys: the word highlighted in the open list of next words
+// shows its meaning while it is highlighted; when the list closes, the
+// rung the player chose shows again.
+TEST_F(WordMeaningsTest, TheHighlightedNextWordShowsItsMeaningWhileHighlighted)
+{
+    clickRung(0);
+    ASSERT_EQ(view()->shownWord(), "cold");
+    NextWordField* field = Peer::combo(*frame);
+    if (!simulatedKeysArrive(frame, field->entry()))
+        GTEST_SKIP() << "this X server takes no simulated keys";
+    wxUIActionSimulator keys;
+    keys.Char(WXK_DOWN);
+    pumpFor(150ms);
+    ASSERT_TRUE(field->isListShown());
+    const wxString first = field->highlightedWord();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(view()->shownWord(), first);
+    keys.Char(WXK_DOWN);
+    pumpFor(150ms);
+    ASSERT_NE(field->highlightedWord(), first);
+    EXPECT_EQ(view()->shownWord(), field->highlightedWord());
+    keys.Char(WXK_ESCAPE);
+    pumpFor(150ms);
+    EXPECT_FALSE(field->isListShown());
+    EXPECT_EQ(view()->shownWord(), "cold");
+    EXPECT_EQ(Peer::chain(*frame), "cold ");
 }
 
 TEST_F(WordMeaningsTest, ShowingAMeaningKeepsTheWindowsSize)

@@ -1,7 +1,8 @@
 """Reads the board's pieces through the accessibility bus, as a screen
 reader would, and checks that the rungs read as words (common ones saying
 so), the goal as its word, the starting word's meaning, the status texts as
-text and the next-word field by the current word.
+text, the next-word field by the current word, and the open list of next
+words row by row, each word with its mark.
 
     board_screen_reader.py APPLICATION_NAME
 """
@@ -43,6 +44,36 @@ def read_window(app, seconds=30):
     return found
 
 
+def list_problems(app):
+    """What is wrong with the open list of next words as a screen reader
+    reads it: a table named "Next words", a word and its mark a row, the
+    first word highlighted."""
+    tables = []
+
+    def find(node):
+        if node is None:
+            return
+        if node.getRoleName() == "table" and node.name == "Next words":
+            tables.append(node)
+        for child in node:
+            find(child)
+
+    find(app)
+    if not tables:
+        return ["no table named 'Next words'"]
+    cells = [c for c in tables[0] if c is not None and c.getRoleName() == "table cell"]
+    rows = [(cells[i].name, cells[i + 1].name) for i in range(0, len(cells) - 1, 2)]
+    # The sample's next words after "ward"; the game's common words among them.
+    expected = [("bard", ""), ("card", "common"), ("hard", "common")]
+    problems = []
+    if rows[: len(expected)] != expected:
+        problems.append("the list's rows read %r, not %r first" % (rows, expected))
+    selected = [c.name for c in cells if c.getState().contains(pyatspi.STATE_SELECTED) and c.name]
+    if selected[:1] != ["bard"]:
+        problems.append("the highlighted row reads %r, not bard" % selected)
+    return problems
+
+
 def main():
     app = find_application(sys.argv[1])
     if app is None:
@@ -73,6 +104,7 @@ def main():
     named_field = [role for role, name in found if name == "Next word after ward"]
     if not named_field:
         problems.append("nothing is named after the current word")
+    problems += list_problems(app)
 
     for problem in problems:
         print(problem)
@@ -81,7 +113,7 @@ def main():
         for role, name in found:
             print("  %s: %r" % (role, name))
         return 1
-    print("read %d rungs, the goal, the meaning, the status texts and the field (%s)"
+    print("read %d rungs, the goal, the meaning, the status texts, the field (%s) and the list"
           % (len(ladder), ", ".join(named_field)))
     return 0
 

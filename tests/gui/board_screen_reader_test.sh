@@ -2,7 +2,8 @@
 # Reads the board's pieces as a screen reader does: the program runs on its
 # own Xvfb server and session bus, with the accessibility bus started, and
 # board_screen_reader.py walks what the accessibility bus shows of it.
-#   board_screen_reader_test.sh BOARD_PIECES
+#   board_screen_reader_test.sh BOARD_PIECES [ARGUMENTS...]
+# The arguments go to the program.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(readlink -f "$1")
@@ -38,7 +39,7 @@ unset NO_AT_BRIDGE
 "$launcher" --launch-immediately >"$scratch/bus.log" 2>&1 &
 pids+=($!)
 # The program names itself after its file; the reader looks for that name.
-"$program" >"$scratch/program.log" 2>&1 &
+"$program" "${@:2}" >"$scratch/program.log" 2>&1 &
 pids+=($!)
 
 if ! "$python" "$here/board_screen_reader.py" "$(basename "$program")"; then
