@@ -711,6 +711,14 @@ above_combo() {
 
 # Down opens the drop-down without a move: the game above it stays as it
 # was while the list is open. Leaves the list open.
+# The meaning beside the ladder follows the word highlighted in the open
+# list; the cases that check that opening the list changes nothing of the
+# game above the field play without WordNet's data, as a player without it
+# would. The meanings themselves are tested in the window tests.
+without_meanings() {
+  export WNSEARCHDIR="$WORK/no-wordnet"
+}
+
 open_list_with_down() {
   local what=$1 before=$2 open
   xdo key Down
@@ -731,6 +739,7 @@ print(next(i for i, word in enumerate(offered) if word != sys.argv[4]))' "$HERE"
 # focusing by the test between the keys, except where only a window manager
 # would hand a new window the keyboard.
 case_keyboard() {
+  without_meanings
   ring_dictionary "$WORK/ring.txt"
   prepare_dir "$WORK/ring.txt"
   [ "${1:-}" != wm ] || start_wm
@@ -1162,6 +1171,7 @@ expect_statistics() {
 # starts the next one and counts the one left as a game lost.
 # $1: "wm" to play under a window manager.
 case_leave_question() {
+  without_meanings
   ring_dictionary "$WORK/ring.txt"
   prepare_dir "$WORK/ring.txt"
   [ "${1:-}" != wm ] || start_wm
@@ -1434,6 +1444,7 @@ case_close_mid_search() {
 # The game in play kept over a restart: a move, taken back, then Ctrl+Q; the
 # next start shows the same window, and Redo brings the move back.
 case_resume() {
+  without_meanings
   ring_dictionary "$WORK/ring.txt"
   prepare_dir "$WORK/ring.txt"
   start_game
