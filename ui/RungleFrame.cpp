@@ -13,6 +13,7 @@
 #include "PageDialog.h"
 #include "PathCalculatorPanel.h"
 #include "PuzzleCommands.h"
+#include "ScreenFit.h"
 #include "SettingsFile.h"
 #include "StatisticsDialog.h"
 #include "WordListUtil.h"
@@ -175,6 +176,7 @@ void RungleFrame::fitHeight()
     const int width = GetClientSize().x;
     sizerAll->Fit(this);
     SetClientSize(std::max(width, GetClientSize().x), GetClientSize().y);
+    keepOnScreen(this);
 }
 
 void RungleFrame::OnQuit(wxCommandEvent& WXUNUSED(event))

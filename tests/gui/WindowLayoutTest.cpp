@@ -1,5 +1,6 @@
 // The window as the constructor leaves it, before the first game.
 
+#include <wx/display.h>
 #include <wx/statusbr.h>
 #include <wx/tooltip.h>
 #include <wx/toolbar.h>
@@ -408,6 +409,20 @@ TEST_F(WindowFitTest, EveryTextIsWholeAndTheWindowHoldsItsContents)
     pumpFor(std::chrono::milliseconds(200));
     SCOPED_TRACE("a game, its distance and the path calculator");
     expectWhole(*frame);
+}
+
+// A window near the foot of the screen that grows as the path calculator
+// opens moves up so that all of it stays on the screen.
+TEST_F(FrameTest, GrowingNearTheFootOfTheScreenMovesTheWindowUp)
+{
+    const wxRect area = wxDisplay(wxDisplay::GetFromWindow(frame)).GetClientArea();
+    frame->Move(area.x, area.GetBottom() - frame->GetSize().y);
+    pumpFor(std::chrono::milliseconds(100));
+    menuCommand(ID_PATH_CALCULATOR);
+    pumpFor(std::chrono::milliseconds(200));
+    ASSERT_TRUE(Peer::panelTop(*frame)->IsShown());
+    EXPECT_LE(frame->GetRect().GetBottom(), area.GetBottom());
+    EXPECT_GE(frame->GetRect().y, area.y);
 }
 
 } // namespace
