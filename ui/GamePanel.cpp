@@ -30,6 +30,8 @@ GamePanel::GamePanel(wxWindow* parent, const Game& game) : wxPanel(parent, wxID_
 {
     buildControls();
     buildSizers();
+    if (meaning)
+        meaning->blank();
     showFirstScreen(!game.isPlaying());
 }
 
@@ -142,7 +144,7 @@ void GamePanel::clear()
     ladder->clear();
     selectedWord.clear();
     if (meaning)
-        meaning->clear();
+        meaning->blank();
     field->clearStep();
     labelWordListStatus->SetLabel(wxEmptyString);
     showFirstScreen(false);
@@ -153,7 +155,7 @@ void GamePanel::showPair()
     ladder->clear();
     selectedWord.clear();
     if (meaning)
-        meaning->clear();
+        meaning->blank();
 }
 
 void GamePanel::showChain(const std::vector<wxString>& words, unsigned int count)
@@ -164,6 +166,9 @@ void GamePanel::showChain(const std::vector<wxString>& words, unsigned int count
 void GamePanel::showChain(const std::vector<wxString>& words, unsigned int count, const wxString& goal)
 {
     ladder->showLadder(words, count, goal);
+    // The hint of how to look a word up comes with the first rung.
+    if (meaning && selectedWord.empty())
+        meaning->clear();
 }
 
 void GamePanel::showOutcome()

@@ -77,6 +77,14 @@ void MeaningView::setLine(wxStaticText* label, const wxString& text)
         label->SetToolTip(text);
 }
 
+void MeaningView::blank()
+{
+    word.clear();
+    setLine(heading, wxEmptyString);
+    setLine(baseForm, wxEmptyString);
+    setLine(senses, wxEmptyString);
+}
+
 void MeaningView::clear()
 {
     word.clear();

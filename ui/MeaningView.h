@@ -26,6 +26,9 @@ public:
     void showWord(const wxString& word);
     // Only the hint that says how to look a word up.
     void clear();
+    // Nothing at all, where there is no word to look up; the view keeps its
+    // size.
+    void blank();
 
     // The word shown; empty after clear.
     wxString shownWord() const { return word; }

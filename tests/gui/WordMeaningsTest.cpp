@@ -131,6 +131,24 @@ TEST_F(WordMeaningsTest, TheHighlightedNextWordShowsItsMeaningWhileHighlighted)
     EXPECT_EQ(Peer::chain(*frame), "cold ");
 }
 
+// Before the first game there is no word to look up, and the view says
+// nothing; the hint comes with the ladder.
+TEST_F(WordMeaningsTest, TheHintShowsOnlyBesideALadder)
+{
+    destroyFrame(frame);
+    frame = makeFrame();
+    frame->Show(true);
+    quiet();
+    pumpFor(50ms);
+    ASSERT_NE(view(), nullptr);
+    const wxSize size = frame->GetSize();
+    EXPECT_EQ(view()->text(), "");
+    stockPair(wxT("cold warm"), 5);
+    menuCommand(ID_NEW_GAME);
+    EXPECT_EQ(view()->text(), "Click a word of the ladder to see what it means.\n");
+    EXPECT_EQ(frame->GetSize(), size);
+}
+
 TEST_F(WordMeaningsTest, ShowingAMeaningKeepsTheWindowsSize)
 {
     pick("cord");
