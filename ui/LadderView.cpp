@@ -88,6 +88,8 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     // does not change the board's height.
     startLabel->SetMinSize(wxSize(-1, start.y));
     goal->SetMinSize(wxSize(-1, start.y));
+    // No caption without a goal to name.
+    goalCaption->Hide();
 
     // A label has no window of its own in GTK: the click reaches the window
     // under it, the ladder's for the starting word.
