@@ -9,40 +9,13 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$(readlink -f "$1")
 data=$(readlink -f "$2")
-launcher=/usr/libexec/at-spi-bus-launcher
-# The Debian package of pyatspi serves the system's own python.
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-for need in Xvfb xdotool dbus-run-session "$python"; do
-  command -v "$need" >/dev/null || { echo "$need is missing: run scripts/setup.sh" >&2; exit 1; }
-done
-[ -x "$launcher" ] || { echo "$launcher is missing: run scripts/setup.sh" >&2; exit 1; }
-"$python" -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is missing: run scripts/setup.sh" >&2; exit 1; }
-
-if [ -z "${RUNGLE_IN_SESSION:-}" ]; then
-  exec env RUNGLE_IN_SESSION=1 dbus-run-session -- bash "$0" "$@"
-fi
+session_name=rungle-window-a11y
+session_needs=xdotool
+# shellcheck source=screen_reader_session.sh
+. "$here/screen_reader_session.sh"
 
 # cold to warm on the list below, as `rungle-ladder --code cold warm` writes it.
 CODE=1FMP-5QGP-NB8W-A918-76WS
-
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/rungle-window-a11y.XXXXXX")
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-# shellcheck source=../e2e/x11.sh
-. "$here/../e2e/x11.sh"
-start_xvfb "$scratch"
-pids+=("$XVFB_PID")
-# This test wants the bridge that the other X tests keep out.
-unset NO_AT_BRIDGE
-"$launcher" --launch-immediately >"$scratch/bus.log" 2>&1 &
-pids+=($!)
 
 # The game's pictures and pages, a ring of eight words, and the distance
 # shown from the start. English texts, whatever the machine's language.
