@@ -4,13 +4,13 @@
 // line from inside its first paint, and the time is taken here, from the
 // start of the child to that line. The game's child does what the game
 // does before its window shows (the data folder, the catalogs, the frame
-// with its word list, the player's settings, statistics and kept game) in
-// a scratch configuration and data folder, so that every start is a first
-// start. Run under an X server, from the folder that holds the word list:
+// with the word list read on a thread beside it, the player's settings,
+// statistics and kept game) in a scratch configuration and data folder, so
+// that every start is a first start. Run under an X server, from the folder that holds the word list:
 //   rungle_start_bench [ROUNDS]
 // It prints both starts' median and mean and the ratio of the medians, and
-// the game child's own split of the time before the first paint (word list,
-// frame, to the paint).
+// the game child's own split of the time before the first paint (the frame
+// with the word list, the player's files, to the paint).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -32,12 +32,12 @@
 #include <wx/stdpaths.h>
 #include <wx/wx.h>
 
-#include "Match.h"
 #include "RungleFrame.h"
 #include "SavedGameFile.h"
 #include "SettingsFile.h"
 #include "StatisticsFile.h"
 #include "Translations.h"
+#include "WordListPreload.h"
 
 extern char** environ;
 
@@ -51,14 +51,14 @@ double wallMs()
 }
 
 double processStartMs = 0;
-double wordsMs = 0;
 double frameMs = 0;
+double filesMs = 0;
 
 // The first paint of the frame: the child says so and ends at once, its
 // work done.
 gboolean OnFirstDraw(GtkWidget*, cairo_t*, gpointer)
 {
-    std::printf("painted %.3f %.3f %.3f\n", wordsMs, frameMs, wallMs() - processStartMs);
+    std::printf("painted %.3f %.3f %.3f\n", frameMs, filesMs, wallMs() - processStartMs);
     std::fflush(stdout);
     _exit(0);
 }
@@ -92,18 +92,19 @@ public:
         wxSetWorkingDirectory(folder);
         Translations::setUp(folder, paths.GetInstallPrefix());
         const double start = wallMs();
-        // The frame's first use of the word list loads it: loaded here first,
-        // so that its share is told apart.
-        Match::instance();
-        wordsMs = wallMs() - start;
+        // As the game does: the word list read beside the making of the
+        // frame, which waits for it.
+        WordListPreload preload;
         RungleFrame* frame = new RungleFrame(_("Word Rungle"), wxDefaultPosition, wxSize(450, 500));
+        preload.finish();
+        frameMs = wallMs() - start;
         settings.reset(new SettingsFile(SettingsFile::defaultPath()));
         frame->useSettings(settings.get());
         statistics.reset(new StatisticsFile(StatisticsFile::defaultPath()));
         frame->useStatistics(statistics.get());
         saved.reset(new SavedGameFile(SavedGameFile::defaultPath()));
         frame->useSavedGame(saved.get());
-        frameMs = wallMs() - start - wordsMs;
+        filesMs = wallMs() - start - frameMs;
         reportFirstPaint(frame);
         frame->Show();
         SetTopWindow(frame);
@@ -118,8 +119,8 @@ private:
 
 struct Start {
     double ms = -1;
-    double wordsMs = 0;
     double frameMs = 0;
+    double filesMs = 0;
 };
 
 // One child's start to its first paint, or -1 when it did not paint.
@@ -144,7 +145,7 @@ Start timeChild(const char* self, const char* mode)
         char line[256] = "";
         double childMs = 0;
         if (std::fgets(line, sizeof line, out) &&
-            std::sscanf(line, "painted %lf %lf %lf", &result.wordsMs, &result.frameMs, &childMs) == 3)
+            std::sscanf(line, "painted %lf %lf %lf", &result.frameMs, &result.filesMs, &childMs) == 3)
             result.ms = wallMs() - start;
         std::fclose(out);
         int status = 0;
@@ -179,8 +180,8 @@ int runBoth(const char* self, int rounds)
     setenv("XDG_DATA_HOME", scratch, 1);
     std::vector<double> bare;
     std::vector<double> game;
-    std::vector<double> words;
     std::vector<double> frames;
+    std::vector<double> files;
     // One start of each first, untimed, so that both find the files in the
     // page cache.
     timeChild(self, "bare");
@@ -198,14 +199,14 @@ int runBoth(const char* self, int rounds)
         }
         bare.push_back(b.ms);
         game.push_back(g.ms);
-        words.push_back(g.wordsMs);
         frames.push_back(g.frameMs);
+        files.push_back(g.filesMs);
     }
     std::printf("start to first paint, %d starts each:\n", rounds);
     std::printf("  bare frame   median %7.1f ms  mean %7.1f ms\n", median(bare), mean(bare));
     std::printf("  game window  median %7.1f ms  mean %7.1f ms\n", median(game), mean(game));
-    std::printf("    of which: word list %.1f ms, frame and player's files %.1f ms (medians)\n", median(words),
-                median(frames));
+    std::printf("    of which: frame with the word list read beside it %.1f ms, player's files %.1f ms (medians)\n",
+                median(frames), median(files));
     std::printf("  ratio of the medians: %.2f\n", median(game) / median(bare));
     return 0;
 }

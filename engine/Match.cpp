@@ -20,6 +20,7 @@
 #include "StringConversion.h"
 
 std::atomic<Match*> Match::matchInstance{nullptr};
+std::mutex Match::instanceLock;
 
 namespace {
 
@@ -55,6 +56,7 @@ boost::uint32_t randomSeed()
 
 Match* Match::instance()
 {
+    std::lock_guard<std::mutex> lock(instanceLock);
     if (!matchInstance)
         matchInstance = new Match();
     return matchInstance;
@@ -62,6 +64,7 @@ Match* Match::instance()
 
 Match* Match::instanceFromFile(const std::string& path)
 {
+    std::lock_guard<std::mutex> lock(instanceLock);
     if (!matchInstance)
         matchInstance = new Match(path);
     return matchInstance;

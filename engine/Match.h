@@ -24,6 +24,8 @@ class Match
 {
 public:
     // The first call loads "word_list.txt" from the working directory.
+    // Safe from any thread: a caller that comes while another's first call
+    // is loading waits for that load.
     static Match* instance();
     // Like instance(), but a first call loads the given word list instead;
     // the dictionary is empty when that file cannot be read.
@@ -109,6 +111,9 @@ private:
     // Atomic because the window's drop-down asks for the instance's graph
     // from the GUI thread while the threads search.
     static std::atomic<Match*> matchInstance;
+    // Held through a first call's load, so that a second caller on another
+    // thread waits for that load instead of starting its own.
+    static std::mutex instanceLock;
 };
 
 #endif

@@ -25,6 +25,7 @@
 #include "StatisticsFile.h"
 #include "ToolkitLog.h"
 #include "Version.h"
+#include "WordListPreload.h"
 
 #ifndef RUNGLE_PREFIX_FROM_BIN
 #define RUNGLE_PREFIX_FROM_BIN ".."
@@ -176,8 +177,11 @@ bool RungleApp::OnInit()
     enterDataFolder();
     wxStandardPaths& paths = wxStandardPaths::Get();
     Translations::setUp(wxFileName(paths.GetExecutablePath()).GetPath(), paths.GetInstallPrefix());
+    // The word list is read while the toolkit makes the window.
+    WordListPreload preload;
     const wxString title = _("Word Rungle");
     RungleFrame* frame = new RungleFrame(title, wxDefaultPosition, wxSize(450, 500));
+    preload.finish();
     if (frame->failedToStart())
         exitStatus = 1;
     else

@@ -66,7 +66,7 @@ wxString loadProblem(const WordListLoad& load, std::size_t maxPathBytes)
 
 RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, wxFrameNameStr),
-      matchObject(Match::instance()),
+      menus(new MainMenus(this)), matchObject(Match::instance()),
       game(new Game(matchObject->getDictionary())),
       work(new BackgroundWork(this)),
       supply(START_END_PAIR_CACHE_SIZE, pairRequests()), puzzles(new PuzzleCommands(*this))
@@ -79,7 +79,6 @@ RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize
     if (startFailed)
         reportNoWords();
 
-    menus.reset(new MainMenus(this));
     buildPanels();
     CreateStatusBar();
     enableGameCommands();

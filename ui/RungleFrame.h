@@ -124,6 +124,9 @@ private:
     void showDistanceField();
     void showDistance();
 
+    // Made before the word list is asked for, which may still be loading
+    // on another thread (WordListPreload).
+    std::unique_ptr<MainMenus> menus;
     // Kept until the window goes: the game and the threads read it.
     std::unique_ptr<Match> matchObject;
     PlayerRecords records;
@@ -131,7 +134,6 @@ private:
     std::unique_ptr<Game> game;
     std::unique_ptr<BackgroundWork> work;
     PairSupply supply;
-    std::unique_ptr<MainMenus> menus;
     // New Game, the daily puzzle, codes and sharing: see PuzzleCommands.
     std::unique_ptr<PuzzleCommands> puzzles;
     // The window's children, which the toolkit destroys.

@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -102,6 +103,37 @@ TEST_F(MatchTest, InstanceLoadsOnceUntilItIsDeleted)
     // Ending the singleton makes the next call build and load a new one.
     endEngine();
     EXPECT_EQ(engine().getDictionary(), dictionaryOf({"emu"}));
+}
+
+// The window reads the list on a thread of its own while its frame, which
+// asks for the instance too, is made: a caller that comes during the first
+// load waits for it and gets the same, whole instance.
+TEST_F(MatchTest, InstanceCalledFromManyThreadsAtOnceLoadsOnce)
+{
+    std::vector<std::string> words;
+    for (char a = 'a'; a <= 'z'; ++a)
+        for (char b = 'a'; b <= 'z'; ++b)
+            for (char c = 'a'; c <= 'z'; ++c)
+                words.push_back(std::string{a, b, c});
+    writeWords(words);
+
+    std::vector<Match*> seen(8, nullptr);
+    std::vector<std::size_t> sizes(seen.size(), 0);
+    std::vector<std::thread> callers;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        callers.emplace_back([&seen, &sizes, i] {
+            seen[i] = Match::instance();
+            sizes[i] = seen[i]->getDictionary().size();
+        });
+    for (std::thread& caller : callers)
+        caller.join();
+
+    // Through the fixture, which ends the singleton afterwards.
+    Match* first = &engine();
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i], first) << "caller " << i;
+        EXPECT_EQ(sizes[i], words.size()) << "caller " << i;
+    }
 }
 
 TEST_F(MatchTest, InstanceFromFileLoadsTheGivenListOnlyWhenFirst)
