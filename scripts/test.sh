@@ -14,7 +14,7 @@ bash "$root/scripts/build.sh" build
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer: engine, play and window tests"
 bash "$root/scripts/build.sh" build-asan -DRUNGLE_ASAN=ON -DRUNGLE_BUILD_BENCH=OFF \
-  -- engine_tests play_tests gui_tests accessibility_probe board_pieces rungle_data
+  -- engine_tests play_tests gui_tests accessibility_probe board_pieces rungle rungle_data
 (cd "$root/build-asan" && LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0 ${LSAN_OPTIONS:-}" \
   ctest --output-on-failure -L 'engine|play')
 # GTK and its libraries keep memory until the process ends, by design: the
