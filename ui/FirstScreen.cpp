@@ -87,6 +87,10 @@ void FirstScreen::buildControls()
 void FirstScreen::buildSizers()
 {
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+    // Room over the heading, which sets it off from the ladder and makes
+    // the screen at least as tall as the play controls in common themes:
+    // those are made after the window first shows, and it need not grow.
+    sizer->AddSpacer(2 * GAP);
     sizer->Add(heading, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, GAP);
     wxBoxSizer* choices = new wxBoxSizer(wxHORIZONTAL);
     choices->Add(lengthChoice, 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);

@@ -26,48 +26,78 @@ const int CENTER_ALL = wxALL | wxCENTER;
 
 } // namespace
 
-GamePanel::GamePanel(wxWindow* parent, const Game& game) : wxPanel(parent, wxID_ANY), game(game)
+GamePanel::GamePanel(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 {
     buildControls();
     buildSizers();
     if (meaning)
         meaning->blank();
-    showFirstScreen(!game.isPlaying());
+    showFirstScreen(true);
 }
 
+void GamePanel::useGame(const Game& shown)
+{
+    game = &shown;
+}
+
+// What shows before the first game: the empty ladder, the meanings' place
+// and the first screen.
 void GamePanel::buildControls()
 {
     // Few rungs in sight, so that the window with the path calculator open
     // still fits a small screen; the rest scroll.
     ladder = new LadderView(this, wxID_ANY, 4);
-    // Without the list no word is marked, and the game is the same.
-    commonWords.load();
-    ladder->useCommonWords(&commonWords);
     // Without WordNet's data the board shows no meanings at all.
     if (meanings.isAvailable())
         meaning = new MeaningView(this, meanings);
-    labelWordListStatus = new wxStaticText(this, wxID_ANY, _("Select Next Word"));
-    field = new NextWordField(this, ID_COMBO_BOX, game.getDictionary());
-    field->onMove([this](const wxString& word) { sendMove(word); });
-    field->useCommonWords(&commonWords);
     if (meaning) {
         ladder->onRungSelected([this](std::size_t rung) {
             selectedWord = ladder->rungWord(rung);
             showMeaning(selectedWord);
         });
-        field->onHighlight([this](const wxString& word) { showMeaning(word.empty() ? selectedWord : word); });
     }
-    buttonUndo = new wxButton(this, ID_BUTTON_UNDO, _("&Undo"));
-    buttonRedo = new wxButton(this, ID_BUTTON_REDO, _("&Redo"));
     firstScreen = new FirstScreen(this);
     firstScreen->Hide();
     labelStatus = new wxStaticText(this, wxID_ANY, wxEmptyString);
     // A line's room even while empty, so that the window keeps its height
     // when the first text comes.
     labelStatus->SetMinSize(wxSize(-1, labelStatus->GetCharHeight()));
+}
 
+void GamePanel::buildPlayControls()
+{
+    if (field)
+        return;
+    // Without the list no word is marked, and the game is the same.
+    commonWords.load();
+    ladder->useCommonWords(&commonWords);
+    labelWordListStatus = new wxStaticText(this, wxID_ANY, _("Select Next Word"));
+    field = new NextWordField(this, ID_COMBO_BOX, game->getDictionary());
+    field->onMove([this](const wxString& word) { sendMove(word); });
+    field->useCommonWords(&commonWords);
+    if (meaning)
+        field->onHighlight([this](const wxString& word) { showMeaning(word.empty() ? selectedWord : word); });
+    buttonUndo = new wxButton(this, ID_BUTTON_UNDO, _("&Undo"));
+    buttonRedo = new wxButton(this, ID_BUTTON_REDO, _("&Redo"));
     buttonUndo->Disable();
     buttonRedo->Disable();
+    // After the ladder in the order of Tab and of a screen reader.
+    labelWordListStatus->MoveAfterInTabOrder(meaning ? static_cast<wxWindow*>(meaning) : ladder);
+    field->MoveAfterInTabOrder(labelWordListStatus);
+    buttonUndo->MoveAfterInTabOrder(field);
+    buttonRedo->MoveAfterInTabOrder(buttonUndo);
+
+    playSizer->Add(labelWordListStatus, 0, EXPAND_ALL, BORDER);
+    playSizer->Add(field, 0, EXPAND_ALL, BORDER);
+    wxBoxSizer* sizerButtonsHorizontal = new wxBoxSizer(wxHORIZONTAL);
+    playSizer->Add(sizerButtonsHorizontal, 0, CENTER_ALL, BORDER);
+    sizerButtonsHorizontal->Add(buttonUndo, 0, CENTER_ALL, BORDER);
+    sizerButtonsHorizontal->Add(buttonRedo, 0, CENTER_ALL, BORDER);
+    reserveRoom();
+    const bool playing = !firstScreen->IsShown();
+    for (wxWindow* control : std::vector<wxWindow*>{labelWordListStatus, field, buttonUndo, buttonRedo})
+        control->Show(playing);
+    Layout();
 }
 
 // A move, typed or picked, reaches the frame as the drop-down's own pick
@@ -81,46 +111,51 @@ void GamePanel::sendMove(const wxString& word)
     ProcessWindowEvent(event);
 }
 
-// The ladder over the prompt, the next-word field, the Undo and Redo
-// buttons and the status bar's texts.
+// The ladder over the play controls (made later) or the first screen, and
+// the status bar's texts.
 void GamePanel::buildSizers()
 {
-    wxBoxSizer* sizerBottom = new wxBoxSizer(wxVERTICAL);
-    SetSizer(sizerBottom, false);
+    boardSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(boardSizer, false);
     // The meanings beside the ladder, whose height they share.
     wxBoxSizer* sizerLadder = new wxBoxSizer(wxHORIZONTAL);
-    sizerBottom->Add(sizerLadder, 1, wxEXPAND);
+    boardSizer->Add(sizerLadder, 1, wxEXPAND);
     sizerLadder->Add(ladder, 0, EXPAND_ALL, BORDER);
     if (meaning)
         sizerLadder->Add(meaning, 1, EXPAND_ALL, BORDER);
-    sizerBottom->AddSpacer(10);
+    boardSizer->AddSpacer(10);
     playSizer = new wxBoxSizer(wxVERTICAL);
-    sizerBottom->Add(playSizer, 0, wxEXPAND);
-    playSizer->Add(labelWordListStatus, 0, EXPAND_ALL, BORDER);
-    playSizer->Add(field, 0, EXPAND_ALL, BORDER);
-    wxBoxSizer* sizerButtonsHorizontal = new wxBoxSizer(wxHORIZONTAL);
-    playSizer->Add(sizerButtonsHorizontal, 0, CENTER_ALL, BORDER);
-    sizerButtonsHorizontal->Add(buttonUndo, 0, CENTER_ALL, BORDER);
-    sizerButtonsHorizontal->Add(buttonRedo, 0, CENTER_ALL, BORDER);
-    sizerBottom->Add(firstScreen, 0, wxEXPAND);
-    sizerBottom->Add(labelStatus, 0, EXPAND_ALL, BORDER);
-    // The play controls and the first screen take turns in one place: the
-    // board is as tall as it needs to be for the taller of the two, so that
-    // it keeps its size whichever shows, and the ladder takes what is left.
+    boardSizer->Add(playSizer, 0, wxEXPAND);
+    boardSizer->Add(firstScreen, 0, wxEXPAND);
+    boardSizer->Add(labelStatus, 0, EXPAND_ALL, BORDER);
+    reserveRoom();
+}
+
+// The play controls and the first screen take turns in one place: the
+// board is as tall as it needs to be for the taller of the two, so that it
+// keeps its size whichever shows, and the ladder takes what is left.
+// Called while the play controls show, if there are any: a hidden control
+// counts for nothing.
+void GamePanel::reserveRoom()
+{
     const int play = playSizer->CalcMin().y;
-    const int taller = std::max(play, firstScreen->GetBestSize().y);
-    sizerBottom->SetMinSize(wxSize(-1, sizerBottom->CalcMin().y - play + taller));
+    const int screen = firstScreen->GetBestSize().y;
+    const int rest = boardSizer->CalcMin().y - play - (firstScreen->IsShown() ? screen : 0);
+    boardSizer->SetMinSize(wxSize(-1, rest + std::max(play, screen)));
 }
 
 // In place of the play controls: what to play next, New Game in focus.
 void GamePanel::showFirstScreen(bool on)
 {
+    if (!on)
+        buildPlayControls();
     if (firstScreen->IsShown() == on)
         return;
     // Each by name: a part of the field that is hidden stays hidden.
-    const std::vector<wxWindow*> playControls = {labelWordListStatus, field, buttonUndo, buttonRedo};
-    for (wxWindow* control : playControls)
-        control->Show(!on);
+    if (field) {
+        for (wxWindow* control : std::vector<wxWindow*>{labelWordListStatus, field, buttonUndo, buttonRedo})
+            control->Show(!on);
+    }
     firstScreen->Show(on);
     Layout();
     if (!on)
@@ -141,6 +176,7 @@ void GamePanel::showMeaning(const wxString& word)
 
 void GamePanel::clear()
 {
+    buildPlayControls();
     ladder->clear();
     selectedWord.clear();
     if (meaning)
@@ -160,11 +196,13 @@ void GamePanel::showPair()
 
 void GamePanel::showChain(const std::vector<wxString>& words, unsigned int count)
 {
-    showChain(words, count, WordListUtil::toWxString(game.getEndWord()));
+    showChain(words, count, WordListUtil::toWxString(game->getEndWord()));
 }
 
 void GamePanel::showChain(const std::vector<wxString>& words, unsigned int count, const wxString& goal)
 {
+    // The common words are marked from the first rung.
+    buildPlayControls();
     ladder->showLadder(words, count, goal);
     // The hint of how to look a word up comes with the first rung.
     if (meaning && selectedWord.empty())
@@ -173,11 +211,12 @@ void GamePanel::showChain(const std::vector<wxString>& words, unsigned int count
 
 void GamePanel::showOutcome()
 {
-    if (game.isWon()) {
+    buildPlayControls();
+    if (game->isWon()) {
         labelWordListStatus->SetLabel(_("Congratulations!"));
         announceWin();
         enableControls(false);
-    } else if (game.getState() == Game::GIVEN_UP) {
+    } else if (game->getState() == Game::GIVEN_UP) {
         labelWordListStatus->SetLabel(wxEmptyString);
         enableControls(false);
     } else {
@@ -185,13 +224,13 @@ void GamePanel::showOutcome()
         enableUndoRedo();
     }
     fillCombo();
-    showFirstScreen(!game.isPlaying());
+    showFirstScreen(!game->isPlaying());
 }
 
 void GamePanel::announceWin()
 {
-    wxString message = winMessage(game.getWordsUsed(), game.getShortestPath());
-    const int hints = game.getHintsUsed();
+    wxString message = winMessage(game->getWordsUsed(), game->getShortestPath());
+    const int hints = game->getHintsUsed();
     if (hints > 0)
         message += "\n" + wxString::Format(wxPLURAL("You used %d hint.", "You used %d hints.", hints), hints);
     wxMessageDialog box(nullptr, message, _("Winner!"), wxOK | wxCENTRE);
@@ -210,8 +249,8 @@ wxString GamePanel::ladderMeanings() const
     std::set<wxString> seen;
     wxString lines;
     std::size_t listed = 0, left = 0;
-    const std::vector<wxString>& words = game.getWordManager().getWordList();
-    const std::size_t count = std::min<std::size_t>(words.size(), game.getWordManager().getCurrentIndex());
+    const std::vector<wxString>& words = game->getWordManager().getWordList();
+    const std::size_t count = std::min<std::size_t>(words.size(), game->getWordManager().getCurrentIndex());
     for (std::size_t rung = 0; rung < count; ++rung) {
         const wxString& word = words[rung];
         if (!seen.insert(word).second)
@@ -249,11 +288,12 @@ wxString GamePanel::winMessage(int steps, int shortest)
 
 void GamePanel::fillCombo()
 {
-    field->showStep(game.getCurrentWord(), game.nextWords());
+    field->showStep(game->getCurrentWord(), game->nextWords());
 }
 
 void GamePanel::enableControls(bool on)
 {
+    buildPlayControls();
     field->Enable(on);
     buttonUndo->Enable(false);
     buttonRedo->Enable(false);
@@ -264,19 +304,19 @@ void GamePanel::enableControls(bool on)
 // Each only while there is a step to take back or to make again.
 void GamePanel::enableUndoRedo()
 {
-    const WordManager& chain = game.getWordManager();
+    const WordManager& chain = game->getWordManager();
     buttonUndo->Enable(chain.getCurrentIndex() > 1);
     buttonRedo->Enable(chain.getCurrentIndex() < chain.getWordList().size());
 }
 
 bool GamePanel::canUndo() const
 {
-    return buttonUndo->IsEnabled();
+    return buttonUndo && buttonUndo->IsEnabled();
 }
 
 bool GamePanel::canRedo() const
 {
-    return buttonRedo->IsEnabled();
+    return buttonRedo && buttonRedo->IsEnabled();
 }
 
 wxString GamePanel::pickedWord() const
@@ -286,6 +326,6 @@ wxString GamePanel::pickedWord() const
 
 void GamePanel::focusCombo()
 {
-    if (field->IsEnabled())
+    if (field && field->IsEnabled())
         field->entry()->SetFocus();
 }

@@ -22,11 +22,19 @@ class NextWordField;
 // only shows: the player's picks, Undo and Redo reach the frame as commands
 // (CommandIds.h), which plays them on the game and asks the panel to show
 // the result. What a new way of showing or playing the board needs goes here.
+//
+// The first sight of the board is the empty ladder and the first screen;
+// the play controls are made when first needed, or by buildPlayControls, so
+// that a new window shows sooner.
 class GamePanel : public wxPanel
 {
 public:
-    // The game must outlive the panel.
-    GamePanel(wxWindow* parent, const Game& game);
+    GamePanel(wxWindow* parent);
+    // The game to show, before anything is shown; it must outlive the panel.
+    void useGame(const Game& shown);
+    // The next-word field, Undo and Redo, and the words marked as common:
+    // at once rather than when first needed. Does nothing a second time.
+    void buildPlayControls();
 
     // Nothing of the last game shows: a new one waits for its pair.
     void clear();
@@ -64,6 +72,7 @@ public:
 private:
     void buildControls();
     void buildSizers();
+    void reserveRoom();
     void fillCombo();
     void announceWin();
     void sendMove(const wxString& word);
@@ -72,7 +81,7 @@ private:
     wxString ladderMeanings() const;
     void showMeaning(const wxString& word);
 
-    const Game& game;
+    const Game* game = nullptr;
     CommonWords commonWords;
     // Read only when a word is looked up.
     Meanings meanings;
@@ -80,13 +89,15 @@ private:
     MeaningView* meaning = nullptr;
     // The word of the rung the player last chose, for its meaning.
     wxString selectedWord;
-    wxStaticText* labelWordListStatus;
-    NextWordField* field;
+    // The play controls: null until built.
+    wxStaticText* labelWordListStatus = nullptr;
+    NextWordField* field = nullptr;
+    wxButton* buttonUndo = nullptr;
+    wxButton* buttonRedo = nullptr;
     wxStaticText* labelStatus;
     wxString picked;
-    wxButton* buttonUndo;
-    wxButton* buttonRedo;
     FirstScreen* firstScreen;
+    wxBoxSizer* boardSizer;
     wxBoxSizer* playSizer;
 
     friend struct RungleFrameTestPeer;

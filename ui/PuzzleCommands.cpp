@@ -343,7 +343,7 @@ void PuzzleCommands::makePuzzle()
 // The ends of the ladder the path calculator shows.
 void PuzzleCommands::makePuzzleOfLadder()
 {
-    const std::vector<std::string> ladder = wordsOf(frame.panelTop->shownLadder());
+    const std::vector<std::string> ladder = wordsOf(frame.calculator()->shownLadder());
     if (!ladder.empty())
         showCode(ladder.front(), ladder.back());
 }

@@ -66,11 +66,16 @@ wxString loadProblem(const WordListLoad& load, std::size_t maxPathBytes)
 
 RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, wxFrameNameStr),
-      menus(new MainMenus(this)), matchObject(Match::instance()),
-      game(new Game(matchObject->getDictionary())),
-      work(new BackgroundWork(this)),
+      menus(new MainMenus(this)), work(new BackgroundWork(this)),
       supply(START_END_PAIR_CACHE_SIZE, pairRequests()), puzzles(new PuzzleCommands(*this))
 {
+    // What the window first shows is made while the word list may still be
+    // loading on another thread (WordListPreload); the game waits for it.
+    buildPanels();
+    CreateStatusBar();
+    matchObject.reset(Match::instance());
+    game.reset(new Game(matchObject->getDictionary()));
+    panelBottom->useGame(*game);
     // Hints, the solution and the distance search the graph the pair
     // generator builds; the commands that need it wait until it is there.
     game->useGraph([this] { return matchObject->neighbourGraph(); });
@@ -79,18 +84,14 @@ RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize
     if (startFailed)
         reportNoWords();
 
-    buildPanels();
-    CreateStatusBar();
     enableGameCommands();
-    panelTop->Show(false);
     line->Show(false);
-    // No focus goes to the hidden calculator's text box: under GTK a hidden
-    // focused box swallows every key, menu shortcuts included, until the
-    // player clicks somewhere. Showing the calculator focuses it.
     // The client size, not the outer size: a window manager's title bar
     // would otherwise be taken out of the room the contents need.
     sizerAll->Fit(this);
     SetClientSize(std::max(MIN_CLIENT_WIDTH, GetClientSize().x), GetClientSize().y);
+    // The rest once the window has been seen.
+    panel->Bind(wxEVT_PAINT, &RungleFrame::OnFirstPaint, this);
 
     // Without words there is nothing to generate or search, and the window
     // is already closing.
@@ -136,23 +137,58 @@ void RungleFrame::reportNoWords()
     Close(true);
 }
 
-// The path calculator over a line over the game; the calculator and the
-// line start hidden.
+// The path calculator (made later) over a line over the game; the
+// calculator and the line start hidden.
 void RungleFrame::buildPanels()
 {
     panel = new wxPanel(this, wxID_ANY);
+    line = new wxStaticLine(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL);
+    panelBottom = new GamePanel(panel);
+
+    sizerAll = new wxBoxSizer(wxVERTICAL);
+    panel->SetSizer(sizerAll, false);
+    sizerAll->Add(line, 0, EXPAND_ALL, BORDER);
+    sizerAll->Add(panelBottom, 0, EXPAND_ALL, BORDER);
+}
+
+void RungleFrame::OnFirstPaint(wxPaintEvent& event)
+{
+    event.Skip();
+    panel->Unbind(wxEVT_PAINT, &RungleFrame::OnFirstPaint, this);
+    CallAfter(&RungleFrame::finishBuilding);
+}
+
+// What the first sight of the window does not show, the hidden path
+// calculator and the play controls, is made just after the first paint, so
+// that the window shows sooner; whatever needs them first makes them.
+void RungleFrame::finishBuilding()
+{
+    if (panelTop)
+        return;
     panelTop = new PathCalculatorPanel(panel, *matchObject, [this](const std::string& startWord,
                                                                    const std::string& endWord) {
         work->findLadder(startWord, endWord);
     });
-    panelBottom = new GamePanel(panel, *game);
-    line = new wxStaticLine(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL);
+    // No focus goes to the hidden calculator's text box: under GTK a hidden
+    // focused box swallows every key, menu shortcuts included, until the
+    // player clicks somewhere. Showing the calculator focuses it.
+    panelTop->Hide();
+    panelTop->MoveBeforeInTabOrder(line);
+    sizerAll->Insert(0, panelTop, 0, EXPAND_ALL, BORDER);
+    panelBottom->buildPlayControls();
+    // The play controls may want more room than the first screen left.
+    const wxSize needed = sizerAll->GetMinSize();
+    const wxSize has = panel->GetClientSize();
+    if (needed.x > has.x || needed.y > has.y)
+        fitHeight();
+    else
+        panel->Layout();
+}
 
-    sizerAll = new wxBoxSizer(wxVERTICAL);
-    panel->SetSizer(sizerAll, false);
-    sizerAll->Add(panelTop, 0, EXPAND_ALL, BORDER);
-    sizerAll->Add(line, 0, EXPAND_ALL, BORDER);
-    sizerAll->Add(panelBottom, 0, EXPAND_ALL, BORDER);
+PathCalculatorPanel* RungleFrame::calculator()
+{
+    finishBuilding();
+    return panelTop;
 }
 
 wxStatusBar* RungleFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
@@ -382,23 +418,24 @@ void RungleFrame::enableBottomWidgets()
 
 void RungleFrame::disableTopWidgets()
 {
-    panelTop->enableControls(false);
+    calculator()->enableControls(false);
 }
 
 void RungleFrame::enableTopWidgets()
 {
-    panelTop->enableControls(true);
+    calculator()->enableControls(true);
 }
 
 // ---------------------------------------------------------- path calculator
 
 void RungleFrame::OnPathCalculator(wxCommandEvent& WXUNUSED(event))
 {
-    const bool show = !panelTop->IsShown();
+    PathCalculatorPanel* shown = calculator();
+    const bool show = !shown->IsShown();
     menus->showPathCalculatorOpen(show);
     if (show)
-        panelTop->focusStartWord();
-    panelTop->Show(show);
+        shown->focusStartWord();
+    shown->Show(show);
     line->Show(show);
     fitHeight();
 }
@@ -412,14 +449,14 @@ void RungleFrame::findPathIfShown()
 {
     // Return elsewhere in the window can press the default button even while
     // the calculator is hidden; the player cannot see those boxes then.
-    if (panelTop->IsShown())
+    if (panelTop && panelTop->IsShown())
         findPath();
 }
 
 void RungleFrame::OnTextEnter(wxCommandEvent& WXUNUSED(event))
 {
     // Not skipped: the default button must not see the same key press.
-    if (!panelTop->isReady())
+    if (!panelTop || !panelTop->isReady())
         return;
     panelTop->focusFindPath();
     findPath();
@@ -428,7 +465,7 @@ void RungleFrame::OnTextEnter(wxCommandEvent& WXUNUSED(event))
 void RungleFrame::findPath()
 {
     SetStatusText(_("calculating shortest path..."), 0);
-    if (panelTop->findPath())
+    if (calculator()->findPath())
         return;
     showGameStatus();
     // The cleared result may have taken several lines.
@@ -437,7 +474,7 @@ void RungleFrame::findPath()
 
 void RungleFrame::showPathResult(const wxString& ladder, int wordCount)
 {
-    panelTop->showResult(ladder, wordCount);
+    calculator()->showResult(ladder, wordCount);
     showGameStatus();
     puzzles->calculatorAnswered(ladder);
     if (panelTop->IsShown())

@@ -100,6 +100,9 @@ public:
     bool failedToStart() const { return startFailed; }
 
     PuzzleCommands& puzzleCommands() { return *puzzles; }
+    // The path calculator and the play controls, made at once rather than
+    // after the window's first paint. Does nothing a second time.
+    void finishBuilding();
 
     static constexpr unsigned int START_END_PAIR_CACHE_SIZE = 30;
 
@@ -107,6 +110,8 @@ private:
     PairSupply::Requests pairRequests();
     void reportNoWords();
     void buildPanels();
+    void OnFirstPaint(wxPaintEvent& event);
+    PathCalculatorPanel* calculator();
     void fitHeight();
     void showStep();
     void showPathResult(const wxString& ladder, int wordCount);
@@ -127,7 +132,8 @@ private:
     // Made before the word list is asked for, which may still be loading
     // on another thread (WordListPreload).
     std::unique_ptr<MainMenus> menus;
-    // Kept until the window goes: the game and the threads read it.
+    // Kept until the window goes: the game and the threads read it. Set,
+    // with the game, once the first screen is made.
     std::unique_ptr<Match> matchObject;
     PlayerRecords records;
     // The game in play: its pair, the chain and the win test.
@@ -138,6 +144,7 @@ private:
     std::unique_ptr<PuzzleCommands> puzzles;
     // The window's children, which the toolkit destroys.
     wxPanel* panel = nullptr;
+    // Null until made: see finishBuilding.
     PathCalculatorPanel* panelTop = nullptr;
     GamePanel* panelBottom = nullptr;
     wxStaticLine* line = nullptr;

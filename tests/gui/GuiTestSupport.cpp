@@ -185,9 +185,12 @@ bool pumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 // ------------------------------------------------------------ the window
 
-RungleFrame* makeFrame(const wxSize& size)
+RungleFrame* makeFrame(const wxSize& size, Building building)
 {
-    return new RungleFrame(wxT("Word Rungle"), wxDefaultPosition, size);
+    RungleFrame* frame = new RungleFrame(wxT("Word Rungle"), wxDefaultPosition, size);
+    if (building == Building::WHOLE)
+        frame->finishBuilding();
+    return frame;
 }
 
 void dropPendingReports(RungleFrame& frame)

@@ -35,18 +35,21 @@ struct RungleFrameTestPeer
     static wxMenu* menuHelp(RungleFrame& f) { return f.menus->menuHelp; }
     static wxMenuBar* menuBar(RungleFrame& f) { return f.menus->menuBar; }
     static wxPanel* panel(RungleFrame& f) { return f.panel; }
-    static wxPanel* panelTop(RungleFrame& f) { return f.panelTop; }
+    static wxPanel* panelTop(RungleFrame& f) { return f.calculator(); }
     static wxPanel* panelBottom(RungleFrame& f) { return f.panelBottom; }
+    // Whether the parts a start makes after the first paint are made yet.
+    static bool calculatorMade(RungleFrame& f) { return f.panelTop != nullptr; }
+    static bool playControlsMade(RungleFrame& f) { return f.panelBottom->field != nullptr; }
     static wxStaticText* labelStartWordDescriptionTop(RungleFrame& f)
     {
-        return f.panelTop->labelStartWordDescriptionTop;
+        return f.calculator()->labelStartWordDescriptionTop;
     }
-    static wxStaticText* labelEndWordDescriptionTop(RungleFrame& f) { return f.panelTop->labelEndWordDescriptionTop; }
+    static wxStaticText* labelEndWordDescriptionTop(RungleFrame& f) { return f.calculator()->labelEndWordDescriptionTop; }
     static wxStaticText* labelFindPathResultDescription(RungleFrame& f)
     {
-        return f.panelTop->labelFindPathResultDescription;
+        return f.calculator()->labelFindPathResultDescription;
     }
-    static wxStaticText* labelFindPathResult(RungleFrame& f) { return f.panelTop->labelFindPathResult; }
+    static wxStaticText* labelFindPathResult(RungleFrame& f) { return f.calculator()->labelFindPathResult; }
     static wxStaticText* labelWordListStatus(RungleFrame& f) { return f.panelBottom->labelWordListStatus; }
     static LadderView* ladder(RungleFrame& f) { return f.panelBottom->ladder; }
     static NextWordField* field(RungleFrame& f) { return f.panelBottom->field; }
@@ -65,12 +68,12 @@ struct RungleFrameTestPeer
     }
     static wxString endWord(RungleFrame& f) { return f.panelBottom->ladder->goalLabel()->GetLabelText(); }
     static wxStaticLine* line(RungleFrame& f) { return f.line; }
-    static wxTextCtrl* textBoxStartWord(RungleFrame& f) { return f.panelTop->textBoxStartWord; }
-    static wxTextCtrl* textBoxEndWord(RungleFrame& f) { return f.panelTop->textBoxEndWord; }
+    static wxTextCtrl* textBoxStartWord(RungleFrame& f) { return f.calculator()->textBoxStartWord; }
+    static wxTextCtrl* textBoxEndWord(RungleFrame& f) { return f.calculator()->textBoxEndWord; }
     static NextWordField* combo(RungleFrame& f) { return f.panelBottom->field; }
     static wxTextCtrl* nextWordEntry(RungleFrame& f) { return f.panelBottom->field->entry(); }
-    static wxButton* buttonFindPath(RungleFrame& f) { return f.panelTop->buttonFindPath; }
-    static wxButton* buttonMakePuzzle(RungleFrame& f) { return f.panelTop->buttonMakePuzzle; }
+    static wxButton* buttonFindPath(RungleFrame& f) { return f.calculator()->buttonFindPath; }
+    static wxButton* buttonMakePuzzle(RungleFrame& f) { return f.calculator()->buttonMakePuzzle; }
     static wxButton* buttonUndo(RungleFrame& f) { return f.panelBottom->buttonUndo; }
     static wxButton* buttonRedo(RungleFrame& f) { return f.panelBottom->buttonRedo; }
     static FirstScreen* firstScreen(RungleFrame& f) { return f.panelBottom->firstScreen; }
@@ -170,7 +173,10 @@ void pumpFor(std::chrono::milliseconds duration);
 bool pumpUntil(const std::function<bool()>& condition,
                std::chrono::milliseconds deadline = std::chrono::seconds(60));
 
-RungleFrame* makeFrame(const wxSize& size = wxSize(450, 500));
+// The whole window at once, as the tests see it; or as a player's start
+// makes it, the hidden parts after the first paint.
+enum class Building { WHOLE, AFTER_FIRST_PAINT };
+RungleFrame* makeFrame(const wxSize& size = wxSize(450, 500), Building building = Building::WHOLE);
 // Forgets the reports posted to the window and not yet handled.
 void dropPendingReports(RungleFrame& frame);
 // Stops the frame's threads, closes it and lets the toolkit delete it.

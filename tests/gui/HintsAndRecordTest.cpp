@@ -296,12 +296,13 @@ protected:
         frame->useSavedGame(savedGame.get());
     }
 
-    // As the program closes and starts again.
+    // As the program closes and starts again: the kept game shows before
+    // the window's hidden parts would otherwise have been made.
     void restart()
     {
         frame->Close(true);
         destroyFrame(frame);
-        frame = makeFrame();
+        frame = makeFrame(wxSize(450, 500), Building::AFTER_FIRST_PAINT);
         frame->Show(true);
         quiet();
         ASSERT_NE(Match::instance()->neighbourGraph(), nullptr);

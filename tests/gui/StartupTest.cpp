@@ -90,6 +90,51 @@ TEST(NormalStart, NoBoxAndBothThreadsRun)
     EXPECT_TRUE(wxTopLevelWindows.IsEmpty());
 }
 
+// A start paints the first screen before it makes the path calculator and
+// the play controls, which it does not show: the player must see the same
+// window as if all had been made at once, and then get the rest.
+TEST(NormalStart, TheHiddenPartsFollowTheFirstPaintAndChangeNothingInSight)
+{
+    ModalInterceptor::instance().reset();
+    WorkDir dir(fixtureWords());
+    RungleFrame* whole = makeFrame();
+    whole->stopBackgroundWork();
+    const wxSize wholeSize = whole->GetClientSize();
+    destroyFrame(whole);
+
+    RungleFrame* frame = makeFrame(wxSize(450, 500), Building::AFTER_FIRST_PAINT);
+    frame->stopBackgroundWork();
+    EXPECT_FALSE(Peer::calculatorMade(*frame));
+    EXPECT_FALSE(Peer::playControlsMade(*frame));
+    EXPECT_EQ(frame->GetClientSize(), wholeSize);
+    frame->Show(true);
+    ASSERT_TRUE(pumpUntil([&] { return Peer::calculatorMade(*frame) && Peer::playControlsMade(*frame); },
+                          std::chrono::seconds(10)));
+    EXPECT_EQ(frame->GetClientSize(), wholeSize);
+    EXPECT_TRUE(Peer::firstScreen(*frame)->IsShown());
+    EXPECT_FALSE(Peer::field(*frame)->IsShown());
+    EXPECT_FALSE(Peer::buttonUndo(*frame)->IsShown());
+    EXPECT_FALSE(Peer::calculatorMade(*frame) && Peer::panelTop(*frame)->IsShown());
+    EXPECT_TRUE(ModalInterceptor::instance().dialogs().empty());
+    destroyFrame(frame);
+}
+
+// Before the first paint, whatever needs a part not made yet makes it.
+TEST(NormalStart, TheCalculatorAskedForBeforeTheFirstPaintOpens)
+{
+    ModalInterceptor::instance().reset();
+    WorkDir dir(fixtureWords());
+    RungleFrame* frame = makeFrame(wxSize(450, 500), Building::AFTER_FIRST_PAINT);
+    frame->stopBackgroundWork();
+    dropPendingReports(*frame);
+    ASSERT_FALSE(Peer::calculatorMade(*frame));
+    frame->ProcessCommand(ID_PATH_CALCULATOR);
+    ASSERT_TRUE(Peer::calculatorMade(*frame));
+    EXPECT_TRUE(Peer::panelTop(*frame)->IsShown());
+    EXPECT_TRUE(Peer::textBoxStartWord(*frame)->IsShown());
+    destroyFrame(frame);
+}
+
 TEST(Exit, MenuItemClosesTheWindow)
 {
     ModalInterceptor::instance().reset();
