@@ -3,9 +3,10 @@
 
 #include <thread>
 
-// Reads the word list (Match::instance()) on a thread of its own while the
-// window's first parts are built, so that the frame, whose own
-// Match::instance() waits for that load, shows sooner. Start it once the
+// Reads the font configuration and then the word list (Match::instance())
+// on a thread of its own while the window's first parts are built, so that
+// the frame, whose text needs the one and whose own Match::instance() waits
+// for the other, shows sooner. Start it once the
 // working directory and the catalogs are set up; finish() (or the
 // destructor) joins the thread. When no thread can be started the frame
 // simply reads the list itself.

@@ -75,6 +75,33 @@ TEST_F(TranslationTest, GermanStartUpErrorSaysWhichFileAndWhy)
     EXPECT_TRUE(wxTopLevelWindows.IsEmpty());
 }
 
+// The player's list of languages is followed to the first that has a
+// catalog, a regional language falling back to its base language.
+TEST_F(TranslationTest, TheFirstOfThePlayersLanguagesWithACatalogIsShown)
+{
+    struct Case {
+        const char* languages;
+        const char* fileMenu;
+    };
+    const Case cases[] = {
+        {"fr", "&Fichier"},
+        {"xx:de", "&Datei"},
+        {"de_AT", "&Datei"},
+        {"xx_YY:fr_CA:de", "&Fichier"},
+        {"xx", "&File"},
+    };
+    unsetenv("LC_ALL");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.languages);
+        setenv("LANGUAGE", c.languages, 1);
+        open(wxLANGUAGE_DEFAULT);
+        EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0), c.fileMenu);
+        destroyFrame(frame);
+        wxTranslations::Set(nullptr);
+    }
+    unsetenv("LANGUAGE");
+}
+
 TEST_F(TranslationTest, TheCLocaleShowsTheGamesOwnEnglish)
 {
     setenv("LANGUAGE", "", 1);
