@@ -63,7 +63,7 @@ def list_problems(app):
         return ["no table named 'Next words'"]
     cells = [c for c in tables[0] if c is not None and c.getRoleName() == "table cell"]
     rows = [(cells[i].name, cells[i + 1].name) for i in range(0, len(cells) - 1, 2)]
-    # The sample's next words after "ward"; the game's common words among them.
+    # The sample's next words after "ward"; its common words among them.
     expected = [("bard", ""), ("card", "common"), ("hard", "common")]
     problems = []
     if rows[: len(expected)] != expected:
@@ -83,7 +83,8 @@ def main():
     labels = [name for role, name in found if role == "label"]
     problems = []
 
-    # The sample's common words are card, cold and ward.
+    # The sample's common words are card, cold, hard, ward and warm: the
+    # goal, warm, is common too, and must still read as the goal alone.
     common = ", common word"
     ladder = ["cold" + common, "cord", "card" + common, "ward" + common, "wad", "ward" + common]
     rungs = [name for name in labels if name in set(ladder)]
