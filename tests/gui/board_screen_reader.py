@@ -11,6 +11,8 @@ import time
 
 import pyatspi
 
+from atspi_tree import walk
+
 
 def find_application(name, seconds=30):
     deadline = time.time() + seconds
@@ -23,21 +25,12 @@ def find_application(name, seconds=30):
     return None
 
 
-def walk(node, found):
-    if node is None:
-        return
-    found.append((node.getRoleName(), node.name or ""))
-    for child in node:
-        walk(child, found)
-
-
 def read_window(app, seconds=30):
     """The (role, name) of every object, once the ladder is there."""
     deadline = time.time() + seconds
     found = []
     while time.time() < deadline:
-        found = []
-        walk(app, found)
+        found = [(node.getRoleName(), node.name or "") for node in walk(app, [])]
         if any(name == "warm" for _, name in found):
             return found
         time.sleep(0.2)
