@@ -1149,6 +1149,34 @@ case_typing() {
   expect_exit "Ctrl+Q"
 }
 
+# The ring list's game on its first move, the cases' common start: a New
+# Game, then the first word offered that is not the ending word, picked
+# from the list opened with Down. Sets START_WORD and END_WORD, the pair
+# printed first, and FRESH and MOVED, the window before and after the move.
+# $1: "wm" to play under a window manager.
+first_move_from_list() {
+  without_meanings
+  ring_dictionary "$WORK/ring.txt"
+  prepare_dir "$WORK/ring.txt"
+  [ "${1:-}" != wm ] || start_wm
+  start_game
+  wait_for_start
+  read -r START_WORD END_WORD < <(sed -n '1s/^(Items in queue: [0-9]*) \([a-z]*\) to \([a-z]*\) in [0-9]* steps$/\1 \2/p' "$DIR/stdout")
+  focus_on "$WIN" "the main window"
+  xdo key ctrl+n
+  sleep 1
+  local position down
+  FRESH=$(settled_shot new-game) || exit 1
+  position=$(other_than_end "$START_WORD" "$END_WORD") || fail "no word next to $START_WORD but $END_WORD"
+  open_list_with_down "the move" "$FRESH"
+  for ((down = 0; down < position; down++)); do xdo key Down; done
+  xdo key Return
+  wait_popup_gone "the drop-down list"
+  sleep 0.5
+  MOVED=$(settled_shot moved) || exit 1
+  [ "$(pixels_changed "$FRESH" "$MOVED" "$(above_combo "$FRESH")")" -gt 20 ] || fail "the move did not add to the chain"
+}
+
 # The statistics file's value of a key; nothing if absent.
 statistic() {
   awk -F= -v key="$1" '$1 == key { print $2 }' "$XDG_DATA_HOME/rungle/statistics" 2>/dev/null
@@ -1171,28 +1199,8 @@ expect_statistics() {
 # starts the next one and counts the one left as a game lost.
 # $1: "wm" to play under a window manager.
 case_leave_question() {
-  without_meanings
-  ring_dictionary "$WORK/ring.txt"
-  prepare_dir "$WORK/ring.txt"
-  [ "${1:-}" != wm ] || start_wm
-  start_game
-  wait_for_start
-  local start_word end_word
-  read -r start_word end_word < <(sed -n '1s/^(Items in queue: [0-9]*) \([a-z]*\) to \([a-z]*\) in [0-9]* steps$/\1 \2/p' "$DIR/stdout")
-  focus_on "$WIN" "the main window"
-  xdo key ctrl+n
-  sleep 1
-  local fresh moved down position box
-  fresh=$(settled_shot new-game) || exit 1
-  position=$(other_than_end "$start_word" "$end_word") || fail "no word next to $start_word but $end_word"
-  open_list_with_down "the move" "$fresh"
-  for ((down = 0; down < position; down++)); do xdo key Down; done
-  xdo key Return
-  wait_popup_gone "the drop-down list"
-  sleep 0.5
-  moved=$(settled_shot moved) || exit 1
-  [ "$(pixels_changed "$fresh" "$moved" "$(above_combo "$fresh")")" -gt 20 ] || fail "the move did not add to the chain"
-
+  first_move_from_list "${1:-}"
+  local start_word=$START_WORD end_word=$END_WORD moved=$MOVED box
   xdo key ctrl+n
   box=$(wait_window '^Word Rungle$' DIALOG "the question on New Game mid-game") || exit 1
   shot question "$box" >/dev/null
@@ -1444,25 +1452,8 @@ case_close_mid_search() {
 # The game in play kept over a restart: a move, taken back, then Ctrl+Q; the
 # next start shows the same window, and Redo brings the move back.
 case_resume() {
-  without_meanings
-  ring_dictionary "$WORK/ring.txt"
-  prepare_dir "$WORK/ring.txt"
-  start_game
-  wait_for_start
-  local start_word end_word
-  read -r start_word end_word < <(sed -n '1s/^(Items in queue: [0-9]*) \([a-z]*\) to \([a-z]*\) in [0-9]* steps$/\1 \2/p' "$DIR/stdout")
-  focus_on "$WIN" "the main window"
-  xdo key ctrl+n
-  sleep 1
-  local started moved kept down i
-  started=$(shot new-game) || exit 1
-  down=$(other_than_end "$start_word" "$end_word") || fail "no word next to $start_word but $end_word"
-  open_list_with_down "the move" "$started"
-  for ((i = 0; i < down; i++)); do xdo key Down; done
-  xdo key Return
-  wait_popup_gone "the drop-down list"
-  sleep 0.5
-  moved=$(shot moved) || exit 1
+  first_move_from_list
+  local start_word=$START_WORD end_word=$END_WORD started=$FRESH moved=$MOVED kept
   xdo key ctrl+z
   # Above the field: Redo is no longer greyed as it was at the start.
   kept=$(expect_looks_like "$started" "taken back" "$(above_combo "$started")") || exit 1
