@@ -9,8 +9,6 @@
 // sum, beside the 16 ms of one frame at 60 Hz; exits 1 when the 95th
 // percentile of the sum reaches it (the worst alone says more of the other
 // programs on a shared machine than of the board).
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -22,18 +20,12 @@
 #include <wx/wx.h>
 
 #include "LadderView.h"
+#include "WallClock.h"
 
 namespace {
 
 const double FRAME_MS = 16;
 const std::size_t RUNGS = 60;
-
-double wallMs()
-{
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 double drawStart = 0;
 double drawMs = 0;

@@ -54,20 +54,30 @@ boost::uint32_t randomSeed()
 
 } // namespace
 
+// Once the instance is there, callers take it without the lock: the release
+// store publishes it whole, loaded words included, to the acquire load.
+template <typename Make>
+Match* Match::instanceMadeBy(Make make)
+{
+    if (Match* match = matchInstance.load(std::memory_order_acquire))
+        return match;
+    std::lock_guard<std::mutex> lock(instanceLock);
+    Match* match = matchInstance.load(std::memory_order_relaxed);
+    if (!match) {
+        match = make();
+        matchInstance.store(match, std::memory_order_release);
+    }
+    return match;
+}
+
 Match* Match::instance()
 {
-    std::lock_guard<std::mutex> lock(instanceLock);
-    if (!matchInstance)
-        matchInstance = new Match();
-    return matchInstance;
+    return instanceMadeBy([] { return new Match(); });
 }
 
 Match* Match::instanceFromFile(const std::string& path)
 {
-    std::lock_guard<std::mutex> lock(instanceLock);
-    if (!matchInstance)
-        matchInstance = new Match(path);
-    return matchInstance;
+    return instanceMadeBy([&path] { return new Match(path); });
 }
 
 const NeighbourGraph* Match::builtNeighbourGraphOf(const Dictionary& dictionary)

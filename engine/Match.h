@@ -84,6 +84,9 @@ private:
     // Fills the set from "word_list.txt" in the working directory.
     void setupDictionary(Dictionary& dictionary);
     void loadWordList(const std::string& path, Dictionary& dictionary);
+    // The instance, made by make() when there is none yet.
+    template <typename Make>
+    static Match* instanceMadeBy(Make make);
 
     // The path from fromStart's starting word to fromEnd's through the first
     // word, in fromStart's order, that both frontiers hold; empty when they
@@ -109,10 +112,12 @@ private:
     mutable bool graphBuilding = false;
 
     // Atomic because the window's drop-down asks for the instance's graph
-    // from the GUI thread while the threads search.
+    // from the GUI thread while the threads search, and because instance()
+    // reads it without the lock once it is set.
     static std::atomic<Match*> matchInstance;
     // Held through a first call's load, so that a second caller on another
-    // thread waits for that load instead of starting its own.
+    // thread waits for that load instead of starting its own. Only the
+    // calls that find no instance take it.
     static std::mutex instanceLock;
 };
 

@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <wx/combobox.h>
 #include <wx/window.h>
 
 namespace {
@@ -11,18 +10,12 @@ namespace {
 typedef void* (*GetAccessible)(void* widget);
 typedef void (*SetName)(void* accessible, const char* name);
 typedef const char* (*GetName)(void* accessible);
-typedef void* (*GetChild)(void* bin);
-typedef int (*IsA)(void* instance, unsigned long type);
-typedef unsigned long (*GetType)();
 
 struct Atk
 {
     GetAccessible getAccessible = nullptr;
     SetName setName = nullptr;
     GetName getName = nullptr;
-    GetChild binChild = nullptr;
-    IsA isA = nullptr;
-    GetType binType = nullptr;
 
     bool ok() const { return getAccessible && setName; }
 };
@@ -40,9 +33,6 @@ const Atk& atk()
         a.getAccessible = lookUp<GetAccessible>("gtk_widget_get_accessible");
         a.setName = lookUp<SetName>("atk_object_set_name");
         a.getName = lookUp<GetName>("atk_object_get_name");
-        a.binChild = lookUp<GetChild>("gtk_bin_get_child");
-        a.isA = lookUp<IsA>("g_type_check_instance_is_a");
-        a.binType = lookUp<GetType>("gtk_bin_get_type");
         return a;
     }();
     return found;
@@ -65,12 +55,6 @@ bool AccessibleName::set(wxWindow* window, const wxString& name)
     if (!widget)
         return false;
     nameWidget(widget, name);
-    // A combo box with a text field is read through the field it focuses.
-    if (dynamic_cast<wxComboBox*>(window) && atk().binChild && atk().isA && atk().binType &&
-        atk().isA(widget, atk().binType())) {
-        if (void* child = atk().binChild(widget))
-            nameWidget(child, name);
-    }
     return true;
 }
 

@@ -735,16 +735,38 @@ offered = w.neighbours(sys.argv[3], w.load(sys.argv[2]))
 print(next(i for i, word in enumerate(offered) if word != sys.argv[4]))' "$HERE" "$DIR/word_list.txt" "$1" "$2"
 }
 
-# A whole game from the keyboard once the window has it: no click, and no
-# focusing by the test between the keys, except where only a window manager
-# would hand a new window the keyboard.
-case_keyboard() {
+# The ring list's game, without WordNet's data, once its window is up and
+# its first pairs are printed. $1: "wm" to play under a window manager.
+start_ring_game() {
   without_meanings
   ring_dictionary "$WORK/ring.txt"
   prepare_dir "$WORK/ring.txt"
   [ "${1:-}" != wm ] || start_wm
   start_game
   wait_for_start
+}
+
+# A move that does not win: from the list opened with Down, the first word
+# offered after $1 that is not $2, the ending word, picked with Return, on
+# the window as screenshot $3 shows it; $4 names the move in messages. Sets
+# MOVED, the window after the move.
+move_other_than_end() {
+  local start_word=$1 end_word=$2 before=$3 what=$4 position down
+  position=$(other_than_end "$start_word" "$end_word") || fail "no word next to $start_word but $end_word"
+  open_list_with_down "$what" "$before"
+  for ((down = 0; down < position; down++)); do xdo key Down; done
+  xdo key Return
+  wait_popup_gone "the drop-down list ($what)"
+  sleep 0.5
+  MOVED=$(settled_shot moved) || exit 1
+  [ "$(pixels_changed "$before" "$MOVED" "$(above_combo "$before")")" -gt 20 ] || fail "$what did not add to the chain"
+}
+
+# A whole game from the keyboard once the window has it: no click, and no
+# focusing by the test between the keys, except where only a window manager
+# would hand a new window the keyboard.
+case_keyboard() {
+  start_ring_game "${1:-}"
   # Games take the pairs in the order printed.
   local -a pairs
   mapfile -t pairs < <(sed -n 's/^(Items in queue: [0-9]*) \([a-z]*\) to \([a-z]*\) in [0-9]* steps$/\1 \2/p' "$DIR/stdout")
@@ -802,18 +824,11 @@ case_keyboard() {
   before=$(shot won) || exit 1
   xdo key ctrl+n
   sleep 1
-  local fresh moved position
+  local fresh moved
   fresh=$(settled_shot second-game) || exit 1
   [ "$(pixels_changed "$before" "$fresh")" -gt 100 ] || fail "Ctrl+N did not start a second game"
-  position=$(other_than_end "$start_word" "$end_word") || fail "no move from $start_word but to $end_word"
-  open_list_with_down "second game" "$fresh"
-  for ((down = 0; down < position; down++)); do xdo key Down; done
-  xdo key Return
-  wait_popup_gone "the drop-down list (second game)"
-  sleep 0.5
-  moved=$(shot moved) || exit 1
-  [ "$(pixels_changed "$fresh" "$moved" "$(above_combo "$fresh")")" -gt 20 ] ||
-    fail "the move in the second game did not add to the chain"
+  move_other_than_end "$start_word" "$end_word" "$fresh" "the move in the second game"
+  moved=$MOVED
   # The game above the field: Undo and Redo below it are greyed by what is
   # left to take back or make again, which differs from the game's start.
   local step game
@@ -1149,6 +1164,21 @@ case_typing() {
   expect_exit "Ctrl+Q"
 }
 
+# The ring list's game on its first move, the cases' common start: a New
+# Game, then the first word offered that is not the ending word, picked
+# from the list opened with Down. Sets START_WORD and END_WORD, the pair
+# printed first, and FRESH and MOVED, the window before and after the move.
+# $1: "wm" to play under a window manager.
+first_move_from_list() {
+  start_ring_game "${1:-}"
+  read -r START_WORD END_WORD < <(sed -n '1s/^(Items in queue: [0-9]*) \([a-z]*\) to \([a-z]*\) in [0-9]* steps$/\1 \2/p' "$DIR/stdout")
+  focus_on "$WIN" "the main window"
+  xdo key ctrl+n
+  sleep 1
+  FRESH=$(settled_shot new-game) || exit 1
+  move_other_than_end "$START_WORD" "$END_WORD" "$FRESH" "the move"
+}
+
 # The statistics file's value of a key; nothing if absent.
 statistic() {
   awk -F= -v key="$1" '$1 == key { print $2 }' "$XDG_DATA_HOME/rungle/statistics" 2>/dev/null
@@ -1171,28 +1201,8 @@ expect_statistics() {
 # starts the next one and counts the one left as a game lost.
 # $1: "wm" to play under a window manager.
 case_leave_question() {
-  without_meanings
-  ring_dictionary "$WORK/ring.txt"
-  prepare_dir "$WORK/ring.txt"
-  [ "${1:-}" != wm ] || start_wm
-  start_game
-  wait_for_start
-  local start_word end_word
-  read -r start_word end_word < <(sed -n '1s/^(Items in queue: [0-9]*) \([a-z]*\) to \([a-z]*\) in [0-9]* steps$/\1 \2/p' "$DIR/stdout")
-  focus_on "$WIN" "the main window"
-  xdo key ctrl+n
-  sleep 1
-  local fresh moved down position box
-  fresh=$(settled_shot new-game) || exit 1
-  position=$(other_than_end "$start_word" "$end_word") || fail "no word next to $start_word but $end_word"
-  open_list_with_down "the move" "$fresh"
-  for ((down = 0; down < position; down++)); do xdo key Down; done
-  xdo key Return
-  wait_popup_gone "the drop-down list"
-  sleep 0.5
-  moved=$(settled_shot moved) || exit 1
-  [ "$(pixels_changed "$fresh" "$moved" "$(above_combo "$fresh")")" -gt 20 ] || fail "the move did not add to the chain"
-
+  first_move_from_list "${1:-}"
+  local start_word=$START_WORD end_word=$END_WORD moved=$MOVED box
   xdo key ctrl+n
   box=$(wait_window '^Word Rungle$' DIALOG "the question on New Game mid-game") || exit 1
   shot question "$box" >/dev/null
@@ -1444,25 +1454,8 @@ case_close_mid_search() {
 # The game in play kept over a restart: a move, taken back, then Ctrl+Q; the
 # next start shows the same window, and Redo brings the move back.
 case_resume() {
-  without_meanings
-  ring_dictionary "$WORK/ring.txt"
-  prepare_dir "$WORK/ring.txt"
-  start_game
-  wait_for_start
-  local start_word end_word
-  read -r start_word end_word < <(sed -n '1s/^(Items in queue: [0-9]*) \([a-z]*\) to \([a-z]*\) in [0-9]* steps$/\1 \2/p' "$DIR/stdout")
-  focus_on "$WIN" "the main window"
-  xdo key ctrl+n
-  sleep 1
-  local started moved kept down i
-  started=$(shot new-game) || exit 1
-  down=$(other_than_end "$start_word" "$end_word") || fail "no word next to $start_word but $end_word"
-  open_list_with_down "the move" "$started"
-  for ((i = 0; i < down; i++)); do xdo key Down; done
-  xdo key Return
-  wait_popup_gone "the drop-down list"
-  sleep 0.5
-  moved=$(shot moved) || exit 1
+  first_move_from_list
+  local start_word=$START_WORD end_word=$END_WORD started=$FRESH moved=$MOVED kept
   xdo key ctrl+z
   # Above the field: Redo is no longer greyed as it was at the start.
   kept=$(expect_looks_like "$started" "taken back" "$(above_combo "$started")") || exit 1

@@ -50,6 +50,7 @@ public:
         wxPanel* panel = new wxPanel(frame);
         LadderView* ladder = new LadderView(panel);
         const std::vector<wxString> words = sampleLadder(rungs < 0 ? -rungs : rungs);
+        // One list of common words, marked on the ladder and in the field's list.
         commonWords.load(RUNGLE_TEST_DATA "/common_words_sample.txt");
         ladder->useCommonWords(&commonWords);
         ladder->showLadder(words, words.size(), "warm");
@@ -59,9 +60,7 @@ public:
         ladder->onRungSelected([=](std::size_t rung) { meaning->showWord(ladder->rungWord(rung)); });
 
         NextWordField* field = new NextWordField(panel, wxID_ANY, dictionary);
-        // The game's own common words, copied beside the program, marked in the list.
-        common.load(std::string(RUNGLE_BUILD_BIN_DIR) + "/common_words.txt");
-        field->useCommonWords(&common);
+        field->useCommonWords(&commonWords);
         std::set<std::string> next = {"bard", "card", "hard", "wad", "wards", "warm", "wart", "wars", "word"};
         // A word with many neighbours, for a look at the open list.
         if (rungs < 0)
@@ -96,7 +95,6 @@ public:
 private:
     CommonWords commonWords;
     const Meanings meanings{RUNGLE_TEST_DATA "/wordnet"};
-    CommonWords common;
 };
 
 } // namespace

@@ -198,8 +198,6 @@ TEST_F(FrameTest, ControlsHaveTheirCaptionsIdentifiersParentsAndStates)
         }
         if (wxTextCtrl* text = dynamic_cast<wxTextCtrl*>(window)) {
             EXPECT_EQ(text->GetValue(), c.label);
-        } else if (wxComboBox* box = dynamic_cast<wxComboBox*>(window)) {
-            EXPECT_EQ(box->GetValue(), c.label);
         } else if (dynamic_cast<wxControl*>(window) && !dynamic_cast<wxStaticLine*>(window)) {
             EXPECT_EQ(window->GetLabel(), c.label);
         }
@@ -345,7 +343,7 @@ void collectTextControls(wxWindow* window, std::vector<wxWindow*>& found)
         if (!child->IsShown() || child->IsTopLevel())
             continue;
         if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child) ||
-            dynamic_cast<wxTextCtrl*>(child) || dynamic_cast<wxComboBox*>(child))
+            dynamic_cast<wxTextCtrl*>(child))
             found.push_back(child);
         collectTextControls(child, found);
     }
@@ -365,18 +363,17 @@ void expectWhole(RungleFrame& frame)
         SCOPED_TRACE(testing::Message() << control->GetClassInfo()->GetClassName() << " \"" << label << "\" is "
                                         << size.x << " by " << size.y << ", best " << best.x << " by " << best.y);
         EXPECT_GE(size.y, best.y) << "cut short in height";
-        // A text box or drop-down scrolls its text sideways; a label that
-        // wraps measures its best width before the wrap.
+        // A text box scrolls its text sideways; a label that wraps
+        // measures its best width before the wrap.
         const bool wraps = label.Contains("\n");
-        if (!label.empty() && !wraps && !dynamic_cast<wxTextCtrl*>(control) && !dynamic_cast<wxComboBox*>(control)) {
+        wxTextCtrl* text = dynamic_cast<wxTextCtrl*>(control);
+        if (!label.empty() && !wraps && !text) {
             EXPECT_GE(size.x, best.x) << "cut short in width";
         }
-        // A hint shows whole: the drop-down holds its text and, beside it, a
-        // button about as wide as the field is high.
-        wxComboBox* combo = dynamic_cast<wxComboBox*>(control);
-        if (combo && !combo->GetHint().empty()) {
-            EXPECT_GE(size.x, combo->GetTextExtent(combo->GetHint()).x + size.y)
-                << "the hint \"" << combo->GetHint() << "\" is cut short";
+        // A hint shows whole, with the box's own margins around it.
+        if (text && !text->GetHint().empty()) {
+            EXPECT_GE(size.x, text->GetSizeFromTextSize(text->GetTextExtent(text->GetHint())).x)
+                << "the hint \"" << text->GetHint() << "\" is cut short";
         }
     }
 

@@ -7,7 +7,7 @@ Usage: atspi_test.py PID LANGUAGE   (LANGUAGE: en or de)
 import sys
 import time
 
-import pyatspi
+from atspi_tree import application, walk
 
 EXPECTED = {
     "en": {
@@ -35,27 +35,6 @@ EXPECTED = {
         "about text": ["Ein Wortleiter-Spiel: Klettere von einem Startwort", "Version "],
     },
 }
-
-
-def application(pid, deadline):
-    while time.time() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:  # an application leaving the bus meanwhile
-                pass
-        time.sleep(0.2)
-    return None
-
-
-def walk(node, found):
-    """Every node under node, in the order a screen reader meets them."""
-    found.append(node)
-    for child in node:
-        if child is not None:
-            walk(child, found)
-    return found
 
 
 def role(node):

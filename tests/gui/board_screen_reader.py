@@ -11,6 +11,8 @@ import time
 
 import pyatspi
 
+from atspi_tree import walk
+
 
 def find_application(name, seconds=30):
     deadline = time.time() + seconds
@@ -23,21 +25,12 @@ def find_application(name, seconds=30):
     return None
 
 
-def walk(node, found):
-    if node is None:
-        return
-    found.append((node.getRoleName(), node.name or ""))
-    for child in node:
-        walk(child, found)
-
-
 def read_window(app, seconds=30):
     """The (role, name) of every object, once the ladder is there."""
     deadline = time.time() + seconds
     found = []
     while time.time() < deadline:
-        found = []
-        walk(app, found)
+        found = [(node.getRoleName(), node.name or "") for node in walk(app, [])]
         if any(name == "warm" for _, name in found):
             return found
         time.sleep(0.2)
@@ -63,7 +56,7 @@ def list_problems(app):
         return ["no table named 'Next words'"]
     cells = [c for c in tables[0] if c is not None and c.getRoleName() == "table cell"]
     rows = [(cells[i].name, cells[i + 1].name) for i in range(0, len(cells) - 1, 2)]
-    # The sample's next words after "ward"; the game's common words among them.
+    # The sample's next words after "ward"; its common words among them.
     expected = [("bard", ""), ("card", "common"), ("hard", "common")]
     problems = []
     if rows[: len(expected)] != expected:
@@ -83,7 +76,8 @@ def main():
     labels = [name for role, name in found if role == "label"]
     problems = []
 
-    # The sample's common words are card, cold and ward.
+    # The sample's common words are card, cold, hard, ward and warm: the
+    # goal, warm, is common too, and must still read as the goal alone.
     common = ", common word"
     ladder = ["cold" + common, "cord", "card" + common, "ward" + common, "wad", "ward" + common]
     rungs = [name for name in labels if name in set(ladder)]

@@ -15,32 +15,9 @@ import time
 
 import pyatspi
 
+from atspi_tree import application, walk
+
 STEP_SECONDS = 20
-
-
-def application(pid, deadline):
-    while time.time() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:  # an application leaving the bus meanwhile
-                pass
-        time.sleep(0.2)
-    return None
-
-
-def walk(node, found):
-    """Every node under node, in the order a screen reader meets them."""
-    if node is None:
-        return found
-    found.append(node)
-    try:
-        for child in node:
-            walk(child, found)
-    except Exception:  # a window closing while it is read
-        pass
-    return found
 
 
 def showing(node):
