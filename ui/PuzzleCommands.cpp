@@ -18,6 +18,7 @@
 #include "LocaleDate.h"
 #include "MainMenus.h"
 #include "Match.h"
+#include "CalculatorCommands.h"
 #include "PathCalculatorPanel.h"
 #include "PuzzleCode.h"
 #include "RungleFrame.h"
@@ -343,7 +344,7 @@ void PuzzleCommands::makePuzzle()
 // The ends of the ladder the path calculator shows.
 void PuzzleCommands::makePuzzleOfLadder()
 {
-    const std::vector<std::string> ladder = wordsOf(frame.calculator()->shownLadder());
+    const std::vector<std::string> ladder = wordsOf(frame.calculator->panel()->shownLadder());
     if (!ladder.empty())
         showCode(ladder.front(), ladder.back());
 }

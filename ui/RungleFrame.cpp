@@ -5,13 +5,13 @@
 
 
 #include "AboutBox.h"
+#include "CalculatorCommands.h"
 #include "Game.h"
 #include "GamePanel.h"
 #include "ReadableStatusBar.h"
 #include "MainMenus.h"
 #include "Match.h"
 #include "PageDialog.h"
-#include "PathCalculatorPanel.h"
 #include "PuzzleCommands.h"
 #include "ScreenFit.h"
 #include "SettingsFile.h"
@@ -67,7 +67,8 @@ wxString loadProblem(const WordListLoad& load, std::size_t maxPathBytes)
 RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, wxFrameNameStr),
       menus(new MainMenus(this)), work(new BackgroundWork(this)),
-      supply(START_END_PAIR_CACHE_SIZE, pairRequests()), puzzles(new PuzzleCommands(*this))
+      supply(START_END_PAIR_CACHE_SIZE, pairRequests()), puzzles(new PuzzleCommands(*this)),
+      calculator(new CalculatorCommands(*this))
 {
     // What the window first shows is made while the word list may still be
     // loading on another thread (WordListPreload); the game waits for it.
@@ -163,18 +164,9 @@ void RungleFrame::OnFirstPaint(wxPaintEvent& event)
 // that the window shows sooner; whatever needs them first makes them.
 void RungleFrame::finishBuilding()
 {
-    if (panelTop)
+    if (calculator->isMade())
         return;
-    panelTop = new PathCalculatorPanel(panel, *matchObject, [this](const std::string& startWord,
-                                                                   const std::string& endWord) {
-        work->findLadder(startWord, endWord);
-    });
-    // No focus goes to the hidden calculator's text box: under GTK a hidden
-    // focused box swallows every key, menu shortcuts included, until the
-    // player clicks somewhere. Showing the calculator focuses it.
-    panelTop->Hide();
-    panelTop->MoveBeforeInTabOrder(line);
-    sizerAll->Insert(0, panelTop, 0, EXPAND_ALL, BORDER);
+    calculator->panel();
     panelBottom->buildPlayControls();
     // The play controls may want more room than the first screen left.
     const wxSize needed = sizerAll->GetMinSize();
@@ -183,12 +175,6 @@ void RungleFrame::finishBuilding()
         fitHeight();
     else
         panel->Layout();
-}
-
-PathCalculatorPanel* RungleFrame::calculator()
-{
-    finishBuilding();
-    return panelTop;
 }
 
 wxStatusBar* RungleFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
@@ -231,10 +217,10 @@ void RungleFrame::OnThread(wxThreadEvent& event)
     const BackgroundWork::Report report = BackgroundWork::decode(event);
     switch (report.kind) {
     case BackgroundWork::Report::LADDER:
-        showPathResult(report.text, report.wordCount);
+        calculator->showResult(report.text, report.wordCount);
         break;
     case BackgroundWork::Report::LADDER_FAILED:
-        ladderFailed(report.text);
+        calculator->failed(report.text);
         break;
     case BackgroundWork::Report::NO_PAIRS:
         answerNewGame(supply.noPairs(report.text, report.generation));
@@ -255,13 +241,6 @@ void RungleFrame::OnThread(wxThreadEvent& event)
         if (distancePending)
             showDistance();
     }
-}
-
-void RungleFrame::ladderFailed(const wxString& why)
-{
-    wxMessageBox(wxString::Format(_("The shortest path could not be calculated: %s."), wxGetTranslation(why)),
-                 _("Problem"), wxOK | wxCENTRE, nullptr);
-    showPathResult(wxEmptyString, -1);
 }
 
 void RungleFrame::pairsFailed(const wxString& why)
@@ -418,67 +397,35 @@ void RungleFrame::enableBottomWidgets()
 
 void RungleFrame::disableTopWidgets()
 {
-    calculator()->enableControls(false);
+    calculator->enable(false);
 }
 
 void RungleFrame::enableTopWidgets()
 {
-    calculator()->enableControls(true);
+    calculator->enable(true);
 }
 
 // ---------------------------------------------------------- path calculator
 
 void RungleFrame::OnPathCalculator(wxCommandEvent& WXUNUSED(event))
 {
-    PathCalculatorPanel* shown = calculator();
-    const bool show = !shown->IsShown();
-    menus->showPathCalculatorOpen(show);
-    if (show)
-        shown->focusStartWord();
-    shown->Show(show);
-    line->Show(show);
-    fitHeight();
+    calculator->toggle();
 }
 
 void RungleFrame::OnButton(wxCommandEvent& WXUNUSED(event))
 {
-    findPathIfShown();
-}
-
-void RungleFrame::findPathIfShown()
-{
-    // Return elsewhere in the window can press the default button even while
-    // the calculator is hidden; the player cannot see those boxes then.
-    if (panelTop && panelTop->IsShown())
-        findPath();
+    calculator->findIfShown();
 }
 
 void RungleFrame::OnTextEnter(wxCommandEvent& WXUNUSED(event))
 {
     // Not skipped: the default button must not see the same key press.
-    if (!panelTop || !panelTop->isReady())
-        return;
-    panelTop->focusFindPath();
-    findPath();
+    calculator->textEntered();
 }
 
 void RungleFrame::findPath()
 {
-    SetStatusText(_("calculating shortest path..."), 0);
-    if (calculator()->findPath())
-        return;
-    showGameStatus();
-    // The cleared result may have taken several lines.
-    fitHeight();
-}
-
-void RungleFrame::showPathResult(const wxString& ladder, int wordCount)
-{
-    calculator()->showResult(ladder, wordCount);
-    showGameStatus();
-    puzzles->calculatorAnswered(ladder);
-    if (panelTop->IsShown())
-        fitHeight();
+    calculator->find();
 }
 
 // ------------------------------------------------------ settings and daily

@@ -20,7 +20,7 @@ class GamePanel;
 class Game;
 class MainMenus;
 class Match;
-class PathCalculatorPanel;
+class CalculatorCommands;
 class PuzzleCommands;
 class SavedGameFile;
 class SettingsFile;
@@ -111,15 +111,11 @@ private:
     void reportNoWords();
     void buildPanels();
     void OnFirstPaint(wxPaintEvent& event);
-    PathCalculatorPanel* calculator();
     void fitHeight();
     void showStep();
-    void showPathResult(const wxString& ladder, int wordCount);
-    void findPathIfShown();
     void answerNewGame(const PairSupply::Answer& answer);
     void refuseNewGame(const wxString& reason);
     void pairsFailed(const wxString& why);
-    void ladderFailed(const wxString& why);
     void clearGame();
     void startGame(const PairSupply::Answer& answer);
     void changeSettings(const Settings& chosen);
@@ -142,10 +138,10 @@ private:
     PairSupply supply;
     // New Game, the daily puzzle, codes and sharing: see PuzzleCommands.
     std::unique_ptr<PuzzleCommands> puzzles;
+    // The path calculator, made after the first paint: see CalculatorCommands.
+    std::unique_ptr<CalculatorCommands> calculator;
     // The window's children, which the toolkit destroys.
     wxPanel* panel = nullptr;
-    // Null until made: see finishBuilding.
-    PathCalculatorPanel* panelTop = nullptr;
     GamePanel* panelBottom = nullptr;
     wxStaticLine* line = nullptr;
     wxBoxSizer* sizerAll = nullptr;
@@ -156,6 +152,7 @@ private:
 
     friend struct RungleFrameTestPeer;
     friend class PuzzleCommands;
+    friend class CalculatorCommands;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -19,6 +19,7 @@
 #include "LadderView.h"
 #include "NextWordField.h"
 #include "MainMenus.h"
+#include "CalculatorCommands.h"
 #include "PathCalculatorPanel.h"
 #include "Queue.h"
 #include "RungleFrame.h"
@@ -35,21 +36,21 @@ struct RungleFrameTestPeer
     static wxMenu* menuHelp(RungleFrame& f) { return f.menus->menuHelp; }
     static wxMenuBar* menuBar(RungleFrame& f) { return f.menus->menuBar; }
     static wxPanel* panel(RungleFrame& f) { return f.panel; }
-    static wxPanel* panelTop(RungleFrame& f) { return f.calculator(); }
+    static wxPanel* panelTop(RungleFrame& f) { return f.calculator->panel(); }
     static wxPanel* panelBottom(RungleFrame& f) { return f.panelBottom; }
     // Whether the parts a start makes after the first paint are made yet.
-    static bool calculatorMade(RungleFrame& f) { return f.panelTop != nullptr; }
+    static bool calculatorMade(RungleFrame& f) { return f.calculator->isMade(); }
     static bool playControlsMade(RungleFrame& f) { return f.panelBottom->field != nullptr; }
     static wxStaticText* labelStartWordDescriptionTop(RungleFrame& f)
     {
-        return f.calculator()->labelStartWordDescriptionTop;
+        return f.calculator->panel()->labelStartWordDescriptionTop;
     }
-    static wxStaticText* labelEndWordDescriptionTop(RungleFrame& f) { return f.calculator()->labelEndWordDescriptionTop; }
+    static wxStaticText* labelEndWordDescriptionTop(RungleFrame& f) { return f.calculator->panel()->labelEndWordDescriptionTop; }
     static wxStaticText* labelFindPathResultDescription(RungleFrame& f)
     {
-        return f.calculator()->labelFindPathResultDescription;
+        return f.calculator->panel()->labelFindPathResultDescription;
     }
-    static wxStaticText* labelFindPathResult(RungleFrame& f) { return f.calculator()->labelFindPathResult; }
+    static wxStaticText* labelFindPathResult(RungleFrame& f) { return f.calculator->panel()->labelFindPathResult; }
     static wxStaticText* labelWordListStatus(RungleFrame& f) { return f.panelBottom->labelWordListStatus; }
     static LadderView* ladder(RungleFrame& f) { return f.panelBottom->ladder; }
     static NextWordField* field(RungleFrame& f) { return f.panelBottom->field; }
@@ -68,12 +69,12 @@ struct RungleFrameTestPeer
     }
     static wxString endWord(RungleFrame& f) { return f.panelBottom->ladder->goalLabel()->GetLabelText(); }
     static wxStaticLine* line(RungleFrame& f) { return f.line; }
-    static wxTextCtrl* textBoxStartWord(RungleFrame& f) { return f.calculator()->textBoxStartWord; }
-    static wxTextCtrl* textBoxEndWord(RungleFrame& f) { return f.calculator()->textBoxEndWord; }
+    static wxTextCtrl* textBoxStartWord(RungleFrame& f) { return f.calculator->panel()->textBoxStartWord; }
+    static wxTextCtrl* textBoxEndWord(RungleFrame& f) { return f.calculator->panel()->textBoxEndWord; }
     static NextWordField* combo(RungleFrame& f) { return f.panelBottom->field; }
     static wxTextCtrl* nextWordEntry(RungleFrame& f) { return f.panelBottom->field->entry(); }
-    static wxButton* buttonFindPath(RungleFrame& f) { return f.calculator()->buttonFindPath; }
-    static wxButton* buttonMakePuzzle(RungleFrame& f) { return f.calculator()->buttonMakePuzzle; }
+    static wxButton* buttonFindPath(RungleFrame& f) { return f.calculator->panel()->buttonFindPath; }
+    static wxButton* buttonMakePuzzle(RungleFrame& f) { return f.calculator->panel()->buttonMakePuzzle; }
     static wxButton* buttonUndo(RungleFrame& f) { return f.panelBottom->buttonUndo; }
     static wxButton* buttonRedo(RungleFrame& f) { return f.panelBottom->buttonRedo; }
     static FirstScreen* firstScreen(RungleFrame& f) { return f.panelBottom->firstScreen; }
