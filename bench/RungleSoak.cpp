@@ -10,17 +10,19 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
-#include <wx/combobox.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
 #include <wx/wx.h>
 
 #include "Match.h"
+#include "NextWordField.h"
 #include "RungleFrame.h"
 
 namespace {
@@ -107,6 +109,7 @@ private:
     long actions = 0;
     long pathRequests = 0;
     long games = 0;
+    long picks = 0;
 };
 
 bool SoakApp::OnInit()
@@ -175,11 +178,16 @@ void SoakApp::finish()
     const long endKiB = residentKiB();
     const double growth = baselineKiB > 0 ? 100.0 * (endKiB - baselineKiB) / baselineKiB : 0.0;
     std::fprintf(stderr,
-                 "soak: resident at the end: %ld KiB (%+.1f%%); %ld actions, %ld games, %ld path requests, "
+                 "soak: resident at the end: %ld KiB (%+.1f%%); %ld actions, %ld games, %ld moves, %ld path requests, "
                  "%d message boxes, %d dialogs\n",
-                 endKiB, growth, actions, games, pathRequests, closer.messageBoxes, closer.dialogs);
+                 endKiB, growth, actions, games, picks, pathRequests, closer.messageBoxes, closer.dialogs);
     if (growth > 10.0) {
         std::fprintf(stderr, "soak: FAILED: resident memory grew by more than 10%%\n");
+        status = 1;
+    }
+    // A driver that no longer finds the field would soak nothing of play.
+    if (games > 0 && picks == 0) {
+        std::fprintf(stderr, "soak: FAILED: no move was made\n");
         status = 1;
     }
     frame->Close(true);
@@ -200,13 +208,18 @@ void SoakApp::newGame()
     send(frame, wxEVT_MENU, ID_NEW_GAME);
 }
 
+// One of the next words offered, as a pick from the field's list makes it.
 void SoakApp::pick()
 {
-    wxComboBox* combo = dynamic_cast<wxComboBox*>(frame->FindWindow(ID_COMBO_BOX));
-    if (!combo || !combo->IsEnabled() || combo->GetCount() == 0)
+    wxWindow* entry = frame->FindWindow(ID_COMBO_BOX);
+    NextWordField* field = entry ? dynamic_cast<NextWordField*>(entry->GetParent()) : nullptr;
+    if (!field || !field->IsShown() || !field->IsEnabled() || field->nextWords().empty())
         return;
-    combo->SetSelection(std::uniform_int_distribution<int>(0, static_cast<int>(combo->GetCount()) - 1)(random));
-    send(combo, wxEVT_COMBOBOX, ID_COMBO_BOX);
+    const std::set<std::string>& offered = field->nextWords();
+    auto word = offered.begin();
+    std::advance(word, std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random));
+    ++picks;
+    field->pick(wxString::FromUTF8(word->c_str()));
 }
 
 void SoakApp::undoOrRedo(int id)

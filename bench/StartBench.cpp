@@ -14,7 +14,6 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,18 +36,12 @@
 #include "SettingsFile.h"
 #include "StatisticsFile.h"
 #include "Translations.h"
+#include "WallClock.h"
 #include "WordListPreload.h"
 
 extern char** environ;
 
 namespace {
-
-double wallMs()
-{
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 double processStartMs = 0;
 double frameMs = 0;
