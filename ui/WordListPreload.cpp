@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <pango/pangocairo.h>
 
 #include "Match.h"
@@ -25,6 +26,21 @@ void readFontConfiguration()
     g_object_unref(fonts);
 }
 
+// The theme draws a radio button's mark from a scalable icon: the first
+// one the window makes would otherwise load the picture reader for them,
+// and the library behind it, and start that library up.
+void loadScalablePictureReader()
+{
+    static const char picture[] =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'><circle cx='8' cy='8' r='4'/></svg>";
+    GdkPixbufLoader* reader = gdk_pixbuf_loader_new_with_type("svg", nullptr);
+    if (!reader)
+        return;
+    gdk_pixbuf_loader_write(reader, reinterpret_cast<const guchar*>(picture), sizeof picture - 1, nullptr);
+    gdk_pixbuf_loader_close(reader, nullptr);
+    g_object_unref(reader);
+}
+
 } // namespace
 
 WordListPreload::WordListPreload()
@@ -32,6 +48,7 @@ WordListPreload::WordListPreload()
     try {
         reader = std::thread([] {
             readFontConfiguration();
+            loadScalablePictureReader();
             Match::instance();
         });
     } catch (const std::system_error&) {

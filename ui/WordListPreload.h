@@ -3,10 +3,11 @@
 
 #include <thread>
 
-// Reads the font configuration and then the word list (Match::instance())
-// on a thread of its own while the window's first parts are built, so that
-// the frame, whose text needs the one and whose own Match::instance() waits
-// for the other, shows sooner. Start it once the
+// Reads the font configuration, starts the reader of scalable pictures and
+// then reads the word list (Match::instance()) on a thread of its own while
+// the window's first parts are built, so that the frame, whose text and
+// radio buttons need the first two and whose own Match::instance() waits
+// for the last, shows sooner. Start it once the
 // working directory and the catalogs are set up; finish() (or the
 // destructor) joins the thread. When no thread can be started the frame
 // simply reads the list itself.
