@@ -111,6 +111,11 @@ wxMenu* MainMenus::buildGameMenu()
     return menu;
 }
 
+void MainMenus::showWindowIcons()
+{
+    frame->SetIcons(windowIcons());
+}
+
 void MainMenus::buildToolBar()
 {
     wxToolBar* toolBar = frame->CreateToolBar();
@@ -126,7 +131,6 @@ void MainMenus::buildToolBar()
     if (!hintBitmap.IsOk())
         hintBitmap = HintImage::make(ToolImages::size().GetHeight());
     const wxBitmapBundle helpBitmap = ToolImages::load(wxT("help.svg"), wxT("10799.question.gif"));
-    frame->SetIcons(windowIcons());
 
     toolBar->AddTool(ID_NEW_GAME, _("New Game"), playBitmap, _("New Game"), wxITEM_NORMAL);
     toolBar->AddTool(ID_PATH_CALCULATOR, _("Path Calculator"), pathBitmap, _("Path Calculator"), wxITEM_CHECK);

@@ -14,8 +14,11 @@
 class MainMenus
 {
 public:
-    // Builds the menu bar, the tool bar and the icons; the frame owns them.
+    // Builds the menu bar and the tool bar; the frame owns them.
     explicit MainMenus(wxFrame* frame);
+    // The window's icon at every size a desktop may show: drawn at large
+    // sizes, so a start does it after the window's first paint.
+    void showWindowIcons();
 
     // New Game, on the menu and the tool bar together.
     void enableNewGame(bool on);

@@ -160,14 +160,17 @@ void RungleFrame::OnFirstPaint(wxPaintEvent& event)
 }
 
 // What the first sight of the window does not show, the hidden path
-// calculator and the play controls, is made just after the first paint, so
-// that the window shows sooner; whatever needs them first makes them.
+// calculator, the play controls and the window's icons (which the window
+// manager and the task list show, not the window), is made just after the
+// first paint, so that the window shows sooner; whatever needs them first
+// makes them.
 void RungleFrame::finishBuilding()
 {
     if (calculator->isMade())
         return;
     calculator->panel();
     panelBottom->buildPlayControls();
+    menus->showWindowIcons();
     // The play controls may want more room than the first screen left.
     const wxSize needed = sizerAll->GetMinSize();
     const wxSize has = panel->GetClientSize();

@@ -106,11 +106,13 @@ TEST(NormalStart, TheHiddenPartsFollowTheFirstPaintAndChangeNothingInSight)
     frame->stopBackgroundWork();
     EXPECT_FALSE(Peer::calculatorMade(*frame));
     EXPECT_FALSE(Peer::playControlsMade(*frame));
+    EXPECT_TRUE(frame->GetIcons().IsEmpty());
     EXPECT_EQ(frame->GetClientSize(), wholeSize);
     frame->Show(true);
     ASSERT_TRUE(pumpUntil([&] { return Peer::calculatorMade(*frame) && Peer::playControlsMade(*frame); },
                           std::chrono::seconds(10)));
     EXPECT_EQ(frame->GetClientSize(), wholeSize);
+    EXPECT_FALSE(frame->GetIcons().IsEmpty());
     EXPECT_TRUE(Peer::firstScreen(*frame)->IsShown());
     EXPECT_FALSE(Peer::field(*frame)->IsShown());
     EXPECT_FALSE(Peer::buttonUndo(*frame)->IsShown());
