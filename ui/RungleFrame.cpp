@@ -166,8 +166,9 @@ void RungleFrame::OnFirstPaint(wxPaintEvent& event)
 // makes them.
 void RungleFrame::finishBuilding()
 {
-    if (calculator->isMade())
+    if (hiddenPartsMade)
         return;
+    hiddenPartsMade = true;
     calculator->panel();
     panelBottom->buildPlayControls();
     menus->showWindowIcons();

@@ -146,6 +146,8 @@ private:
     wxStaticLine* line = nullptr;
     wxBoxSizer* sizerAll = nullptr;
     bool startFailed = false;
+    // Whether finishBuilding has run; each part may have been made sooner.
+    bool hiddenPartsMade = false;
     SettingsFile* settingsFile = nullptr;
     // The distance waits for the word graph, which the pair generator builds.
     bool distancePending = false;

@@ -121,7 +121,8 @@ TEST(NormalStart, TheHiddenPartsFollowTheFirstPaintAndChangeNothingInSight)
     destroyFrame(frame);
 }
 
-// Before the first paint, whatever needs a part not made yet makes it.
+// Before the first paint, whatever needs a part not made yet makes it, and
+// the first paint still makes the others.
 TEST(NormalStart, TheCalculatorAskedForBeforeTheFirstPaintOpens)
 {
     ModalInterceptor::instance().reset();
@@ -134,6 +135,11 @@ TEST(NormalStart, TheCalculatorAskedForBeforeTheFirstPaintOpens)
     ASSERT_TRUE(Peer::calculatorMade(*frame));
     EXPECT_TRUE(Peer::panelTop(*frame)->IsShown());
     EXPECT_TRUE(Peer::textBoxStartWord(*frame)->IsShown());
+    // The rest still comes after the first paint.
+    EXPECT_FALSE(Peer::playControlsMade(*frame));
+    frame->Show(true);
+    EXPECT_TRUE(pumpUntil([&] { return Peer::playControlsMade(*frame) && !frame->GetIcons().IsEmpty(); },
+                          std::chrono::seconds(10)));
     destroyFrame(frame);
 }
 
