@@ -111,7 +111,7 @@ private:
     mutable std::condition_variable graphChanged;
     mutable bool graphBuilding = false;
 
-    // Atomic because the window's drop-down asks for the instance's graph
+    // Atomic because the next-word field asks for the instance's graph
     // from the GUI thread while the threads search, and because instance()
     // reads it without the lock once it is set.
     static std::atomic<Match*> matchInstance;

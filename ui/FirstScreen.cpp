@@ -20,15 +20,12 @@ const int GAP = 4;
 wxArrayString lengthLabels()
 {
     wxArrayString labels;
-    labels.Add(_("Any Length"));
-    labels.Add(_("Easy"));
-    labels.Add(_("Medium"));
-    labels.Add(_("Hard"));
+    for (int length = 0; length < Settings::LENGTH_COUNT; ++length)
+        labels.Add(MainMenus::lengthName(static_cast<Settings::Length>(length)));
     return labels;
 }
 
 // The menu's texts without their mnemonics, which belong to the menu.
-
 wxArrayString wordsLabels()
 {
     wxArrayString labels;

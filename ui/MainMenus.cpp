@@ -82,6 +82,12 @@ wxString MainMenus::lengthLabel(Settings::Length length)
     return wxString::Format(labels[length], range);
 }
 
+wxString MainMenus::lengthName(Settings::Length length)
+{
+    const wxString names[] = {_("Any Length"), _("Easy"), _("Medium"), _("Hard")};
+    return names[length];
+}
+
 wxString MainMenus::wordsLabel(Settings::Words words)
 {
     return words == Settings::COMMON_WORDS ? _("&Common Words") : _("Any &Word");

@@ -33,6 +33,8 @@ public:
     // The Game menu's texts, mnemonics included, of a length (with its band
     // of steps) and of a kind of words.
     static wxString lengthLabel(Settings::Length length);
+    // A length's name alone, without mnemonic or band.
+    static wxString lengthName(Settings::Length length);
     static wxString wordsLabel(Settings::Words words);
 
 private:

@@ -12,13 +12,13 @@
 #include <wx/wx.h>
 
 #include "AbandonRule.h"
+#include "CalculatorCommands.h"
 #include "CalculatorRule.h"
 #include "Game.h"
 #include "GamePanel.h"
 #include "LocaleDate.h"
 #include "MainMenus.h"
 #include "Match.h"
-#include "CalculatorCommands.h"
 #include "PathCalculatorPanel.h"
 #include "PuzzleCode.h"
 #include "RungleFrame.h"

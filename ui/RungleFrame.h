@@ -100,8 +100,9 @@ public:
     bool failedToStart() const { return startFailed; }
 
     PuzzleCommands& puzzleCommands() { return *puzzles; }
-    // The path calculator and the play controls, made at once rather than
-    // after the window's first paint. Does nothing a second time.
+    // The path calculator, the play controls and the window's icons, made at
+    // once rather than after the window's first paint. Does nothing a second
+    // time.
     void finishBuilding();
 
     static constexpr unsigned int START_END_PAIR_CACHE_SIZE = 30;
