@@ -60,20 +60,16 @@ FirstScreen::FirstScreen(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 void FirstScreen::buildControls()
 {
     heading = makeCaption(this, _("What would you like to play?"));
-    lengthChoice = new wxRadioBox(this, wxID_ANY, _("Length"), wxDefaultPosition, wxDefaultSize, lengthLabels(), 2,
-                                  wxRA_SPECIFY_COLS);
+    lengthChoice.reset(new ChoiceButtons(this, _("Length"), lengthLabels(), 2));
     for (int length = 0; length < Settings::LENGTH_COUNT; ++length)
-        lengthChoice->SetItemToolTip(length,
-                                     wxStripMenuCodes(MainMenus::lengthLabel(static_cast<Settings::Length>(length))));
-    wordsChoice = new wxRadioBox(this, wxID_ANY, _("Words"), wxDefaultPosition, wxDefaultSize, wordsLabels(), 1,
-                                 wxRA_SPECIFY_COLS);
+        lengthChoice->button(length)->SetToolTip(
+            wxStripMenuCodes(MainMenus::lengthLabel(static_cast<Settings::Length>(length))));
+    wordsChoice.reset(new ChoiceButtons(this, _("Words"), wordsLabels(), 1));
     buttonNewGame = new wxButton(this, wxID_ANY, _("&New Game"));
     buttonDaily = new wxButton(this, wxID_ANY, _("&Daily Puzzle"));
 
-    lengthChoice->Bind(wxEVT_RADIOBOX,
-                       [this](wxCommandEvent& event) { sendCommand(ID_LENGTH_ANY + event.GetSelection()); });
-    wordsChoice->Bind(wxEVT_RADIOBOX,
-                      [this](wxCommandEvent& event) { sendCommand(ID_WORDS_ANY + event.GetSelection()); });
+    lengthChoice->onChoose([this](int item) { sendCommand(ID_LENGTH_ANY + item); });
+    wordsChoice->onChoose([this](int item) { sendCommand(ID_WORDS_ANY + item); });
     buttonNewGame->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { sendCommand(ID_NEW_GAME); });
     buttonDaily->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { sendCommand(ID_DAILY_PUZZLE); });
 }
@@ -84,14 +80,10 @@ void FirstScreen::buildControls()
 void FirstScreen::buildSizers()
 {
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-    // Room over the heading, which sets it off from the ladder and makes
-    // the screen at least as tall as the play controls in common themes:
-    // those are made after the window first shows, and it need not grow.
-    sizer->AddSpacer(2 * GAP);
     sizer->Add(heading, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, GAP);
     wxBoxSizer* choices = new wxBoxSizer(wxHORIZONTAL);
-    choices->Add(lengthChoice, 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
-    choices->Add(wordsChoice, 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
+    choices->Add(lengthChoice->sizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
+    choices->Add(wordsChoice->sizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
     sizer->Add(choices, 0, wxALIGN_CENTER_HORIZONTAL);
     wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(buttonNewGame, 0, wxALL, GAP);
@@ -122,11 +114,11 @@ void FirstScreen::followMenu()
     if (!bar)
         return;
     const int length = checkedItem(bar, ID_LENGTH_ANY, Settings::LENGTH_COUNT);
-    if (length >= 0 && length != lengthChoice->GetSelection())
-        lengthChoice->SetSelection(length);
+    if (length >= 0 && length != lengthChoice->selection())
+        lengthChoice->select(length);
     const int words = checkedItem(bar, ID_WORDS_ANY, Settings::WORDS_COUNT);
-    if (words >= 0 && words != wordsChoice->GetSelection())
-        wordsChoice->SetSelection(words);
+    if (words >= 0 && words != wordsChoice->selection())
+        wordsChoice->select(words);
     const bool newGame = bar->IsEnabled(ID_NEW_GAME);
     if (buttonNewGame->IsEnabled() != newGame)
         buttonNewGame->Enable(newGame);

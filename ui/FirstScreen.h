@@ -1,10 +1,13 @@
 #ifndef RUNGLE_FIRSTSCREEN_H
 #define RUNGLE_FIRSTSCREEN_H
 
+#include <memory>
+
 #include <wx/button.h>
 #include <wx/panel.h>
-#include <wx/radiobox.h>
 #include <wx/stattext.h>
+
+#include "ChoiceButtons.h"
 
 class wxMenuBar;
 class wxUpdateUIEvent;
@@ -14,9 +17,9 @@ class wxUpdateUIEvent;
 // decides nothing itself: each choice goes up to the window as the Game
 // menu's own command (CommandIds.h), so that the frame handles it as it
 // handles the menu, and the choices show what the menu bar has checked, so
-// that the two never disagree. Native buttons and radio buttons, so that a
-// screen reader reads it and the keyboard works it: Tab between them, the
-// arrows within a choice, Space or Return on a button.
+// that the two never disagree. Native buttons and toggle buttons, so that a
+// screen reader reads it and the keyboard works it: Tab from one to the
+// next, Space or Return on a button.
 class FirstScreen : public wxPanel
 {
 public:
@@ -35,8 +38,8 @@ private:
     void OnUpdateUI(wxUpdateUIEvent& event);
 
     wxStaticText* heading;
-    wxRadioBox* lengthChoice;
-    wxRadioBox* wordsChoice;
+    std::unique_ptr<ChoiceButtons> lengthChoice;
+    std::unique_ptr<ChoiceButtons> wordsChoice;
     wxButton* buttonNewGame;
     wxButton* buttonDaily;
 

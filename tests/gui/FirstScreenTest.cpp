@@ -1,6 +1,9 @@
 // What the board offers while no game is in play: New Game, the Daily
 // Puzzle and the Game menu's choices, in place of the play controls.
 
+#include <string>
+#include <vector>
+
 #include <wx/tooltip.h>
 #include <wx/uiaction.h>
 
@@ -31,14 +34,25 @@ protected:
             EXPECT_NE(play->IsShown(), shown) << play->GetName();
     }
 
-    // As the radio box does when the player picks one of its buttons.
-    void choose(wxRadioBox* box, int item)
+    // As GTK does when the player presses one of the toggle buttons: the
+    // button changes state, then says so.
+    void press(ChoiceButtons* choice, int item)
     {
-        box->SetSelection(item);
-        wxCommandEvent event(wxEVT_RADIOBOX, box->GetId());
-        event.SetEventObject(box);
-        event.SetInt(item);
-        box->ProcessWindowEvent(event);
+        wxToggleButton* button = choice->button(item);
+        button->SetValue(!button->GetValue());
+        wxCommandEvent event(wxEVT_TOGGLEBUTTON, button->GetId());
+        event.SetEventObject(button);
+        event.SetInt(button->GetValue());
+        button->ProcessWindowEvent(event);
+    }
+
+    // Which of the choice's buttons show pressed, as "0100".
+    static std::string pressed(ChoiceButtons* choice)
+    {
+        std::string shown;
+        for (int i = 0; i < choice->count(); ++i)
+            shown += choice->button(i)->GetValue() ? '1' : '0';
+        return shown;
     }
 
     // A pair as the generator reports it for the settings' number.
@@ -58,11 +72,14 @@ TEST_F(FirstScreenTest, ShowsAtStartInPlaceOfThePlayControlsWithNewGameInFocus)
     expectFirstScreen(true);
     EXPECT_EQ(Peer::buttonNewGame(*frame)->GetLabel(), "&New Game");
     EXPECT_EQ(Peer::buttonDaily(*frame)->GetLabel(), "&Daily Puzzle");
-    EXPECT_EQ(Peer::lengthChoice(*frame)->GetString(2), "Medium");
-    wxToolTip* band = Peer::lengthChoice(*frame)->GetItemToolTip(2);
+    EXPECT_EQ(Peer::lengthChoice(*frame)->button(2)->GetLabel(), "Medium");
+    wxToolTip* band = Peer::lengthChoice(*frame)->button(2)->GetToolTip();
     ASSERT_NE(band, nullptr);
     EXPECT_EQ(band->GetTip(), wxString(L"Medium (6\u20139 steps)"));
-    EXPECT_EQ(Peer::wordsChoice(*frame)->GetString(1), "Common Words");
+    EXPECT_EQ(Peer::wordsChoice(*frame)->button(1)->GetLabel(), "Common Words");
+    // The settings' choices, one of each pressed.
+    EXPECT_EQ(pressed(Peer::lengthChoice(*frame)), "1000");
+    EXPECT_EQ(pressed(Peer::wordsChoice(*frame)), "10");
     EXPECT_EQ(wxWindow::FindFocus(), Peer::buttonNewGame(*frame));
     // The whole board fits the window.
     const wxSize needed = Peer::panel(*frame)->GetSizer()->GetMinSize();
@@ -90,12 +107,14 @@ TEST_F(FirstScreenTest, ItsChoicesAreTheGameMenusBothWays)
         {"Hard from the menu", false, true, Settings::HARD, Settings::HARD, Settings::COMMON_WORDS},
         {"Any Word from the menu", false, false, Settings::ANY_WORD, Settings::HARD, Settings::ANY_WORD},
         {"Any Length on the screen", true, true, Settings::ANY_LENGTH, Settings::ANY_LENGTH, Settings::ANY_WORD},
+        // The chosen button pressed again stays pressed, as a radio button.
+        {"Any Length again", true, true, Settings::ANY_LENGTH, Settings::ANY_LENGTH, Settings::ANY_WORD},
     };
     for (const Choice& c : choices) {
         SCOPED_TRACE(c.name);
-        wxRadioBox* box = c.length ? Peer::lengthChoice(*frame) : Peer::wordsChoice(*frame);
+        ChoiceButtons* choice = c.length ? Peer::lengthChoice(*frame) : Peer::wordsChoice(*frame);
         if (c.onScreen)
-            choose(box, c.item);
+            press(choice, c.item);
         else
             menuCommand((c.length ? ID_LENGTH_ANY : ID_WORDS_ANY) + c.item);
         pumpFor(50ms);
@@ -103,14 +122,18 @@ TEST_F(FirstScreenTest, ItsChoicesAreTheGameMenusBothWays)
         EXPECT_EQ(frame->getSettings().words, c.expectedWords);
         EXPECT_TRUE(Peer::menuBar(*frame)->IsChecked(ID_LENGTH_ANY + c.expectedLength));
         EXPECT_TRUE(Peer::menuBar(*frame)->IsChecked(ID_WORDS_ANY + c.expectedWords));
-        EXPECT_EQ(Peer::lengthChoice(*frame)->GetSelection(), c.expectedLength);
-        EXPECT_EQ(Peer::wordsChoice(*frame)->GetSelection(), c.expectedWords);
+        EXPECT_EQ(Peer::lengthChoice(*frame)->selection(), c.expectedLength);
+        EXPECT_EQ(Peer::wordsChoice(*frame)->selection(), c.expectedWords);
+        std::string lengths = "0000";
+        lengths[static_cast<std::size_t>(c.expectedLength)] = '1';
+        EXPECT_EQ(pressed(Peer::lengthChoice(*frame)), lengths);
+        EXPECT_EQ(pressed(Peer::wordsChoice(*frame)), c.expectedWords == Settings::ANY_WORD ? "10" : "01");
     }
     EXPECT_TRUE(ModalInterceptor::instance().dialogs().empty());
 }
 
-// Real key presses: from New Game back to the lengths, an arrow to Easy,
-// Space to choose it, forward to New Game, Return to play.
+// Real key presses: from New Game back through the choices to Easy, Space
+// to choose it, forward to New Game, Return to play.
 TEST_F(FirstScreenTest, TheKeyboardAloneChoosesALengthAndStartsAGame)
 {
     if (!simulatedKeysArrive(frame, Peer::buttonNewGame(*frame)))
@@ -120,20 +143,25 @@ TEST_F(FirstScreenTest, TheKeyboardAloneChoosesALengthAndStartsAGame)
         simulator.Char(key, modifiers);
         pumpFor(100ms);
     };
-    press(WXK_TAB, wxMOD_SHIFT);
-    EXPECT_EQ(wxWindow::FindFocus(), Peer::wordsChoice(*frame));
-    press(WXK_TAB, wxMOD_SHIFT);
-    ASSERT_EQ(wxWindow::FindFocus(), Peer::lengthChoice(*frame));
-    press(WXK_DOWN);
+    ChoiceButtons* lengths = Peer::lengthChoice(*frame);
+    ChoiceButtons* words = Peer::wordsChoice(*frame);
+    // Backwards, in the order they read in.
+    const std::vector<wxWindow*> backwards = {words->button(1), words->button(0), lengths->button(3),
+                                              lengths->button(2), lengths->button(1)};
+    for (wxWindow* expected : backwards) {
+        press(WXK_TAB, wxMOD_SHIFT);
+        ASSERT_EQ(wxWindow::FindFocus(), expected) << expected->GetLabel();
+    }
     press(WXK_SPACE);
     EXPECT_EQ(frame->getSettings().length, Settings::EASY);
     EXPECT_TRUE(Peer::menuBar(*frame)->IsChecked(ID_LENGTH_EASY));
+    EXPECT_EQ(pressed(lengths), "0100");
     EXPECT_TRUE(Peer::firstScreen(*frame)->IsShown()) << "a choice started a game";
 
     // The first pair drawn for Easy.
     reportPairFor(wxT("cold bold"), 2, 1);
-    press(WXK_TAB);
-    press(WXK_TAB);
+    for (int i = 0; i < 5; ++i)
+        press(WXK_TAB);
     ASSERT_EQ(wxWindow::FindFocus(), Peer::buttonNewGame(*frame));
     press(WXK_RETURN);
     EXPECT_EQ(Peer::startWord(*frame), "cold");

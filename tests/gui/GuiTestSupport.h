@@ -78,8 +78,8 @@ struct RungleFrameTestPeer
     static wxButton* buttonUndo(RungleFrame& f) { return f.panelBottom->buttonUndo; }
     static wxButton* buttonRedo(RungleFrame& f) { return f.panelBottom->buttonRedo; }
     static FirstScreen* firstScreen(RungleFrame& f) { return f.panelBottom->firstScreen; }
-    static wxRadioBox* lengthChoice(RungleFrame& f) { return f.panelBottom->firstScreen->lengthChoice; }
-    static wxRadioBox* wordsChoice(RungleFrame& f) { return f.panelBottom->firstScreen->wordsChoice; }
+    static ChoiceButtons* lengthChoice(RungleFrame& f) { return f.panelBottom->firstScreen->lengthChoice.get(); }
+    static ChoiceButtons* wordsChoice(RungleFrame& f) { return f.panelBottom->firstScreen->wordsChoice.get(); }
     static wxButton* buttonNewGame(RungleFrame& f) { return f.panelBottom->firstScreen->buttonNewGame; }
     static wxButton* buttonDaily(RungleFrame& f) { return f.panelBottom->firstScreen->buttonDaily; }
     static Queue* workerQueue(RungleFrame& f) { return f.work->workerQueue.get(); }
