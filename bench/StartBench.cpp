@@ -3,8 +3,9 @@
 // are started alternately as child processes of this one, each printing a
 // line from inside its first paint, and the time is taken here, from the
 // start of the child to that line. The game's child does what the game
-// does before its window shows (the data folder, the catalogs, the frame
-// with the word list read on a thread beside it, the player's settings,
+// does before its window shows (the data folder and the catalogs before the
+// toolkit starts, the frame with the word list read on a thread beside the
+// toolkit's start and the frame's making, the player's settings,
 // statistics and kept game) in a scratch configuration and data folder, so
 // that every start is a first start. Run under an X server, from the folder that holds the word list:
 //   rungle_start_bench [ROUNDS]
@@ -28,6 +29,7 @@
 #include <gtk/gtk.h>
 
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/wx.h>
 
@@ -61,6 +63,20 @@ void reportFirstPaint(wxFrame* frame)
     g_signal_connect_after(frame->GetHandle(), "draw", G_CALLBACK(OnFirstDraw), nullptr);
 }
 
+// What the game does before the toolkit starts: its data folder (here the
+// program's own) and its catalogs, found through an application object
+// lent for the purpose.
+void prepareAsTheGameDoes()
+{
+    wxAppConsole early;
+    early.SetAppName("rungle");
+    wxStandardPaths& paths = wxStandardPaths::Get();
+    const wxString folder = wxFileName(paths.GetExecutablePath()).GetPath();
+    wxSetWorkingDirectory(folder);
+    Translations::setUp(folder, paths.GetInstallPrefix());
+    delete wxLog::SetActiveTarget(nullptr);
+}
+
 class BareStart : public wxApp
 {
 public:
@@ -80,16 +96,8 @@ public:
     bool OnInit() override
     {
         SetAppName("rungle");
-        wxStandardPaths& paths = wxStandardPaths::Get();
-        const wxString folder = wxFileName(paths.GetExecutablePath()).GetPath();
-        wxSetWorkingDirectory(folder);
-        Translations::setUp(folder, paths.GetInstallPrefix());
         const double start = wallMs();
-        // As the game does: the word list read beside the making of the
-        // frame, which waits for it.
-        WordListPreload preload;
         RungleFrame* frame = new RungleFrame(_("Word Rungle"), wxDefaultPosition, wxSize(450, 500));
-        preload.finish();
         frameMs = wallMs() - start;
         settings.reset(new SettingsFile(SettingsFile::defaultPath()));
         frame->useSettings(settings.get());
@@ -214,6 +222,10 @@ int main(int argc, char** argv)
         return wxEntry(argc, argv);
     }
     if (argc == 2 && std::strcmp(argv[1], "game") == 0) {
+        prepareAsTheGameDoes();
+        // As the game does: the word list read while the toolkit starts
+        // and the frame is made, which waits for it.
+        WordListPreload preload;
         wxApp::SetInstance(new GameStart());
         return wxEntry(argc, argv);
     }

@@ -97,6 +97,22 @@ public:
     void Output(const wxString&) override {}
 };
 
+// The game's files are read from the working folder: when started from
+// elsewhere, it moves to the folder the program's files were built or
+// installed in. Either application object's standard paths will do: the
+// early one's, for the word list read while the toolkit starts, and the
+// real one's, which keep the install prefix for the rest of the run.
+void enterDataFolder()
+{
+    wxStandardPaths& paths = wxStandardPaths::Get();
+    const wxString program = paths.GetExecutablePath();
+    paths.SetInstallPrefix(DataFolder::installPrefix(program, RUNGLE_PREFIX_FROM_BIN));
+    const wxString working = wxGetCwd();
+    const wxString folder = DataFolder::choose(working, {wxFileName(program).GetPath(), paths.GetDataDir()});
+    if (folder != working)
+        wxSetWorkingDirectory(folder);
+}
+
 // The catalogs are found from the program's own place, as its data folder is.
 void setUpEarlyTranslations()
 {
@@ -131,8 +147,12 @@ bool answeredBeforeToolkit(int argc, char** argv, int& status)
     // paths, which want an application object. This one only lends its
     // traits; the real one is made by the toolkit.
     wxAppConsole early;
+    // The data folder is named after the application, as the real one is.
+    early.SetAppName("rungle");
     setUpEarlyTranslations();
     const bool answered = answerEarly(argc, argv, status);
+    if (!answered)
+        enterDataFolder();
     // A log target made now would be the console's and outlive this object:
     // the real application makes its own.
     delete wxLog::SetActiveTarget(nullptr);
@@ -151,6 +171,8 @@ int main(int argc, char** argv)
     int status = EXIT_SUCCESS;
     if (answeredBeforeToolkit(argc, argv, status))
         return status;
+    // The word list is read while the toolkit starts and the window is made.
+    WordListPreload preload;
     // Before GTK starts, which otherwise takes the program file's name: the
     // first part of the window's class under X11 and its application id
     // under Wayland, by which the desktop finds the game's entry and icon.
@@ -175,13 +197,13 @@ bool RungleApp::OnInit()
     if (!wxApp::OnInit())
         return answered;
     enterDataFolder();
-    wxStandardPaths& paths = wxStandardPaths::Get();
-    Translations::setUp(wxFileName(paths.GetExecutablePath()).GetPath(), paths.GetInstallPrefix());
-    // The word list is read while the toolkit makes the window.
-    WordListPreload preload;
+    // The catalogs read before the toolkit started serve the window too.
+    if (!wxTranslations::Get()) {
+        wxStandardPaths& paths = wxStandardPaths::Get();
+        Translations::setUp(wxFileName(paths.GetExecutablePath()).GetPath(), paths.GetInstallPrefix());
+    }
     const wxString title = _("Word Rungle");
     RungleFrame* frame = new RungleFrame(title, wxDefaultPosition, wxSize(450, 500));
-    preload.finish();
     if (frame->failedToStart())
         exitStatus = 1;
     else
@@ -296,17 +318,4 @@ bool RungleApp::answer(int status)
     exitStatus = status;
     answered = true;
     return false;
-}
-
-// The word list, images and pages are read from the working folder, so a
-// game started elsewhere works where its files were built or installed.
-void RungleApp::enterDataFolder()
-{
-    wxStandardPaths& paths = wxStandardPaths::Get();
-    const wxString program = paths.GetExecutablePath();
-    paths.SetInstallPrefix(DataFolder::installPrefix(program, RUNGLE_PREFIX_FROM_BIN));
-    const wxString working = wxGetCwd();
-    const wxString folder = DataFolder::choose(working, {wxFileName(program).GetPath(), paths.GetDataDir()});
-    if (folder != working)
-        wxSetWorkingDirectory(folder);
 }

@@ -29,7 +29,6 @@ public:
 private:
     // Ends the program with status once OnInit returns, without a window.
     bool answer(int status);
-    void enterDataFolder();
     // The player's settings and the window's place, kept between runs.
     void rememberSettings(RungleFrame* frame);
     // Where the window was when it last closed, within today's screen.

@@ -2,7 +2,10 @@
 
 #include <system_error>
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <pango/pangocairo.h>
 
 #include "Match.h"
@@ -26,19 +29,17 @@ void readFontConfiguration()
     g_object_unref(fonts);
 }
 
-// The theme draws a radio button's mark from a scalable icon: the first
-// one the window makes would otherwise load the picture reader for them,
-// and the library behind it, and start that library up.
-void loadScalablePictureReader()
+// Both are done long before the window needs them, while the toolkit's
+// start and the window's making want every processor there is, with the
+// display server's share: this thread takes what they leave. Linux gives
+// each thread a priority of its own; a thread the window came to wait for
+// still gets the processor the waiting one leaves.
+void yieldToTheWindow()
 {
-    static const char picture[] =
-        "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'><circle cx='8' cy='8' r='4'/></svg>";
-    GdkPixbufLoader* reader = gdk_pixbuf_loader_new_with_type("svg", nullptr);
-    if (!reader)
-        return;
-    gdk_pixbuf_loader_write(reader, reinterpret_cast<const guchar*>(picture), sizeof picture - 1, nullptr);
-    gdk_pixbuf_loader_close(reader, nullptr);
-    g_object_unref(reader);
+#ifdef SYS_gettid
+    const int lower = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), lower);
+#endif
 }
 
 } // namespace
@@ -47,8 +48,8 @@ WordListPreload::WordListPreload()
 {
     try {
         reader = std::thread([] {
+            yieldToTheWindow();
             readFontConfiguration();
-            loadScalablePictureReader();
             Match::instance();
         });
     } catch (const std::system_error&) {

@@ -3,14 +3,13 @@
 
 #include <thread>
 
-// Reads the font configuration, starts the reader of scalable pictures and
-// then reads the word list (Match::instance()) on a thread of its own while
-// the window's first parts are built, so that the frame, whose text and
-// radio buttons need the first two and whose own Match::instance() waits
-// for the last, shows sooner. Start it once the
-// working directory and the catalogs are set up; finish() (or the
-// destructor) joins the thread. When no thread can be started the frame
-// simply reads the list itself.
+// Reads the font configuration and then the word list (Match::instance())
+// on a thread of its own while the toolkit starts and the window's first
+// parts are made: the window's first text needs the one, and the frame's
+// own Match::instance() waits for the other. Start it as soon as the
+// working directory is the data folder, before the toolkit; finish() (or
+// the destructor) joins the thread. When no thread can be started the
+// frame simply reads the list itself.
 class WordListPreload
 {
 public:
