@@ -2,7 +2,9 @@
 reader would, while a game is played on it with real keys: the rungs as
 words, the goal, the status texts on the board (words used, steps to go,
 "Solution shown") and the next-word field by the current word, after each
-move; and what completion offers for typed letters.
+move; what completion offers for typed letters; and, once the game has
+ended, the first screen's choices as toggle buttons in their groups, the
+chosen ones pressed.
 
     window_screen_reader.py PID
 
@@ -117,6 +119,47 @@ def expect_completion(window, typed, offered):
     return ok
 
 
+CHOICES = [("Length", ["Any Length", "Easy", "Medium", "Hard"]), ("Words", ["Any Word", "Common Words"])]
+CHOSEN = {"Any Length", "Any Word"}
+
+
+def chosen(node):
+    states = node.getState()
+    return states.contains(pyatspi.STATE_CHECKED) or states.contains(pyatspi.STATE_PRESSED)
+
+
+def group_of(node):
+    """The name of the nearest enclosing node that has one."""
+    parent = node.parent
+    for _ in range(3):
+        if parent is None:
+            return None
+        if parent.name:
+            return parent.name
+        parent = parent.parent
+    return None
+
+
+def expect_first_screen(window):
+    """The choices read in order, each in its named group, the settings'
+    ones pressed and no other."""
+
+    labels = {name for _, names in CHOICES for name in names}
+
+    def check():
+        # The tool bar's Path Calculator is a toggle button too.
+        toggles = [n for n in window.nodes()
+                   if n.getRoleName() == "toggle button" and showing(n) and n.name in labels]
+        read = [(group_of(n), n.name, chosen(n)) for n in toggles]
+        expected = [(group, name, name in CHOSEN) for group, names in CHOICES for name in names]
+        return True if read == expected else "read %r" % read
+
+    ok = wait_for("the first screen's choices", check)
+    if ok:
+        print("read the first screen's choices, %s pressed" % " and ".join(sorted(CHOSEN)))
+    return ok
+
+
 def press(window, name):
     """Presses the showing push button of that name, if there is one."""
     for node in window.nodes():
@@ -159,7 +202,7 @@ def main():
             print("  %s: %r%s" % (node.getRoleName(), node.name, "" if showing(node) else " (hidden)"))
         return 1
     print("read \"Solution shown\"")
-    return 0
+    return 0 if expect_first_screen(window) else 1
 
 
 if __name__ == "__main__":
