@@ -9,7 +9,8 @@
 // statistics and kept game) in a scratch configuration and data folder, so
 // that every start is a first start. Run under an X server, from the folder that holds the word list:
 //   rungle_start_bench [ROUNDS]
-// It prints both starts' median and mean and the ratio of the medians, and
+// It prints both starts' median and mean, the ratio of the medians and the
+// median of each round's own ratio (its two starts back to back), and
 // the game child's own split of the time before the first paint (the frame
 // with the word list, the player's files, to the paint).
 #include <fcntl.h>
@@ -93,6 +94,9 @@ public:
 class GameStart : public wxApp
 {
 public:
+    // As the game's application.
+    wxLayoutDirection GetLayoutDirection() const override { return wxLayout_Default; }
+
     bool OnInit() override
     {
         SetAppName("rungle");
@@ -183,6 +187,7 @@ int runBoth(const char* self, int rounds)
     std::vector<double> game;
     std::vector<double> frames;
     std::vector<double> files;
+    std::vector<double> ratios;
     // One start of each first, untimed, so that both find the files in the
     // page cache.
     timeChild(self, "bare");
@@ -199,6 +204,7 @@ int runBoth(const char* self, int rounds)
             return 1;
         }
         bare.push_back(b.ms);
+        ratios.push_back(g.ms / b.ms);
         game.push_back(g.ms);
         frames.push_back(g.frameMs);
         files.push_back(g.filesMs);
@@ -209,6 +215,10 @@ int runBoth(const char* self, int rounds)
     std::printf("    of which: frame with the word list read beside it %.1f ms, player's files %.1f ms (medians)\n",
                 median(frames), median(files));
     std::printf("  ratio of the medians: %.2f\n", median(game) / median(bare));
+    // Each round's two starts follow each other, so that a slower spell of
+    // a shared machine slows both: the median of the rounds' own ratios
+    // leaves such spells out where the ratio of the medians does not.
+    std::printf("  median of each round's ratio: %.2f\n", median(ratios));
     return 0;
 }
 

@@ -20,6 +20,11 @@ public:
     // after an answer on the command line, that answer's status.
     int OnRun() override;
     int OnExit() override;
+    // The toolkit's own: GTK sets the direction from the player's locale.
+    // The application's default would look it up in the toolkit's table of
+    // every language, which it builds for the purpose, a few milliseconds
+    // of every start.
+    wxLayoutDirection GetLayoutDirection() const override { return wxLayout_Default; }
 
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
