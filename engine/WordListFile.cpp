@@ -170,8 +170,7 @@ std::size_t WordListFile::addWords(const std::string& text, Dictionary& dictiona
     std::size_t i = text.compare(0, 3, byteOrderMark) == 0 ? 3 : 0;
     std::size_t tooLong = 0;
     // A list holds about a word a line: room for them all at once spares
-    // the table its rehashing as it grows, which is most of a first start's
-    // reading of the list.
+    // the table its rehashing as it grows.
     dictionary.reserve(dictionary.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     while (i < text.size()) {
         while (i < text.size() && isBlank(text[i]))

@@ -19,12 +19,20 @@ ChoiceButtons::ChoiceButtons(wxWindow* parent, const wxString& caption, const wx
     box->Add(grid, 1, wxEXPAND);
 }
 
+int ChoiceButtons::selection() const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (button(i)->GetValue())
+            return i;
+    }
+    return -1;
+}
+
 void ChoiceButtons::select(int item)
 {
-    chosen = item >= 0 && item < count() ? item : -1;
     for (int i = 0; i < count(); ++i) {
-        if (button(i)->GetValue() != (i == chosen))
-            button(i)->SetValue(i == chosen);
+        if (button(i)->GetValue() != (i == item))
+            button(i)->SetValue(i == item);
     }
 }
 
@@ -39,7 +47,8 @@ void ChoiceButtons::OnToggle(wxCommandEvent& event)
     }
     if (pressed < 0)
         return;
-    const bool changed = pressed != chosen;
+    // The button has changed its state already: let up, it was the chosen one.
+    const bool changed = button(pressed)->GetValue();
     select(pressed);
     if (changed && chooseHandler)
         chooseHandler(pressed);

@@ -8,8 +8,6 @@
 #include <wx/sizer.h>
 #include <wx/tglbtn.h>
 
-class wxStaticBox;
-
 // One choice among a few, as a row of toggle buttons under a caption: the
 // chosen one stays pressed, and pressing another moves the choice to it.
 // Plain toggle buttons rather than radio buttons, whose theme marks cost
@@ -29,7 +27,7 @@ public:
     int count() const { return static_cast<int>(buttons.size()); }
     wxToggleButton* button(int item) const { return buttons[static_cast<std::size_t>(item)]; }
     // The pressed button's number, or -1 before any is.
-    int selection() const { return chosen; }
+    int selection() const;
     // Presses the item's button alone, without telling onChoose.
     void select(int item);
     // Called with the item the player pressed, once it shows as chosen.
@@ -40,7 +38,6 @@ private:
 
     wxStaticBoxSizer* box;
     std::vector<wxToggleButton*> buttons;
-    int chosen = -1;
     std::function<void(int)> chooseHandler;
 };
 

@@ -97,16 +97,24 @@ public:
     void Output(const wxString&) override {}
 };
 
-// The game's files are read from the working folder: when started from
-// elsewhere, it moves to the folder the program's files were built or
-// installed in. Either application object's standard paths will do: the
-// early one's, for the word list read while the toolkit starts, and the
-// real one's, which keep the install prefix for the rest of the run.
-void enterDataFolder()
+// Found from where the program is, so that a moved install still works.
+// Each application object has standard paths of its own: the early one's
+// find the data folder, the real one's serve the rest of the run.
+void useInstallPrefix()
 {
     wxStandardPaths& paths = wxStandardPaths::Get();
+    paths.SetInstallPrefix(DataFolder::installPrefix(paths.GetExecutablePath(), RUNGLE_PREFIX_FROM_BIN));
+}
+
+// The game's files are read from the working folder: when started from
+// elsewhere, it moves to the folder the program's files were built or
+// installed in, before the toolkit starts, so that the word list can be
+// read while it does.
+void enterDataFolder()
+{
+    useInstallPrefix();
+    wxStandardPaths& paths = wxStandardPaths::Get();
     const wxString program = paths.GetExecutablePath();
-    paths.SetInstallPrefix(DataFolder::installPrefix(program, RUNGLE_PREFIX_FROM_BIN));
     const wxString working = wxGetCwd();
     const wxString folder = DataFolder::choose(working, {wxFileName(program).GetPath(), paths.GetDataDir()});
     if (folder != working)
@@ -196,12 +204,9 @@ bool RungleApp::OnInit()
     delete wxLog::SetActiveTarget(new ToolkitLog());
     if (!wxApp::OnInit())
         return answered;
-    enterDataFolder();
-    // The catalogs read before the toolkit started serve the window too.
-    if (!wxTranslations::Get()) {
-        wxStandardPaths& paths = wxStandardPaths::Get();
-        Translations::setUp(wxFileName(paths.GetExecutablePath()).GetPath(), paths.GetInstallPrefix());
-    }
+    // The data folder was entered, and the catalogs read, before the
+    // toolkit started.
+    useInstallPrefix();
     const wxString title = _("Word Rungle");
     RungleFrame* frame = new RungleFrame(title, wxDefaultPosition, wxSize(450, 500));
     if (frame->failedToStart())

@@ -59,11 +59,6 @@ WordListPreload::WordListPreload()
 
 WordListPreload::~WordListPreload()
 {
-    finish();
-}
-
-void WordListPreload::finish()
-{
     if (reader.joinable())
         reader.join();
 }

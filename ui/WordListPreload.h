@@ -7,9 +7,9 @@
 // on a thread of its own while the toolkit starts and the window's first
 // parts are made: the window's first text needs the one, and the frame's
 // own Match::instance() waits for the other. Start it as soon as the
-// working directory is the data folder, before the toolkit; finish() (or
-// the destructor) joins the thread. When no thread can be started the
-// frame simply reads the list itself.
+// working directory is the data folder, before the toolkit; the destructor
+// joins the thread. When no thread can be started the frame simply reads
+// the list itself.
 class WordListPreload
 {
 public:
@@ -17,8 +17,6 @@ public:
     ~WordListPreload();
     WordListPreload(const WordListPreload&) = delete;
     WordListPreload& operator=(const WordListPreload&) = delete;
-
-    void finish();
 
 private:
     std::thread reader;
