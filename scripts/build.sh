@@ -13,7 +13,7 @@ done
 if [ "${CI:-}" = true ]; then options+=(-DRUNGLE_WERROR=ON); fi
 cmake -S "$root" -B "$root/$dir" "${options[@]}" >/dev/null
 if [ ${#targets[@]} -eq 0 ]; then
-  cmake --build "$root/$dir" -j2
+  cmake --build "$root/$dir" -j"$(nproc)"
 else
-  cmake --build "$root/$dir" -j2 --target "${targets[@]}"
+  cmake --build "$root/$dir" -j"$(nproc)" --target "${targets[@]}"
 fi
