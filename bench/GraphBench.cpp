@@ -27,6 +27,7 @@
 
 #include "Match.h"
 #include "NeighbourGraph.h"
+#include "NeighbourGraphBuilder.h"
 #include "WordListUtil.h"
 #include "WordTypes.h"
 
@@ -552,7 +553,7 @@ void registerBenchmarks()
         add("NextWords1000/" + name, [next](benchmark::State& state) { BM_NextWords(state, next); });
     }
     const auto buildReference = [](const Dictionary& words) { return reference::build(words); };
-    const auto buildNew = [](const Dictionary& words) { return NeighbourGraph(words); };
+    const auto buildNew = [](const Dictionary& words) { return NeighbourGraphBuilder::make(words); };
     const auto buildFloor = [](const Dictionary& words) { return bare::build(words); };
     add("Build/reference", [=](benchmark::State& state) { BM_Build(state, *dictionary, buildReference); });
     add("Build/new", [=](benchmark::State& state) { BM_Build(state, *dictionary, buildNew); });
@@ -665,7 +666,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::size_t withWords = heapInUse();
-    const NeighbourGraph wordGraph(words);
+    const NeighbourGraph wordGraph = NeighbourGraphBuilder::make(words);
     const std::size_t withGraph = heapInUse();
     const bare::Graph bareGraph = bare::build(words);
     dictionary = &words;

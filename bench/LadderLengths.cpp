@@ -11,6 +11,7 @@
 
 #include "BreadthFirst.h"
 #include "NeighbourGraph.h"
+#include "NeighbourGraphBuilder.h"
 #include "PairDrawer.h"
 #include "WordListFile.h"
 
@@ -68,7 +69,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "run from the folder that holds word_list.txt and common_words.txt\n");
         return 1;
     }
-    const NeighbourGraph graph(dictionary);
+    const NeighbourGraph graph = NeighbourGraphBuilder::make(dictionary);
     measure("any word", graph, PairDrawer::allIds(graph), starts);
     measure("common words", graph, PairDrawer::idsOf(graph, wordsOf(common)), starts);
     return 0;

@@ -11,6 +11,7 @@
 
 #include "Match.h"
 #include "NeighbourGraph.h"
+#include "NeighbourGraphBuilder.h"
 #include "PairDrawer.h"
 #include "WordListFile.h"
 
@@ -33,7 +34,7 @@ const Lists& lists()
         Dictionary common;
         WordListFile::load("common_words.txt", common);
         l.common.assign(common.begin(), common.end());
-        l.graph = new NeighbourGraph(l.words);
+        l.graph = new NeighbourGraph(NeighbourGraphBuilder::make(l.words));
         return l;
     }();
     return loaded;

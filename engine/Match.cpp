@@ -16,6 +16,7 @@
 #include <boost/regex.hpp>
 
 #include "NeighbourGraph.h"
+#include "NeighbourGraphBuilder.h"
 #include "StopFlag.h"
 #include "StringConversion.h"
 
@@ -209,7 +210,7 @@ const NeighbourGraph* Match::neighbourGraph(const std::atomic<bool>* stop) const
             match.graphChanged.notify_all();
         }
     } done{*this};
-    std::unique_ptr<const NeighbourGraph> built = NeighbourGraph::build(dictionary, stop);
+    std::unique_ptr<const NeighbourGraph> built = NeighbourGraphBuilder::build(dictionary, stop);
     if (!built)
         return nullptr;
     returnFreedMemory();

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#include "NeighbourGraphBuilder.h"
 #include "StopFlag.h"
 #include "WordHash.h"
 
@@ -54,19 +53,6 @@ std::size_t heapBytes(const std::vector<T>& array)
 }
 
 } // namespace
-
-NeighbourGraph::NeighbourGraph(const Dictionary& dictionary)
-{
-    NeighbourGraphBuilder(*this, nullptr).build(dictionary);
-}
-
-std::unique_ptr<NeighbourGraph> NeighbourGraph::build(const Dictionary& dictionary, const std::atomic<bool>* stop)
-{
-    std::unique_ptr<NeighbourGraph> graph(new NeighbourGraph());
-    if (!NeighbourGraphBuilder(*graph, stop).build(dictionary))
-        return nullptr;
-    return graph;
-}
 
 // The one position where two words of the same length differ, or npos when
 // they differ in none or in more than one.

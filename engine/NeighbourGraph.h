@@ -41,10 +41,9 @@ public:
         bool empty() const { return first == last; }
     };
 
-    explicit NeighbourGraph(const Dictionary& dictionary);
-    // The same, given up when stop is set before it is done: null then. A
-    // million words take a second or two; a stop is seen within milliseconds.
-    static std::unique_ptr<NeighbourGraph> build(const Dictionary& dictionary, const std::atomic<bool>* stop);
+    // Made by NeighbourGraphBuilder, and then only read.
+    NeighbourGraph(NeighbourGraph&&) = default;
+    NeighbourGraph& operator=(NeighbourGraph&&) = default;
 
     std::size_t size() const { return wordStart.size() - 1; }
     // Ids follow the byte order of the words, so sorting ids sorts words.

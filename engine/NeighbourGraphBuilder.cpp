@@ -193,7 +193,23 @@ NeighbourGraphBuilder::NeighbourGraphBuilder(NeighbourGraph& graph, const std::a
 {
 }
 
-bool NeighbourGraphBuilder::build(const Dictionary& dictionary)
+NeighbourGraph NeighbourGraphBuilder::make(const Dictionary& dictionary)
+{
+    NeighbourGraph graph;
+    NeighbourGraphBuilder(graph, nullptr).fill(dictionary);
+    return graph;
+}
+
+std::unique_ptr<NeighbourGraph> NeighbourGraphBuilder::build(const Dictionary& dictionary,
+                                                             const std::atomic<bool>* stop)
+{
+    std::unique_ptr<NeighbourGraph> graph(new NeighbourGraph());
+    if (!NeighbourGraphBuilder(*graph, stop).fill(dictionary))
+        return nullptr;
+    return graph;
+}
+
+bool NeighbourGraphBuilder::fill(const Dictionary& dictionary)
 {
     return storeWords(dictionary) && buildIndex() && collectDeletionSteps() && collectChangeSteps() && buildLists() &&
            findComponents();

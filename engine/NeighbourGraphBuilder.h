@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "NeighbourGraph.h"
@@ -16,12 +17,16 @@
 class NeighbourGraphBuilder
 {
 public:
-    NeighbourGraphBuilder(NeighbourGraph& graph, const std::atomic<bool>* stop);
-
-    // False when it gave up on a stop: the graph is then unusable.
-    bool build(const Dictionary& dictionary);
+    // The graph of the dictionary's words.
+    static NeighbourGraph make(const Dictionary& dictionary);
+    // The same, given up when stop is set before it is done: null then. A
+    // million words take a second or two; a stop is seen within milliseconds.
+    static std::unique_ptr<NeighbourGraph> build(const Dictionary& dictionary, const std::atomic<bool>* stop);
 
 private:
+    NeighbourGraphBuilder(NeighbourGraph& graph, const std::atomic<bool>* stop);
+    // False when it gave up on a stop: the graph is then unusable.
+    bool fill(const Dictionary& dictionary);
     typedef NeighbourGraph::WordId WordId;
     // Each step as its two ids, the word it leads from in the upper half.
     typedef std::vector<std::vector<std::uint64_t>> Steps;

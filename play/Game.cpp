@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "Distances.h"
+#include "NeighbourGraphBuilder.h"
 #include "WordListUtil.h"
 
 Game::Game(const Dictionary& dictionary) : dictionary(dictionary)
@@ -153,7 +154,7 @@ const NeighbourGraph* Game::graphInUse() const
     if (graphSource)
         return graphSource();
     if (!ownGraph)
-        ownGraph = std::make_unique<NeighbourGraph>(dictionary);
+        ownGraph = std::make_unique<NeighbourGraph>(NeighbourGraphBuilder::make(dictionary));
     return ownGraph.get();
 }
 

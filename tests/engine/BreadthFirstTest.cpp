@@ -13,6 +13,7 @@
 
 #include "BreadthFirst.h"
 #include "NeighbourGraph.h"
+#include "NeighbourGraphBuilder.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class StepCountTest : public ::testing::TestWithParam<SearchCase> {};
 TEST_P(StepCountTest, CountsTheFewestStepsInTheDirectionAsked)
 {
     const SearchCase& c = GetParam();
-    const NeighbourGraph graph(oneWayList);
+    const NeighbourGraph graph = NeighbourGraphBuilder::make(oneWayList);
     const NeighbourGraph::WordId origin = graph.idOf(c.origin);
     std::vector<std::uint16_t> narrow;
     std::vector<std::uint32_t> wide;
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Searches, StepCountTest, ::testing::ValuesIn(searchCase
 
 TEST(StepCountEdgeTest, AWordOutsideTheGraphReachesNothing)
 {
-    const NeighbourGraph graph(oneWayList);
+    const NeighbourGraph graph = NeighbourGraphBuilder::make(oneWayList);
     std::vector<std::uint32_t> steps{7};
     BreadthFirst::stepsTo(graph, NeighbourGraph::NO_WORD, steps);
     EXPECT_EQ(countsOf(graph, steps), (Counts{{"ca-t", -1}, {"cat", -1}, {"cot", -1}, {"cog", -1}, {"dog", -1}}));
@@ -80,7 +81,7 @@ TEST(StepCountEdgeTest, AWordOutsideTheGraphReachesNothing)
 
 TEST(StepCountEdgeTest, AStopLeavesTheWordsNotReachedBeforeItUnreached)
 {
-    const NeighbourGraph graph(oneWayList);
+    const NeighbourGraph graph = NeighbourGraphBuilder::make(oneWayList);
     const std::atomic<bool> stop(true);
     std::vector<std::uint16_t> steps;
     BreadthFirst::stepsFrom(graph, graph.idOf("cot"), steps, &stop);

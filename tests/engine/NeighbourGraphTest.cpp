@@ -20,6 +20,7 @@
 
 #include "Match.h"
 #include "NeighbourGraph.h"
+#include "NeighbourGraphBuilder.h"
 #include "TestSupport.h"
 
 namespace {
@@ -207,7 +208,7 @@ class FixtureTest : public ::testing::TestWithParam<Fixture>
 protected:
     FixtureTest()
         : dictionary(GetParam().words.begin(), GetParam().words.end()),
-          graph(dictionary)
+          graph(NeighbourGraphBuilder::make(dictionary))
     {
         std::set<std::string> all(dictionary.begin(), dictionary.end());
         all.insert(GetParam().probes.begin(), GetParam().probes.end());
@@ -327,7 +328,7 @@ TEST(NeighbourGraphBuildTest, IdsFollowTheByteOrderOfManyWordsSharingLongPrefixe
                              [&prefix](const std::string& word) { return word.compare(0, prefix.size(), prefix) == 0; });
     };
     ASSERT_GT(sharing("abcdefghijklmnop"), 5000);
-    const NeighbourGraph graph(dictionary);
+    const NeighbourGraph graph = NeighbourGraphBuilder::make(dictionary);
     ASSERT_EQ(graph.size(), sorted.size());
     NeighbourGraph::WordId id = 0;
     for (const std::string& word : sorted) {
@@ -342,12 +343,12 @@ TEST(NeighbourGraphBuildTest, AStopGivesNoGraphAndAClearFlagTheWholeOne)
     const Words words = rungle_test::smallWordList();
     const Dictionary dictionary(words.begin(), words.end());
     const std::atomic<bool> stop(true);
-    EXPECT_EQ(NeighbourGraph::build(dictionary, &stop), nullptr);
+    EXPECT_EQ(NeighbourGraphBuilder::build(dictionary, &stop), nullptr);
 
     const std::atomic<bool> clear(false);
-    const std::unique_ptr<NeighbourGraph> built = NeighbourGraph::build(dictionary, &clear);
+    const std::unique_ptr<NeighbourGraph> built = NeighbourGraphBuilder::build(dictionary, &clear);
     ASSERT_NE(built, nullptr);
-    const NeighbourGraph whole(dictionary);
+    const NeighbourGraph whole = NeighbourGraphBuilder::make(dictionary);
     ASSERT_EQ(built->size(), whole.size());
     for (NeighbourGraph::WordId id = 0; id < whole.size(); ++id) {
         EXPECT_EQ(built->wordOf(id), whole.wordOf(id));
@@ -405,7 +406,7 @@ TEST_P(LadderTest, FindsTheLadder)
 {
     const LadderCase& c = GetParam();
     const Dictionary dictionary(c.dictionary.begin(), c.dictionary.end());
-    const Words ladder = NeighbourGraph(dictionary).shortestPath(c.start, c.end);
+    const Words ladder = NeighbourGraphBuilder::make(dictionary).shortestPath(c.start, c.end);
     EXPECT_EQ(ladder, c.expected) << joined(ladder);
 }
 
@@ -423,7 +424,7 @@ protected:
         const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
         dictionary = new Dictionary();
         Match::loadDictionaryFile((source / "data" / "word_list.txt").string(), *dictionary);
-        graph = new NeighbourGraph(*dictionary);
+        graph = new NeighbourGraph(NeighbourGraphBuilder::make(*dictionary));
         words.assign(dictionary->begin(), dictionary->end());
         std::sort(words.begin(), words.end());
         next = new Adjacency();

@@ -12,6 +12,7 @@
 #include "DailyPuzzle.h"
 #include "Match.h"
 #include "NeighbourGraph.h"
+#include "NeighbourGraphBuilder.h"
 #include "PairDrawer.h"
 
 namespace {
@@ -30,7 +31,7 @@ protected:
         Dictionary common;
         Match::loadDictionaryFile((DATA / "common_words.txt").string(), common);
         commonWords = new std::set<std::string>(common.begin(), common.end());
-        graph = new NeighbourGraph(*dictionary);
+        graph = new NeighbourGraph(NeighbourGraphBuilder::make(*dictionary));
         commonIds = new std::vector<PairDrawer::WordId>(
             PairDrawer::idsOf(*graph, std::vector<std::string>(common.begin(), common.end())));
     }
@@ -123,7 +124,7 @@ TEST_F(ShippedPairsTest, TheDailyPairDependsOnTheDateAndTheListsOnly)
 class SmallListTest : public ::testing::Test
 {
 protected:
-    SmallListTest() : dictionary{"cat", "cot", "cog", "dog", "dig", "zebra"}, graph(dictionary) {}
+    SmallListTest() : dictionary{"cat", "cot", "cog", "dog", "dig", "zebra"}, graph(NeighbourGraphBuilder::make(dictionary)) {}
 
     PairDrawer::Result draw(const PairDrawer::Band& band, PairDrawer::Pair& pair,
                             const std::atomic<bool>* stop = nullptr)
@@ -158,7 +159,7 @@ TEST_F(SmallListTest, ALengthThatNoPairHasIsSaidSoAndAStopIsObeyed)
 TEST(EmptyListTest, HasNoPair)
 {
     const Dictionary none;
-    const NeighbourGraph graph(none);
+    const NeighbourGraph graph = NeighbourGraphBuilder::make(none);
     PairDrawer drawer(graph, PairDrawer::allIds(graph));
     PairDrawer::Pair pair;
     EXPECT_EQ(drawer.draw({1, 5}, [] { return std::uint64_t(7); }, pair), PairDrawer::NO_PAIR);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "NeighbourGraph.h"
+#include "NeighbourGraphBuilder.h"
 #include "PuzzleCode.h"
 
 namespace {
@@ -74,7 +75,7 @@ const OpenCase openCases[] = {
 
 TEST_P(PuzzleCodeOpenTest, RefusesWithTheReason)
 {
-    const NeighbourGraph graph(words);
+    const NeighbourGraph graph = NeighbourGraphBuilder::make(words);
     const OpenCase& c = GetParam();
     const PuzzleCode::Result result = PuzzleCode::open(c.code, words, ladderIn(graph));
     EXPECT_EQ(result.problem, c.problem) << "code " << c.code;
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, PuzzleCodeOpenTest, ::testing::ValuesIn(openC
 
 TEST(PuzzleCodeTest, RoundTripGivesTheWordsAndTheirShortestLadder)
 {
-    const NeighbourGraph graph(words);
+    const NeighbourGraph graph = NeighbourGraphBuilder::make(words);
     const struct {
         const char* start;
         const char* end;
@@ -127,7 +128,7 @@ TEST(PuzzleCodeTest, TheCodeHidesTheWordsAndIsTheSameEverywhere)
 
 TEST(PuzzleCodeTest, ReadsTheCodeAsPeopleCopyAndTypeIt)
 {
-    const NeighbourGraph graph(words);
+    const NeighbourGraph graph = NeighbourGraphBuilder::make(words);
     std::string typed;
     for (char c : coldWarm) {
         if (c == '-')
@@ -144,7 +145,7 @@ TEST(PuzzleCodeTest, ReadsTheCodeAsPeopleCopyAndTypeIt)
 
 TEST(PuzzleCodeTest, MakeRefusesWhatOpenWouldRefuse)
 {
-    const NeighbourGraph graph(words);
+    const NeighbourGraph graph = NeighbourGraphBuilder::make(words);
     const struct {
         const char* start;
         const char* end;

@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "Match.h"
 #include "NeighbourGraph.h"
+#include "NeighbourGraphBuilder.h"
 #include "PairDrawer.h"
 #include "WordListUtil.h"
 
@@ -208,7 +209,7 @@ protected:
     {
         dictionary = new Dictionary;
         ASSERT_TRUE(Match::loadDictionaryFile(RUNGLE_DATA_DIR "/word_list.txt", *dictionary));
-        graph = new NeighbourGraph(*dictionary);
+        graph = new NeighbourGraph(NeighbourGraphBuilder::make(*dictionary));
     }
     static void TearDownTestSuite()
     {
