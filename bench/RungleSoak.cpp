@@ -21,6 +21,7 @@
 #include <wx/timer.h>
 #include <wx/wx.h>
 
+#include "CommandIds.h"
 #include "Match.h"
 #include "NextWordField.h"
 #include "RungleFrame.h"

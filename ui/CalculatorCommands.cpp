@@ -1,14 +1,9 @@
 #include "CalculatorCommands.h"
 
 #include <wx/msgdlg.h>
-#include <wx/statline.h>
+#include <wx/sizer.h>
 
-#include "BackgroundWork.h"
-#include "MainMenus.h"
-#include "Match.h"
-#include "PathCalculatorPanel.h"
-#include "PuzzleCommands.h"
-#include "RungleFrame.h"
+#include "PlaySession.h"
 
 namespace {
 
@@ -16,7 +11,11 @@ const int BORDER = 2;
 
 } // namespace
 
-CalculatorCommands::CalculatorCommands(RungleFrame& frame) : frame(frame)
+CalculatorCommands::CalculatorCommands(PlaySession& session, Place place, const Match& match,
+                                       PathCalculatorPanel::LadderRequest askForLadder,
+                                       std::function<void()> refresh, std::function<void()> fit)
+    : session(session), place(place), match(match), askForLadder(std::move(askForLadder)),
+      refresh(std::move(refresh)), fit(std::move(fit))
 {
 }
 
@@ -24,34 +23,41 @@ PathCalculatorPanel* CalculatorCommands::panel()
 {
     if (calculator)
         return calculator;
-    calculator = new PathCalculatorPanel(frame.panel, *frame.matchObject,
-                                         [this](const std::string& startWord, const std::string& endWord) {
-                                             frame.work->findLadder(startWord, endWord);
-                                         });
+    calculator = new PathCalculatorPanel(place.parent, match, askForLadder);
     // No focus goes to the hidden calculator's text box: under GTK a hidden
     // focused box swallows every key, menu shortcuts included, until the
     // player clicks somewhere. Opening the calculator focuses it.
     calculator->Hide();
-    calculator->MoveBeforeInTabOrder(frame.line);
-    frame.sizerAll->Insert(0, calculator, 0, wxEXPAND | wxALL, BORDER);
+    calculator->MoveBeforeInTabOrder(place.line);
+    place.sizer->Insert(0, calculator, 0, wxEXPAND | wxALL, BORDER);
     return calculator;
+}
+
+bool CalculatorCommands::isOpen() const
+{
+    return calculator && calculator->IsShown();
+}
+
+wxString CalculatorCommands::shownLadder() const
+{
+    return calculator ? calculator->shownLadder() : wxString();
 }
 
 void CalculatorCommands::toggle()
 {
-    const bool show = !panel()->IsShown();
-    frame.menus->showPathCalculatorOpen(show);
-    if (show)
+    const bool open = !panel()->IsShown();
+    if (open)
         calculator->focusStartWord();
-    calculator->Show(show);
-    frame.line->Show(show);
-    frame.fitHeight();
+    calculator->Show(open);
+    place.line->Show(open);
+    refresh();
+    fit();
 }
 
 void CalculatorCommands::findIfShown()
 {
     // The player cannot see the boxes while the calculator is hidden.
-    if (calculator && calculator->IsShown())
+    if (isOpen())
         find();
 }
 
@@ -65,21 +71,23 @@ void CalculatorCommands::textEntered()
 
 void CalculatorCommands::find()
 {
-    frame.SetStatusText(_("calculating shortest path..."), 0);
+    session.calculating();
+    refresh();
     if (panel()->findPath())
         return;
-    frame.showGameStatus();
+    session.calculatorRefused();
+    refresh();
     // The cleared result may have taken several lines.
-    frame.fitHeight();
+    fit();
 }
 
 void CalculatorCommands::showResult(const wxString& ladder, int wordCount)
 {
     panel()->showResult(ladder, wordCount);
-    frame.showGameStatus();
-    frame.puzzles->calculatorAnswered(ladder);
+    session.calculatorAnswered(ladder);
+    refresh();
     if (calculator->IsShown())
-        frame.fitHeight();
+        fit();
 }
 
 void CalculatorCommands::failed(const wxString& why)
@@ -87,9 +95,4 @@ void CalculatorCommands::failed(const wxString& why)
     wxMessageBox(wxString::Format(_("The shortest path could not be calculated: %s."), wxGetTranslation(why)),
                  _("Problem"), wxOK | wxCENTRE, nullptr);
     showResult(wxEmptyString, -1);
-}
-
-void CalculatorCommands::enable(bool on)
-{
-    panel()->enableControls(on);
 }

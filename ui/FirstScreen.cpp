@@ -1,7 +1,5 @@
 #include "FirstScreen.h"
 
-#include <wx/frame.h>
-#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
@@ -34,26 +32,12 @@ wxArrayString wordsLabels()
     return labels;
 }
 
-// The first checked item of count items from firstId, or -1.
-int checkedItem(wxMenuBar* bar, int firstId, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        wxMenuItem* item = bar->FindItem(firstId + i);
-        if (item && item->IsChecked())
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 FirstScreen::FirstScreen(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 {
     buildControls();
     buildSizers();
-    // The menu's checks can change while the screen shows (from the menu,
-    // or from a kept setting): it follows them whenever the window is idle.
-    Bind(wxEVT_UPDATE_UI, &FirstScreen::OnUpdateUI, this, GetId());
 }
 
 // Made in the order a screen reader and the Tab key go through them.
@@ -98,35 +82,16 @@ void FirstScreen::sendCommand(int id)
     wxCommandEvent command(wxEVT_MENU, id);
     command.SetEventObject(this);
     ProcessWindowEvent(command);
-    // The frame may have refused the choice: show what the menu now says.
-    followMenu();
 }
 
-wxMenuBar* FirstScreen::menuBar() const
+void FirstScreen::show(const Settings& settings, bool newGameOn)
 {
-    wxFrame* frame = wxDynamicCast(wxGetTopLevelParent(const_cast<FirstScreen*>(this)), wxFrame);
-    return frame ? frame->GetMenuBar() : nullptr;
-}
-
-void FirstScreen::followMenu()
-{
-    wxMenuBar* bar = menuBar();
-    if (!bar)
-        return;
-    const int length = checkedItem(bar, ID_LENGTH_ANY, Settings::LENGTH_COUNT);
-    if (length >= 0 && length != lengthChoice->selection())
-        lengthChoice->select(length);
-    const int words = checkedItem(bar, ID_WORDS_ANY, Settings::WORDS_COUNT);
-    if (words >= 0 && words != wordsChoice->selection())
-        wordsChoice->select(words);
-    const bool newGame = bar->IsEnabled(ID_NEW_GAME);
-    if (buttonNewGame->IsEnabled() != newGame)
-        buttonNewGame->Enable(newGame);
-}
-
-void FirstScreen::OnUpdateUI(wxUpdateUIEvent& WXUNUSED(event))
-{
-    followMenu();
+    if (settings.length != lengthChoice->selection())
+        lengthChoice->select(settings.length);
+    if (settings.words != wordsChoice->selection())
+        wordsChoice->select(settings.words);
+    if (buttonNewGame->IsEnabled() != newGameOn)
+        buttonNewGame->Enable(newGameOn);
 }
 
 void FirstScreen::focusNewGame()

@@ -8,16 +8,14 @@
 #include <wx/stattext.h>
 
 #include "ChoiceButtons.h"
+#include "Settings.h"
 
-class wxMenuBar;
-class wxUpdateUIEvent;
 
 // What to play, offered on the board while no game is in play: New Game,
 // the Daily Puzzle, and the Game menu's lengths and kinds of words. It
 // decides nothing itself: each choice goes up to the window as the Game
 // menu's own command (CommandIds.h), so that the frame handles it as it
-// handles the menu, and the choices show what the menu bar has checked, so
-// that the two never disagree. Native buttons and toggle buttons, so that a
+// handles the menu, and it shows the settings in force as the menu does. Native buttons and toggle buttons, so that a
 // screen reader reads it and the keyboard works it: Tab from one to the
 // next, Space or Return on a button.
 class FirstScreen : public wxPanel
@@ -25,8 +23,8 @@ class FirstScreen : public wxPanel
 public:
     explicit FirstScreen(wxWindow* parent);
 
-    // The choices and New Game as the menu bar has them; nothing without one.
-    void followMenu();
+    // The choices as chosen, and whether New Game can be taken.
+    void show(const Settings& settings, bool newGameOn);
     // Where the keyboard starts.
     void focusNewGame();
 
@@ -34,8 +32,6 @@ private:
     void buildControls();
     void buildSizers();
     void sendCommand(int id);
-    wxMenuBar* menuBar() const;
-    void OnUpdateUI(wxUpdateUIEvent& event);
 
     wxStaticText* heading;
     std::unique_ptr<ChoiceButtons> lengthChoice;

@@ -10,10 +10,10 @@
 #include "Caption.h"
 #include "CommandIds.h"
 #include "FirstScreen.h"
-#include "Game.h"
 #include "LadderView.h"
 #include "MeaningView.h"
 #include "NextWordField.h"
+#include "WindowState.h"
 #include "WordListUtil.h"
 #include "WordManager.h"
 #include "WordMeaning.h"
@@ -35,9 +35,9 @@ GamePanel::GamePanel(wxWindow* parent) : wxPanel(parent, wxID_ANY)
     showFirstScreen(true);
 }
 
-void GamePanel::useGame(const Game& shown)
+void GamePanel::useDictionary(const Dictionary& words)
 {
-    game = &shown;
+    dictionary = &words;
 }
 
 // What shows before the first game: the empty ladder, the meanings' place
@@ -72,8 +72,11 @@ void GamePanel::buildPlayControls()
     commonWords.load();
     ladder->useCommonWords(&commonWords);
     labelWordListStatus = new wxStaticText(this, wxID_ANY, _("Select Next Word"));
-    field = new NextWordField(this, ID_COMBO_BOX, game->getDictionary());
-    field->onMove([this](const wxString& word) { sendMove(word); });
+    field = new NextWordField(this, ID_COMBO_BOX, *dictionary);
+    field->onMove([this](const wxString& word) {
+        if (moveListener)
+            moveListener(word);
+    });
     field->useCommonWords(&commonWords);
     if (meaning)
         field->onHighlight([this](const wxString& word) { showMeaning(word.empty() ? selectedWord : word); });
@@ -98,17 +101,6 @@ void GamePanel::buildPlayControls()
     for (wxWindow* control : std::vector<wxWindow*>{labelWordListStatus, field, buttonUndo, buttonRedo})
         control->Show(playing);
     Layout();
-}
-
-// A move, typed or picked, reaches the frame as the drop-down's own pick
-// does, so that every move takes one road.
-void GamePanel::sendMove(const wxString& word)
-{
-    picked = word;
-    wxCommandEvent event(wxEVT_COMBOBOX, ID_COMBO_BOX);
-    event.SetString(word);
-    event.SetEventObject(field->entry());
-    ProcessWindowEvent(event);
 }
 
 // The ladder over the play controls (made later) or the first screen, and
@@ -158,10 +150,8 @@ void GamePanel::showFirstScreen(bool on)
     }
     firstScreen->Show(on);
     Layout();
-    if (!on)
-        return;
-    firstScreen->followMenu();
-    firstScreen->focusNewGame();
+    if (on)
+        firstScreen->focusNewGame();
 }
 
 // A word highlighted in the next-word list shows only while it is
@@ -174,83 +164,90 @@ void GamePanel::showMeaning(const wxString& word)
         meaning->showWord(word);
 }
 
-void GamePanel::clear()
+bool GamePanel::show(const WindowState& state)
 {
-    buildPlayControls();
-    ladder->clear();
-    selectedWord.clear();
-    if (meaning)
-        meaning->blank();
-    field->clearStep();
-    labelWordListStatus->SetLabel(wxEmptyString);
-    showFirstScreen(false);
+    const bool changed = showLadder(state);
+    if (field || state.stage != PlaySession::FRESH)
+        showPlayControls(state);
+    showFirstScreen(state.firstScreen);
+    firstScreen->show(state.settings, state.commands.newGame);
+    if (changed && state.stage == PlaySession::PLAYING)
+        focusField();
+    return changed;
 }
 
-void GamePanel::showPair()
+// A new pair blanks the ladder and the meanings; every step shows the
+// ladder again.
+bool GamePanel::showLadder(const WindowState& state)
 {
-    ladder->clear();
-    selectedWord.clear();
-    if (meaning)
-        meaning->blank();
-}
-
-void GamePanel::showChain(const std::vector<wxString>& words, unsigned int count)
-{
-    showChain(words, count, WordListUtil::toWxString(game->getEndWord()));
-}
-
-void GamePanel::showChain(const std::vector<wxString>& words, unsigned int count, const wxString& goal)
-{
-    // The common words are marked from the first rung.
-    buildPlayControls();
-    ladder->showLadder(words, count, goal);
-    // The hint of how to look a word up comes with the first rung.
-    if (meaning && selectedWord.empty())
-        meaning->clear();
-}
-
-void GamePanel::showOutcome()
-{
-    buildPlayControls();
-    if (game->isWon()) {
-        labelWordListStatus->SetLabel(_("Congratulations!"));
-        announceWin();
-        enableControls(false);
-    } else if (game->getState() == Game::GIVEN_UP) {
-        labelWordListStatus->SetLabel(wxEmptyString);
-        enableControls(false);
-    } else {
-        labelWordListStatus->SetLabel(_("Select Next Word"));
-        enableUndoRedo();
+    const WindowState::Board& board = state.board;
+    bool changed = false;
+    if (board.pairSerial != shownPair) {
+        shownPair = board.pairSerial;
+        ladder->clear();
+        selectedWord.clear();
+        if (meaning)
+            meaning->blank();
+        changed = true;
     }
-    fillCombo();
-    showFirstScreen(!game->isPlaying());
+    if (board.stepSerial == shownStep)
+        return changed;
+    shownStep = board.stepSerial;
+    if (board.hasLadder) {
+        // The common words are marked from the first rung.
+        buildPlayControls();
+        ladder->showLadder(board.ladder, board.count, board.goal);
+        // The hint of how to look a word up comes with the first rung.
+        if (meaning && selectedWord.empty())
+            meaning->clear();
+    }
+    return true;
 }
 
-void GamePanel::announceWin()
+// The prompt, the field and Undo and Redo, each written only when it
+// changes, so that the player's typing survives a report of the threads.
+void GamePanel::showPlayControls(const WindowState& state)
 {
-    wxString message = winMessage(game->getWordsUsed(), game->getShortestPath());
-    const int hints = game->getHintsUsed();
-    if (hints > 0)
-        message += "\n" + wxString::Format(wxPLURAL("You used %d hint.", "You used %d hints.", hints), hints);
-    wxMessageDialog box(nullptr, message, _("Winner!"), wxOK | wxCENTRE);
+    const WindowState::Board& board = state.board;
+    const bool newStep = field == nullptr || board.stepSerial != fieldStep;
+    buildPlayControls();
+    if (labelWordListStatus->GetLabel() != board.prompt)
+        labelWordListStatus->SetLabel(board.prompt);
+    if (newStep) {
+        fieldStep = board.stepSerial;
+        if (board.fieldFilled)
+            field->showStep(board.currentWord, board.nextWords);
+        else if (state.stage != PlaySession::FRESH)
+            field->clearStep();
+    }
+    if (field->IsEnabled() != board.fieldOn)
+        field->Enable(board.fieldOn);
+    if (buttonUndo->IsEnabled() != state.commands.undo)
+        buttonUndo->Enable(state.commands.undo);
+    if (buttonRedo->IsEnabled() != state.commands.redo)
+        buttonRedo->Enable(state.commands.redo);
+}
+
+void GamePanel::announceWin(const WindowState& state)
+{
+    wxMessageDialog box(nullptr, state.notice.text, _("Winner!"), wxOK | wxCENTRE);
     // The message stays as it always was; what the words mean comes after.
     if (meaning)
-        box.SetExtendedMessage(ladderMeanings());
+        box.SetExtendedMessage(ladderMeanings(state));
     box.ShowModal();
 }
 
 // Each word of the ladder once, with the first line of its first meaning,
 // a line each.
-wxString GamePanel::ladderMeanings() const
+wxString GamePanel::ladderMeanings(const WindowState& state) const
 {
     const std::size_t MOST_WORDS = 12;
     const std::size_t LETTERS = 60;
     std::set<wxString> seen;
     wxString lines;
     std::size_t listed = 0, left = 0;
-    const std::vector<wxString>& words = game->getWordManager().getWordList();
-    const std::size_t count = std::min<std::size_t>(words.size(), game->getWordManager().getCurrentIndex());
+    const std::vector<wxString>& words = state.board.ladder;
+    const std::size_t count = std::min<std::size_t>(words.size(), state.board.count);
     for (std::size_t rung = 0; rung < count; ++rung) {
         const wxString& word = words[rung];
         if (!seen.insert(word).second)
@@ -273,58 +270,7 @@ wxString GamePanel::ladderMeanings() const
     return lines;
 }
 
-// Whole sentences, so that translators can word them their own way; English
-// says "steps" for any count, as the game always has.
-wxString GamePanel::winMessage(int steps, int shortest)
-{
-    return wxString::Format(wxPLURAL("Congratulations! You found a match in %d steps.",
-                                     "Congratulations! You found a match in %d steps.", steps),
-                            steps) +
-           "\n" +
-           wxString::Format(wxPLURAL("The shortest possible path has %d steps.",
-                                     "The shortest possible path has %d steps.", shortest),
-                            shortest);
-}
-
-void GamePanel::fillCombo()
-{
-    field->showStep(game->getCurrentWord(), game->nextWords());
-}
-
-void GamePanel::enableControls(bool on)
-{
-    buildPlayControls();
-    field->Enable(on);
-    buttonUndo->Enable(false);
-    buttonRedo->Enable(false);
-    if (on)
-        enableUndoRedo();
-}
-
-// Each only while there is a step to take back or to make again.
-void GamePanel::enableUndoRedo()
-{
-    const WordManager& chain = game->getWordManager();
-    buttonUndo->Enable(chain.getCurrentIndex() > 1);
-    buttonRedo->Enable(chain.getCurrentIndex() < chain.getWordList().size());
-}
-
-bool GamePanel::canUndo() const
-{
-    return buttonUndo && buttonUndo->IsEnabled();
-}
-
-bool GamePanel::canRedo() const
-{
-    return buttonRedo && buttonRedo->IsEnabled();
-}
-
-wxString GamePanel::pickedWord() const
-{
-    return picked;
-}
-
-void GamePanel::focusCombo()
+void GamePanel::focusField()
 {
     if (field && field->IsEnabled())
         field->entry()->SetFocus();

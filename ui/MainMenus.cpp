@@ -147,29 +147,40 @@ void MainMenus::buildToolBar()
     toolBar->Realize();
 }
 
-void MainMenus::enableNewGame(bool on)
+void MainMenus::enable(int id, bool on, bool tool)
 {
-    frame->GetToolBar()->EnableTool(ID_NEW_GAME, on);
-    menuBar->Enable(ID_NEW_GAME, on);
+    menuBar->Enable(id, on);
+    if (tool)
+        frame->GetToolBar()->EnableTool(id, on);
 }
 
-void MainMenus::enableGameCommands(bool on)
+void MainMenus::show(const WindowState& state, bool open)
 {
-    menuBar->Enable(ID_HINT, on);
-    menuBar->Enable(ID_SHOW_SOLUTION, on);
-    frame->GetToolBar()->EnableTool(ID_HINT, on);
-}
-
-void MainMenus::showPathCalculatorOpen(bool open)
-{
-    frame->GetToolBar()->ToggleTool(ID_PATH_CALCULATOR, open);
-    menuFile->FindChildItem(ID_PATH_CALCULATOR)
-        ->SetItemLabel(open ? _("Hide &Path Calculator") : _("Show &Path Calculator"));
-}
-
-void MainMenus::showSettings(const Settings& settings)
-{
-    menuBar->Check(ID_LENGTH_ANY + settings.length, true);
-    menuBar->Check(ID_WORDS_ANY + settings.words, true);
-    menuBar->Check(ID_SHOW_DISTANCE, settings.showDistance);
+    const WindowState::Commands& on = state.commands;
+    if (!shownOnce || on.newGame != commands.newGame)
+        enable(ID_NEW_GAME, on.newGame, true);
+    if (!shownOnce || on.help != commands.help) {
+        enable(ID_HINT, on.help, true);
+        enable(ID_SHOW_SOLUTION, on.help, false);
+    }
+    if (!shownOnce || on.undo != commands.undo)
+        enable(wxID_UNDO, on.undo, false);
+    if (!shownOnce || on.redo != commands.redo)
+        enable(wxID_REDO, on.redo, false);
+    if (!shownOnce || on.share != commands.share)
+        enable(ID_SHARE_RESULT, on.share, false);
+    if (!shownOnce || !(state.settings == settings)) {
+        menuBar->Check(ID_LENGTH_ANY + state.settings.length, true);
+        menuBar->Check(ID_WORDS_ANY + state.settings.words, true);
+        menuBar->Check(ID_SHOW_DISTANCE, state.settings.showDistance);
+    }
+    if (!shownOnce || open != calculatorOpen) {
+        frame->GetToolBar()->ToggleTool(ID_PATH_CALCULATOR, open);
+        menuFile->FindChildItem(ID_PATH_CALCULATOR)
+            ->SetItemLabel(open ? _("Hide &Path Calculator") : _("Show &Path Calculator"));
+    }
+    commands = on;
+    settings = state.settings;
+    calculatorOpen = open;
+    shownOnce = true;
 }

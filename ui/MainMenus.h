@@ -5,12 +5,13 @@
 #include <wx/menu.h>
 
 #include "Settings.h"
+#include "WindowState.h"
 
 // The window's commands as the player sees them: the menu bar, the tool bar
 // and the window's icons, built on the frame, and the state they show
-// (enabled, checked, the path calculator's label). The commands they send
-// are the frame's to handle (CommandIds.h); a new command gets its item
-// here and its handler in the frame's event table.
+// (enabled, checked, the path calculator's label), as the window state
+// says. The commands they send (CommandIds.h) are bound by the class that
+// handles them; a new command gets its item here.
 class MainMenus
 {
 public:
@@ -20,15 +21,10 @@ public:
     // sizes, so a start does it after the window's first paint.
     void showWindowIcons();
 
-    // New Game, on the menu and the tool bar together.
-    void enableNewGame(bool on);
-    // Hint and Show Solution, on the menu and the tool bar together.
-    void enableGameCommands(bool on);
-    // The path calculator's tool pressed in or out, and its menu item
-    // saying what choosing it will do.
-    void showPathCalculatorOpen(bool open);
-    // The Game menu's length, words and Show Distance as chosen.
-    void showSettings(const Settings& settings);
+    // Each command enabled and each choice checked as the state says, on
+    // the menu and the tool bar together; the path calculator's tool pressed
+    // in while it is open, and its item saying what choosing it will do.
+    void show(const WindowState& state, bool calculatorOpen);
 
     // The Game menu's texts, mnemonics included, of a length (with its band
     // of steps) and of a kind of words.
@@ -41,6 +37,13 @@ private:
     void buildMenuBar();
     wxMenu* buildGameMenu();
     void buildToolBar();
+    void enable(int id, bool on, bool tool);
+
+    // What the menus show now, so that only a change is written.
+    WindowState::Commands commands;
+    Settings settings;
+    bool calculatorOpen = false;
+    bool shownOnce = false;
 
     wxFrame* frame;
     wxMenu* menuFile;

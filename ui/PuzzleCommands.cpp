@@ -1,9 +1,5 @@
 #include "PuzzleCommands.h"
 
-#include <sstream>
-#include <vector>
-
-#include <boost/make_shared.hpp>
 #include <wx/clipbrd.h>
 #include <wx/combo.h>
 #include <wx/datectrl.h>
@@ -11,40 +7,11 @@
 #include <wx/datetime.h>
 #include <wx/wx.h>
 
-#include "AbandonRule.h"
-#include "CalculatorCommands.h"
-#include "CalculatorRule.h"
-#include "Game.h"
-#include "GamePanel.h"
-#include "LocaleDate.h"
-#include "MainMenus.h"
-#include "Match.h"
-#include "PathCalculatorPanel.h"
-#include "PuzzleCode.h"
-#include "RungleFrame.h"
-#include "ShareText.h"
+#include "CommandIds.h"
+#include "PlaySession.h"
 #include "WordListUtil.h"
 
 namespace {
-
-std::vector<std::string> wordsOf(const wxString& text)
-{
-    std::istringstream in(WordListUtil::toString(text));
-    std::vector<std::string> words;
-    std::string word;
-    while (in >> word)
-        words.push_back(word);
-    return words;
-}
-
-// Why a code or a pair is refused, in the player's language.
-wxString refusal(const PuzzleCode::Result& result)
-{
-    const wxString sentence = wxGetTranslation(PuzzleCode::message(result.problem));
-    if (!sentence.Contains("%s"))
-        return sentence;
-    return wxString::Format(sentence, WordListUtil::toWxString(result.word));
-}
 
 std::string isoDate(const wxDateTime& date)
 {
@@ -115,14 +82,17 @@ wxDateTime choosePastDate(wxWindow* parent)
 
 } // namespace
 
-PuzzleCommands::PuzzleCommands(RungleFrame& frame) : frame(frame)
+PuzzleCommands::PuzzleCommands(PlaySession& session, wxWindow* parent, std::function<void()> refresh,
+                               std::function<wxString()> calculatorLadder)
+    : session(session), parent(parent), refresh(std::move(refresh)), calculatorLadder(std::move(calculatorLadder))
 {
-    frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { pastDaily(); }, ID_PAST_DAILY);
-    frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { openCode(); }, ID_OPEN_PUZZLE_CODE);
-    frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { makePuzzle(); }, ID_MAKE_PUZZLE);
-    frame.Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { makePuzzleOfLadder(); }, ID_BUTTON_MAKE_PUZZLE);
-    frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { shareResult(); }, ID_SHARE_RESULT);
-    frame.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { updateShare(event); }, ID_SHARE_RESULT);
+    parent->Bind(wxEVT_MENU, [this](wxCommandEvent&) { dailyPuzzle(); }, ID_DAILY_PUZZLE);
+    parent->Bind(wxEVT_MENU, [this](wxCommandEvent&) { showSolution(); }, ID_SHOW_SOLUTION);
+    parent->Bind(wxEVT_MENU, [this](wxCommandEvent&) { pastDaily(); }, ID_PAST_DAILY);
+    parent->Bind(wxEVT_MENU, [this](wxCommandEvent&) { openCode(); }, ID_OPEN_PUZZLE_CODE);
+    parent->Bind(wxEVT_MENU, [this](wxCommandEvent&) { makePuzzle(); }, ID_MAKE_PUZZLE);
+    parent->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { makePuzzleOfLadder(); }, ID_BUTTON_MAKE_PUZZLE);
+    parent->Bind(wxEVT_MENU, [this](wxCommandEvent&) { shareResult(); }, ID_SHARE_RESULT);
 }
 
 std::string PuzzleCommands::today()
@@ -134,7 +104,7 @@ std::string PuzzleCommands::today()
 
 bool PuzzleCommands::leaveGame()
 {
-    if (!AbandonRule::mustAsk(*frame.game))
+    if (!session.leavingAsks())
         return true;
     return ask(_("Leave the game in play? It will count as a game lost."), _("&Leave Game"));
 }
@@ -142,7 +112,7 @@ bool PuzzleCommands::leaveGame()
 // Return keeps the game: the answer that loses nothing is the default.
 bool PuzzleCommands::ask(const wxString& question, const wxString& leaveLabel)
 {
-    wxMessageDialog dialog(&frame, question, _("Word Rungle"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    wxMessageDialog dialog(parent, question, _("Word Rungle"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     dialog.SetYesNoLabels(leaveLabel, _("&Keep Playing"));
     return dialog.ShowModal() == wxID_YES;
 }
@@ -151,216 +121,108 @@ void PuzzleCommands::newGame()
 {
     if (!leaveGame())
         return;
-    showingPlayed = false;
-    frame.initializeGame();
+    session.newGame();
+    refresh();
 }
 
-// The same pair for everyone on the same day with the same word lists,
-// whatever the settings: the generator finds it from the date alone. Once
-// played, it is shown as it ended instead of played again.
 void PuzzleCommands::dailyPuzzle()
 {
     if (!leaveGame())
         return;
-    const std::string date = today();
-    const DailyRecord::Day* played = frame.records.statistics().daily().playedOn(date);
-    if (played) {
-        showPlayed(*played);
-        return;
-    }
-    showingPlayed = false;
-    frame.clearGame();
-    frame.answerNewGame(frame.supply.dailyPuzzle(date));
-}
-
-void PuzzleCommands::showPlayed(const DailyRecord::Day& day)
-{
-    frame.clearGame();
-    shownDay = day;
-    showingPlayed = true;
-    std::vector<wxString> ladder;
-    for (const std::string& word : day.ladder)
-        ladder.push_back(WordListUtil::toWxString(word));
-    frame.panelBottom->showChain(ladder, static_cast<unsigned int>(ladder.size()),
-                                 WordListUtil::toWxString(day.endWord));
-    frame.SetTitle(wxString::Format(_("Word Rungle - Daily Puzzle of %s"), LocaleDate::formatIso(day.date)));
-    wxString result = _("Today's Daily Puzzle is played: left unfinished");
-    if (day.outcome == GameResult::WON)
-        result = wxString::Format(wxPLURAL("Today's Daily Puzzle is played: solved in %d step",
-                                           "Today's Daily Puzzle is played: solved in %d steps", day.steps),
-                                  day.steps);
-    else if (day.solutionShown())
-        result = _("Today's Daily Puzzle is played: solution shown");
-    frame.SetStatusText(result, 0);
-    frame.menus->enableNewGame(true);
-    frame.panelBottom->showFirstScreen(true);
-    frame.fitHeight();
+    session.dailyPuzzle();
+    refresh();
 }
 
 void PuzzleCommands::showSolution()
 {
-    if (AbandonRule::mustAsk(*frame.game) &&
-        !ask(_("Show the solution? The game will count as given up."), _("&Show Solution")))
+    if (session.leavingAsks() && !ask(_("Show the solution? The game will count as given up."), _("&Show Solution")))
         return;
-    if (frame.game->showSolution())
-        frame.showCurrentStep();
+    session.showSolution();
+    refresh();
 }
-
-GameKind::Kind PuzzleCommands::kindOf(const std::string& dailyDate)
-{
-    showingPlayed = false;
-    return GameKind::of(dailyDate, today(), false);
-}
-
-void PuzzleCommands::showTitle()
-{
-    const Game& game = *frame.game;
-    if (!game.getDailyDate().empty())
-        frame.SetTitle(wxString::Format(_("Word Rungle - Daily Puzzle of %s"),
-                                        LocaleDate::formatIso(game.getDailyDate())));
-    else if (game.getKind() == GameKind::SHARED)
-        frame.SetTitle(wxString::Format(
-            _("Word Rungle - Puzzle %s"),
-            WordListUtil::toWxString(PuzzleCode::encode(game.getStartWord(), game.getEndWord()))));
-}
-
-// ------------------------------------------------- results and the calculator
-
-void PuzzleCommands::gameEnded(const GameResult& result)
-{
-    if (result.outcome == GameResult::ABANDONED)
-        return;
-    lastResult = result;
-    haveResult = true;
-    resultCode.clear();
-    if (result.kind == GameKind::SHARED)
-        resultCode = PuzzleCode::encode(frame.game->getStartWord(), frame.game->getEndWord());
-}
-
-void PuzzleCommands::calculatorAnswered(const wxString& ladder)
-{
-    const Game& game = *frame.game;
-    const CalculatorRule::Verdict verdict =
-        CalculatorRule::judge(game.isPlaying(), game.isHelped(), game.getEndWord(), wordsOf(ladder));
-    if (verdict != CalculatorRule::NOW_HELPED)
-        return;
-    frame.game->markHelped();
-    frame.SetStatusText(wxGetTranslation(CalculatorRule::message()), 0);
-}
-
-wxString PuzzleCommands::shareText() const
-{
-    if (showingPlayed)
-        return ShareText::daily(shownDay);
-    if (!haveResult || lastResult.kind == GameKind::RANDOM)
-        return wxString();
-    if (lastResult.kind == GameKind::SHARED)
-        return ShareText::coded(resultCode, lastResult);
-    return ShareText::daily(lastResult.dailyDate, lastResult);
-}
-
-void PuzzleCommands::shareResult()
-{
-    const wxString text = shareText();
-    if (text.empty() || !wxTheClipboard->Open())
-        return;
-    wxTheClipboard->SetData(new wxTextDataObject(text));
-    wxTheClipboard->Close();
-    frame.SetStatusText(_("The result is on the clipboard."), 0);
-}
-
-void PuzzleCommands::updateShare(wxUpdateUIEvent& event)
-{
-    event.Enable(!shareText().empty());
-}
-
-// ----------------------------------------------------- codes and past dailies
 
 void PuzzleCommands::pastDaily()
 {
     if (!leaveGame())
         return;
-    const wxDateTime date = choosePastDate(&frame);
+    const wxDateTime date = choosePastDate(parent);
     if (!date.IsValid())
         return;
-    showingPlayed = false;
-    frame.clearGame();
-    frame.answerNewGame(frame.supply.dailyPuzzle(isoDate(date)));
+    session.pastDaily(isoDate(date));
+    refresh();
 }
+
+// ------------------------------------------------- codes and sharing
 
 void PuzzleCommands::openCode()
 {
     if (!leaveGame())
         return;
-    wxTextEntryDialog dialog(&frame, _("The code of the puzzle:"), _("Open Puzzle Code"));
+    wxTextEntryDialog dialog(parent, _("The code of the puzzle:"), _("Open Puzzle Code"));
     if (dialog.ShowModal() == wxID_OK)
         openPuzzle(dialog.GetValue());
 }
 
 bool PuzzleCommands::openPuzzle(const wxString& code)
 {
-    const Match& match = *frame.matchObject;
-    const PuzzleCode::Result opened =
-        PuzzleCode::open(WordListUtil::toString(code), match.getDictionary(),
-                         [&match](const std::string& from, const std::string& to) {
-                             return match.shortestPathFromStartWordToEndWord(from, to);
-                         });
-    if (!opened.ok()) {
-        refuse(refusal(opened));
+    const wxString refusal = session.openCode(code);
+    if (!refusal.empty()) {
+        refuse(refusal);
         return false;
     }
-    showingPlayed = false;
-    frame.clearGame();
-    frame.game->start(boost::make_shared<StartEndPair>(opened.startWord, opened.endWord, opened.shortestPath));
-    frame.game->setKind(GameKind::SHARED);
-    frame.showGame();
-    frame.enableGameCommands();
+    refresh();
     return true;
 }
 
 void PuzzleCommands::refuse(const wxString& reason)
 {
-    wxMessageBox(reason, _("Word Rungle"), wxOK | wxICON_INFORMATION | wxCENTRE, &frame);
+    wxMessageBox(reason, _("Word Rungle"), wxOK | wxICON_INFORMATION | wxCENTRE, parent);
 }
 
 // The two words typed, or those of the game in play to start with.
 void PuzzleCommands::makePuzzle()
 {
-    const Game& game = *frame.game;
+    const Game& game = session.game();
     const wxString words =
         game.hasGame() ? WordListUtil::toWxString(game.getStartWord() + " " + game.getEndWord()) : wxString();
-    wxTextEntryDialog dialog(&frame, _("The starting word and the ending word, with a blank between them:"),
+    wxTextEntryDialog dialog(parent, _("The starting word and the ending word, with a blank between them:"),
                              _("Make Puzzle"), words);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    std::vector<std::string> pair = wordsOf(dialog.GetValue().Lower());
-    if (pair.size() != 2) {
-        refuse(_("Type two words: the starting word and the ending word."));
-        return;
-    }
-    showCode(pair[0], pair[1]);
+    if (dialog.ShowModal() == wxID_OK)
+        showCode(dialog.GetValue());
 }
 
 // The ends of the ladder the path calculator shows.
 void PuzzleCommands::makePuzzleOfLadder()
 {
-    const std::vector<std::string> ladder = wordsOf(frame.calculator->panel()->shownLadder());
+    const wxString ladder = calculatorLadder().Strip(wxString::both);
     if (!ladder.empty())
-        showCode(ladder.front(), ladder.back());
+        showCode(ladder.BeforeFirst(' ') + " " + ladder.AfterLast(' '));
 }
 
-void PuzzleCommands::showCode(const std::string& startWord, const std::string& endWord)
+void PuzzleCommands::showCode(const wxString& words)
 {
-    const Match& match = *frame.matchObject;
-    const PuzzleCode::Result made = PuzzleCode::make(
-        startWord, endWord, match.getDictionary(), [&match](const std::string& from, const std::string& to) {
-            return match.shortestPathFromStartWordToEndWord(from, to);
-        });
-    if (!made.ok()) {
-        refuse(refusal(made));
+    const PlaySession::Made made = session.makeCode(words);
+    if (!made.refusal.empty()) {
+        refuse(made.refusal);
         return;
     }
-    wxTextEntryDialog shown(&frame, _("The code of this puzzle, to send to another player:"), _("Make Puzzle"),
+    wxTextEntryDialog shown(parent, _("The code of this puzzle, to send to another player:"), _("Make Puzzle"),
                             WordListUtil::toWxString(made.code), wxOK | wxCENTRE);
     shown.ShowModal();
+}
+
+wxString PuzzleCommands::shareText() const
+{
+    return session.shareText();
+}
+
+void PuzzleCommands::shareResult()
+{
+    const wxString text = session.shareText();
+    if (text.empty() || !wxTheClipboard->Open())
+        return;
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+    session.resultShared();
+    refresh();
 }

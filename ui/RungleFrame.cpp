@@ -3,18 +3,20 @@
 #include <algorithm>
 #include <iostream>
 
+#include <wx/statline.h>
 
 #include "AboutBox.h"
+#include "BackgroundWork.h"
 #include "CalculatorCommands.h"
-#include "Game.h"
+#include "CommandIds.h"
 #include "GamePanel.h"
-#include "ReadableStatusBar.h"
 #include "MainMenus.h"
 #include "Match.h"
 #include "PageDialog.h"
+#include "PlaySession.h"
 #include "PuzzleCommands.h"
+#include "ReadableStatusBar.h"
 #include "ScreenFit.h"
-#include "SettingsFile.h"
 #include "StatisticsDialog.h"
 #include "WordListUtil.h"
 
@@ -27,16 +29,13 @@ wxBEGIN_EVENT_TABLE(RungleFrame, wxFrame)
     EVT_BUTTON(ID_BUTTON_FIND_PATH, RungleFrame::OnButton)
     EVT_BUTTON(ID_BUTTON_UNDO, RungleFrame::OnButtonUndo)
     EVT_BUTTON(ID_BUTTON_REDO, RungleFrame::OnButtonRedo)
-    EVT_COMBOBOX(ID_COMBO_BOX, RungleFrame::OnComboBox)
     EVT_MENU(wxID_UNDO, RungleFrame::OnButtonUndo)
     EVT_MENU(wxID_REDO, RungleFrame::OnButtonRedo)
     EVT_UPDATE_UI(wxID_UNDO, RungleFrame::OnUpdateUndoRedo)
     EVT_UPDATE_UI(wxID_REDO, RungleFrame::OnUpdateUndoRedo)
     EVT_MENU_RANGE(ID_LENGTH_ANY, ID_LENGTH_HARD, RungleFrame::OnLength)
     EVT_MENU_RANGE(ID_WORDS_ANY, ID_WORDS_COMMON, RungleFrame::OnWords)
-    EVT_MENU(ID_DAILY_PUZZLE, RungleFrame::OnDailyPuzzle)
     EVT_MENU(ID_HINT, RungleFrame::OnHint)
-    EVT_MENU(ID_SHOW_SOLUTION, RungleFrame::OnShowSolution)
     EVT_MENU(ID_SHOW_DISTANCE, RungleFrame::OnShowDistance)
     EVT_MENU(ID_STATISTICS, RungleFrame::OnStatistics)
     EVT_CLOSE(RungleFrame::OnClose)
@@ -62,30 +61,43 @@ wxString loadProblem(const WordListLoad& load, std::size_t maxPathBytes)
                             WordListUtil::toWxString(load.problemDetail()));
 }
 
+// The background work the pair supply asks for, in the generator's terms.
+PairSupply::Requests pairRequests(BackgroundWork& work)
+{
+    PairSupply::Requests requests;
+    requests.morePairs = [&work] { work.requestMorePairs(); };
+    requests.enoughPairs = [&work] { work.haveEnoughPairs(); };
+    requests.pairsFor = [&work](const Settings& settings, long generation) {
+        if (settings.isClassic()) {
+            work.drawAnyPairs(generation);
+            return;
+        }
+        const Settings::Band band = Settings::band(settings.length);
+        work.drawPairs(band.minSteps, band.maxSteps, settings.words == Settings::COMMON_WORDS, generation);
+    };
+    requests.dailyPair = [&work](const std::string& date, const Settings::Band& band) {
+        work.findDailyPair(WordListUtil::toWxString(date), band.minSteps, band.maxSteps);
+    };
+    return requests;
+}
+
 } // namespace
 
 RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, wxFrameNameStr),
-      menus(new MainMenus(this)), work(new BackgroundWork(this)),
-      supply(START_END_PAIR_CACHE_SIZE, pairRequests()), puzzles(new PuzzleCommands(*this)),
-      calculator(new CalculatorCommands(*this))
+      menus(new MainMenus(this)), work(new BackgroundWork(this))
 {
     // What the window first shows is made while the word list may still be
-    // loading on another thread (WordListPreload); the game waits for it.
+    // loading on another thread (WordListPreload); the session waits for it.
     buildPanels();
     CreateStatusBar();
     matchObject.reset(Match::instance());
-    game.reset(new Game(matchObject->getDictionary()));
-    panelBottom->useGame(*game);
-    // Hints, the solution and the distance search the graph the pair
-    // generator builds; the commands that need it wait until it is there.
-    game->useGraph([this] { return matchObject->neighbourGraph(); });
-    game->onResult([this](const GameResult& result) { records.gameEnded(result); puzzles->gameEnded(result); });
+    buildParts();
     startFailed = matchObject->getDictionary().empty();
     if (startFailed)
         reportNoWords();
 
-    enableGameCommands();
+    show();
     line->Show(false);
     // The client size, not the outer size: a window manager's title bar
     // would otherwise be taken out of the room the contents need.
@@ -108,24 +120,35 @@ RungleFrame::~RungleFrame()
     stopBackgroundWork();
 }
 
-// The background work the pair supply asks for, in the generator's terms.
-PairSupply::Requests RungleFrame::pairRequests()
+// The session and the commands that change it; each asks for show() when
+// it has changed something.
+void RungleFrame::buildParts()
 {
-    PairSupply::Requests requests;
-    requests.morePairs = [this] { work->requestMorePairs(); };
-    requests.enoughPairs = [this] { work->haveEnoughPairs(); };
-    requests.pairsFor = [this](const Settings& settings, long generation) {
-        if (settings.isClassic()) {
-            work->drawAnyPairs(generation);
-            return;
-        }
-        const Settings::Band band = Settings::band(settings.length);
-        work->drawPairs(band.minSteps, band.maxSteps, settings.words == Settings::COMMON_WORDS, generation);
+    const Match& match = *matchObject;
+    PlaySession::Outside outside;
+    outside.pairs = pairRequests(*work);
+    outside.ladder = [&match](const std::string& from, const std::string& to) {
+        return match.shortestPathFromStartWordToEndWord(from, to);
     };
-    requests.dailyPair = [this](const std::string& date, const Settings::Band& band) {
-        work->findDailyPair(WordListUtil::toWxString(date), band.minSteps, band.maxSteps);
-    };
-    return requests;
+    outside.today = &PuzzleCommands::today;
+    // Hints, the solution and the distance search the graph the pair
+    // generator builds; the commands that need it wait until it is there.
+    outside.graph = [this] { return matchObject->neighbourGraph(); };
+    outside.graphReady = [this] { return matchObject->builtNeighbourGraph() != nullptr; };
+    session.reset(new PlaySession(match.getDictionary(), START_END_PAIR_CACHE_SIZE, outside));
+
+    const std::function<void()> refresh = [this] { show(); };
+    panelBottom->useDictionary(match.getDictionary());
+    panelBottom->onMove([this](const wxString& word) {
+        session->pick(word);
+        show();
+    });
+    calculator.reset(new CalculatorCommands(*session, CalculatorCommands::Place{panel, sizerAll, line}, match,
+                                            [this](const std::string& startWord, const std::string& endWord) {
+                                                work->findLadder(startWord, endWord);
+                                            },
+                                            refresh, [this] { fitHeight(); }));
+    puzzles.reset(new PuzzleCommands(*session, this, refresh, [this] { return calculator->shownLadder(); }));
 }
 
 void RungleFrame::reportNoWords()
@@ -204,16 +227,60 @@ void RungleFrame::fitHeight()
     keepOnScreen(this);
 }
 
-void RungleFrame::OnQuit(wxCommandEvent& WXUNUSED(event))
+// ------------------------------------------------------------ showing
+
+void RungleFrame::show()
 {
-    Close(true);
+    const WindowState state = WindowState::of(*session);
+    // A box shown below lets the window handle events, which show again.
+    session->noticeShown();
+    if (GetTitle() != state.title)
+        SetTitle(state.title);
+    showStatus(state);
+    menus->show(state, calculator->isOpen());
+    const bool boardChanged = panelBottom->show(state);
+    shown = state;
+    if (boardChanged)
+        fitHeight();
+    showNotice(state);
 }
 
-// ------------------------------------------------------ pairs and reports
+void RungleFrame::showStatus(const WindowState& state)
+{
+    wxStatusBar* bar = GetStatusBar();
+    if (bar->GetFieldsCount() != state.statusFields) {
+        // The distance takes more words than the count beside it.
+        const int widths[] = {-2, -3};
+        bar->SetFieldsCount(state.statusFields, widths);
+    }
+    if (bar->GetStatusText(0) != state.status)
+        SetStatusText(state.status, 0);
+    if (state.statusFields > 1 && bar->GetStatusText(1) != state.distance)
+        SetStatusText(state.distance, 1);
+}
+
+void RungleFrame::showNotice(const WindowState& state)
+{
+    switch (state.notice.kind) {
+    case PlaySession::Notice::WON:
+        panelBottom->announceWin(state);
+        break;
+    case PlaySession::Notice::NO_NEW_GAME:
+        wxMessageBox(state.notice.text, _("Word Rungle"), wxOK | wxICON_INFORMATION | wxCENTRE, nullptr);
+        break;
+    case PlaySession::Notice::NO_HINT:
+        wxMessageBox(state.notice.text, _("Hint"), wxOK | wxCENTRE, nullptr);
+        break;
+    case PlaySession::Notice::NONE:
+        break;
+    }
+}
+
+// ------------------------------------------------------------ reports
 
 boost::shared_ptr<StartEndPair> RungleFrame::getNextStartEndPair()
 {
-    return supply.takePair();
+    return session->takePair();
 }
 
 void RungleFrame::OnThread(wxThreadEvent& event)
@@ -227,189 +294,76 @@ void RungleFrame::OnThread(wxThreadEvent& event)
         calculator->failed(report.text);
         break;
     case BackgroundWork::Report::NO_PAIRS:
-        answerNewGame(supply.noPairs(report.text, report.generation));
+        session->noPairs(report.text, report.generation);
         break;
     case BackgroundWork::Report::PAIRS_FAILED:
-        pairsFailed(report.text);
+        session->pairsFailed(report.text);
         break;
     case BackgroundWork::Report::DAILY_PAIR:
-        answerNewGame(supply.dailyArrived(report.startWord, report.endWord, report.wordCount));
+        session->dailyArrived(report.startWord, report.endWord, report.wordCount);
         break;
     case BackgroundWork::Report::PAIR:
-        answerNewGame(supply.pairArrived(report.startWord, report.endWord, report.wordCount, report.generation));
+        session->pairArrived(report.startWord, report.endWord, report.wordCount, report.generation);
         break;
     }
-    // A report may be the first since the word graph was built.
-    if (game->isPlaying()) {
-        enableGameCommands();
-        if (distancePending)
-            showDistance();
-    }
+    // A report may also be the first since the word graph was built.
+    show();
 }
 
-void RungleFrame::pairsFailed(const wxString& why)
-{
-    const PairSupply::Answer answer = supply.generatorFailed(why);
-    SetStatusText(supply.problem(), 0);
-    answerNewGame(answer);
-}
-
-void RungleFrame::answerNewGame(const PairSupply::Answer& answer)
-{
-    if (answer.outcome == PairSupply::STARTED)
-        startGame(answer);
-    else if (answer.outcome == PairSupply::REFUSED)
-        refuseNewGame(answer.reason);
-}
-
-// No pair will come: say why instead of waiting.
-void RungleFrame::refuseNewGame(const wxString& reason)
-{
-    SetStatusText(wxEmptyString, 0);
-    wxMessageBox(reason, _("Word Rungle"), wxOK | wxICON_INFORMATION | wxCENTRE, nullptr);
-    menus->enableNewGame(true);
-    panelBottom->showFirstScreen(true);
-}
-
-// ---------------------------------------------------------------- game flow
+// ------------------------------------------------------------ commands
 
 void RungleFrame::OnNewGame(wxCommandEvent& WXUNUSED(event))
 {
     puzzles->newGame();
 }
 
-void RungleFrame::initializeGame()
-{
-    clearGame();
-    answerNewGame(supply.newGame());
-}
-
-void RungleFrame::startGame(const PairSupply::Answer& answer)
-{
-    game->start(answer.pair, answer.drawnFor, answer.dailyDate);
-    game->setKind(puzzles->kindOf(answer.dailyDate));
-    showGame();
-}
-
-// The game in play as it starts, or as it was kept when the window closed.
-void RungleFrame::showGame()
-{
-    panelBottom->showPair();
-    showCurrentStep();
-    enableBottomWidgets();
-    puzzles->showTitle();
-    panelBottom->focusCombo();
-}
-
-// A new game waits for its pair: nothing of the last one shows.
-void RungleFrame::clearGame()
-{
-    SetTitle(_("Word Rungle"));
-    panelBottom->clear();
-    disableBottomWidgets();
-    SetStatusText(_("generating words..."), 0);
-    game->clear();
-    showDistance();
-    enableGameCommands();
-}
-
-void RungleFrame::setComboBox(const wxString& WXUNUSED(word))
-{
-    showStep();
-}
-
-// Shows the game after a step: the count, the distance, the commands that
-// need a game, the prompt or the game's end, and the words offered next.
-void RungleFrame::showStep()
-{
-    updateStatusBar(game->getWordsUsed());
-    showDistance();
-    enableGameCommands();
-    panelBottom->showOutcome();
-    if (game->getState() == Game::GIVEN_UP)
-        showGameStatus();
-}
-
-// The game at its current word: the ladder and the words offered next.
-void RungleFrame::showCurrentStep()
-{
-    updateWordListLabel(game->getWordManager().getWordList(), game->getWordManager().getCurrentIndex());
-    setComboBox(game->getCurrentWord());
-}
-
-void RungleFrame::updateWordListLabel(const std::vector<wxString>& words, unsigned int currentIndex)
-{
-    panelBottom->showChain(words, currentIndex);
-    fitHeight();
-}
-
-void RungleFrame::updateStatusBar(int numWords)
-{
-    wxString text;
-    if (numWords >= 0)
-        text = wxString::Format(wxPLURAL("%d Word Used", "%d Words Used", numWords), numWords);
-    SetStatusText(text, 0);
-}
-
-// The status bar back to the game's own once the path calculator is done
-// with it.
-void RungleFrame::showGameStatus()
-{
-    if (game->getState() == Game::GIVEN_UP)
-        SetStatusText(_("Solution shown"), 0);
-    else
-        updateStatusBar(game->getWordsUsed());
-}
-
-void RungleFrame::OnComboBox(wxCommandEvent& WXUNUSED(event))
-{
-    game->pick(panelBottom->pickedWord());
-    showCurrentStep();
-    panelBottom->focusCombo();
-}
-
 void RungleFrame::OnButtonUndo(wxCommandEvent& WXUNUSED(event))
 {
-    game->undo();
-    showCurrentStep();
-    panelBottom->focusCombo();
+    session->undo();
+    show();
 }
 
 void RungleFrame::OnButtonRedo(wxCommandEvent& WXUNUSED(event))
 {
-    game->redo();
-    showCurrentStep();
-    panelBottom->focusCombo();
+    session->redo();
+    show();
 }
 
 void RungleFrame::OnUpdateUndoRedo(wxUpdateUIEvent& event)
 {
-    event.Enable(event.GetId() == wxID_UNDO ? panelBottom->canUndo() : panelBottom->canRedo());
+    event.Enable(event.GetId() == wxID_UNDO ? shown.commands.undo : shown.commands.redo);
 }
 
-void RungleFrame::disableBottomWidgets()
+void RungleFrame::OnHint(wxCommandEvent& WXUNUSED(event))
 {
-    panelBottom->enableControls(false);
-    menus->enableNewGame(false);
+    session->hint();
+    show();
 }
 
-void RungleFrame::enableBottomWidgets()
+void RungleFrame::OnLength(wxCommandEvent& event)
 {
-    panelBottom->enableControls(true);
-    menus->enableNewGame(true);
+    session->chooseLength(static_cast<Settings::Length>(event.GetId() - ID_LENGTH_ANY));
+    show();
 }
 
-void RungleFrame::disableTopWidgets()
+void RungleFrame::OnWords(wxCommandEvent& event)
 {
-    calculator->enable(false);
+    session->chooseWords(static_cast<Settings::Words>(event.GetId() - ID_WORDS_ANY));
+    show();
 }
 
-void RungleFrame::enableTopWidgets()
+void RungleFrame::OnShowDistance(wxCommandEvent& WXUNUSED(event))
 {
-    calculator->enable(true);
+    session->toggleShowDistance();
+    show();
 }
 
-// ---------------------------------------------------------- path calculator
+void RungleFrame::OnStatistics(wxCommandEvent& WXUNUSED(event))
+{
+    session->refreshStatistics();
+    StatisticsDialog dialog(this, session->statistics(), [this] { session->resetStatistics(); });
+    dialog.ShowModal();
+}
 
 void RungleFrame::OnPathCalculator(wxCommandEvent& WXUNUSED(event))
 {
@@ -432,143 +386,6 @@ void RungleFrame::findPath()
     calculator->find();
 }
 
-// ------------------------------------------------------ settings and daily
-
-void RungleFrame::useSettings(SettingsFile* file)
-{
-    settingsFile = file;
-    supply.choose(file->settings());
-    showDistanceField();
-}
-
-void RungleFrame::OnLength(wxCommandEvent& event)
-{
-    Settings chosen = supply.settings();
-    chosen.length = static_cast<Settings::Length>(event.GetId() - ID_LENGTH_ANY);
-    changeSettings(chosen);
-}
-
-void RungleFrame::OnWords(wxCommandEvent& event)
-{
-    Settings chosen = supply.settings();
-    chosen.words = static_cast<Settings::Words>(event.GetId() - ID_WORDS_ANY);
-    changeSettings(chosen);
-}
-
-// A game in play goes on under the settings it was drawn for.
-void RungleFrame::changeSettings(const Settings& chosen)
-{
-    if (!supply.choose(chosen))
-        return;
-    menus->showSettings(supply.settings());
-    saveSettings();
-}
-
-void RungleFrame::saveSettings()
-{
-    if (settingsFile && !settingsFile->save(supply.settings()))
-        std::cerr << "rungle: the settings could not be saved" << std::endl;
-}
-
-void RungleFrame::OnDailyPuzzle(wxCommandEvent& WXUNUSED(event))
-{
-    puzzles->dailyPuzzle();
-}
-
-// ------------------------------------------- hints, statistics, kept game
-
-void RungleFrame::OnHint(wxCommandEvent& WXUNUSED(event))
-{
-    if (!game->isPlaying())
-        return;
-    if (!game->hint()) {
-        wxMessageBox(_("No ladder leads from this word to the ending word. Undo a step, or show the solution."),
-                     _("Hint"), wxOK | wxCENTRE, nullptr);
-        return;
-    }
-    showCurrentStep();
-    panelBottom->focusCombo();
-}
-
-void RungleFrame::OnShowSolution(wxCommandEvent& WXUNUSED(event))
-{
-    puzzles->showSolution();
-}
-
-void RungleFrame::OnShowDistance(wxCommandEvent& WXUNUSED(event))
-{
-    Settings chosen = supply.settings();
-    chosen.showDistance = !chosen.showDistance;
-    supply.choose(chosen);
-    showDistanceField();
-    saveSettings();
-}
-
-// Hint and Show Solution search the word graph, which the pair generator
-// builds at start-up: until it is there they stay off rather than hold up
-// the window.
-void RungleFrame::enableGameCommands()
-{
-    menus->enableGameCommands(game->isPlaying() && matchObject->builtNeighbourGraph() != nullptr);
-}
-
-void RungleFrame::showDistanceField()
-{
-    menus->showSettings(supply.settings());
-    // The distance takes more words than the count beside it.
-    const int widths[] = {-2, -3};
-    GetStatusBar()->SetFieldsCount(supply.settings().showDistance ? 2 : 1, widths);
-    showDistance();
-}
-
-// While a game is in play: the steps still to go from the current word.
-void RungleFrame::showDistance()
-{
-    distancePending = false;
-    if (!supply.settings().showDistance)
-        return;
-    wxString text;
-    if (game->isPlaying() && matchObject->builtNeighbourGraph() == nullptr) {
-        distancePending = true;
-    } else if (game->isPlaying()) {
-        const int steps = game->distanceToEnd();
-        text = steps == Game::NO_LADDER
-                   ? _("No ladder leads on from here")
-                   : wxString::Format(wxPLURAL("%d step to go at best", "%d steps to go at best", steps), steps);
-    }
-    SetStatusText(text, 1);
-}
-
-void RungleFrame::OnStatistics(wxCommandEvent& WXUNUSED(event))
-{
-    records.refreshStatistics();
-    StatisticsDialog dialog(this, records.statistics(), [this] { records.resetStatistics(); });
-    dialog.ShowModal();
-}
-
-void RungleFrame::useStatistics(StatisticsFile* file)
-{
-    records.useStatistics(file);
-}
-
-void RungleFrame::useSavedGame(SavedGameFile* file)
-{
-    records.useSavedGame(file);
-    // Only a window that shows no game yet takes the kept one.
-    if (game->hasGame() || supply.isWaiting())
-        return;
-    if (records.resume(*game))
-        showGame();
-}
-
-void RungleFrame::OnClose(wxCloseEvent& event)
-{
-    records.keep(*game);
-    event.Skip();
-}
-
-// ---------------------------------------------------------- About and Help
-
 void RungleFrame::OnAbout(wxCommandEvent& WXUNUSED(event))
 {
     AboutBox::show(this);
@@ -578,4 +395,44 @@ void RungleFrame::OnSimpleHelp(wxCommandEvent& WXUNUSED(event))
 {
     PageDialog dialog(this, _("Help"), wxSize(380, 200), "help.htm");
     dialog.ShowModal();
+}
+
+void RungleFrame::OnQuit(wxCommandEvent& WXUNUSED(event))
+{
+    Close(true);
+}
+
+void RungleFrame::OnClose(wxCloseEvent& event)
+{
+    session->keepGame();
+    event.Skip();
+}
+
+// ------------------------------------------------------------ the player's files
+
+void RungleFrame::useSettings(SettingsFile* file)
+{
+    session->useSettings(file);
+    show();
+}
+
+void RungleFrame::useStatistics(StatisticsFile* file)
+{
+    session->useStatistics(file);
+}
+
+void RungleFrame::useSavedGame(SavedGameFile* file)
+{
+    if (session->useSavedGame(file))
+        show();
+}
+
+const Settings& RungleFrame::getSettings() const
+{
+    return session->settings();
+}
+
+const Statistics& RungleFrame::getStatistics() const
+{
+    return session->statistics();
 }

@@ -320,7 +320,7 @@ TEST_F(GameFlowTest, StatusBarCountsWordsUsed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
         frame->SetStatusText(wxT("something else"), 0);
-        frame->updateStatusBar(c.first);
+        frame->SetStatusText(PlaySession::wordsUsed(c.first), 0);
         EXPECT_EQ(statusText(), c.second);
     }
 }

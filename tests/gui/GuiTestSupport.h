@@ -11,6 +11,7 @@
 #include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
 #include <wx/modalhook.h>
+#include <wx/statline.h>
 #include <wx/wx.h>
 
 #include "FirstScreen.h"
@@ -19,8 +20,11 @@
 #include "LadderView.h"
 #include "NextWordField.h"
 #include "MainMenus.h"
+#include "BackgroundWork.h"
 #include "CalculatorCommands.h"
+#include "CommandIds.h"
 #include "PathCalculatorPanel.h"
+#include "PlaySession.h"
 #include "Queue.h"
 #include "RungleFrame.h"
 #include "StartEndPair.h"
@@ -87,15 +91,15 @@ struct RungleFrameTestPeer
     static bool threadsStarted(RungleFrame& f) { return f.work->isRunning(); }
     static const std::queue<boost::shared_ptr<StartEndPair>>& startEndPairQueue(RungleFrame& f)
     {
-        return f.supply.stock.pairs();
+        return f.session->supply.stock.pairs();
     }
-    static void emptyStock(RungleFrame& f) { f.supply.stock.clear(); }
-    static bool waitingForPair(RungleFrame& f) { return f.supply.waitingForPair; }
-    static const WordManager* wordManager(RungleFrame& f) { return &f.game->getWordManager(); }
-    static int shortestPath(RungleFrame& f) { return f.game->getShortestPath(); }
-    static const Game& game(RungleFrame& f) { return *f.game; }
-    static void resetStatistics(RungleFrame& f) { f.records.resetStatistics(); }
-    static wxString winMessage(int steps, int shortest) { return GamePanel::winMessage(steps, shortest); }
+    static void emptyStock(RungleFrame& f) { f.session->supply.stock.clear(); }
+    static bool waitingForPair(RungleFrame& f) { return f.session->supply.waitingForPair; }
+    static const WordManager* wordManager(RungleFrame& f) { return &f.session->game().getWordManager(); }
+    static int shortestPath(RungleFrame& f) { return f.session->game().getShortestPath(); }
+    static const Game& game(RungleFrame& f) { return f.session->game(); }
+    static void resetStatistics(RungleFrame& f) { f.session->resetStatistics(); }
+    static wxString winMessage(int steps, int shortest) { return PlaySession::winMessage(steps, shortest); }
     static GamePanel* gamePanel(RungleFrame& f) { return f.panelBottom; }
 };
 using Peer = RungleFrameTestPeer;

@@ -1,0 +1,65 @@
+#ifndef RUNGLE_WINDOWSTATE_H
+#define RUNGLE_WINDOWSTATE_H
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "PlaySession.h"
+#include "Settings.h"
+
+// What the window shows of a play session, as a plain value: its title,
+// the status bar's texts, which commands are enabled and checked, whether
+// the first screen shows, the board's ladder, prompt and next-word field,
+// and a message to show once. Made by one function, which needs no display,
+// so that what each stage of a game shows is tested without one; the
+// window only puts it on the screen.
+struct WindowState
+{
+    struct Commands
+    {
+        bool newGame = true;
+        // Hint and Show Solution.
+        bool help = false;
+        bool undo = false;
+        bool redo = false;
+        bool share = false;
+    };
+
+    struct Board
+    {
+        // The ladder's words; the first count are in effect, the rest are
+        // what Undo stepped back over.
+        std::vector<wxString> ladder;
+        unsigned int count = 0;
+        wxString goal;
+        bool hasLadder = false;
+        // The line over the next-word field.
+        wxString prompt;
+        // The field: enabled, and the word whose next words it offers.
+        bool fieldOn = false;
+        bool fieldFilled = false;
+        wxString currentWord;
+        std::set<std::string> nextWords;
+        long pairSerial = 0;
+        long stepSerial = 0;
+    };
+
+    PlaySession::Stage stage = PlaySession::FRESH;
+    wxString title;
+    wxString status;
+    // The second field, the distance, shows only when chosen.
+    int statusFields = 1;
+    wxString distance;
+    Commands commands;
+    Settings settings;
+    bool firstScreen = true;
+    Board board;
+    PlaySession::Notice notice;
+
+    static WindowState of(const PlaySession& session);
+};
+
+#endif
