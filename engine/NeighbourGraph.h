@@ -76,9 +76,9 @@ public:
     // What the graph holds on the heap.
     std::size_t memoryBytes() const;
 
-private:
-    friend class NeighbourGraphBuilder;
-
+protected:
+    // What a graph is made of, for NeighbourGraphBuilder, the graph under
+    // construction, to fill: once built, a graph is only read.
     NeighbourGraph() = default;
 
     static constexpr std::uint64_t EMPTY_SLOT = ~0ULL;

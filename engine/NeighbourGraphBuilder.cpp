@@ -188,25 +188,24 @@ bool groupByHighHalf(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t
 
 } // namespace
 
-NeighbourGraphBuilder::NeighbourGraphBuilder(NeighbourGraph& graph, const std::atomic<bool>* stop)
-    : graph(graph), stop(stop)
+NeighbourGraphBuilder::NeighbourGraphBuilder(const std::atomic<bool>* stop) : stop(stop)
 {
 }
 
 NeighbourGraph NeighbourGraphBuilder::make(const Dictionary& dictionary)
 {
-    NeighbourGraph graph;
-    NeighbourGraphBuilder(graph, nullptr).fill(dictionary);
-    return graph;
+    NeighbourGraphBuilder builder(nullptr);
+    builder.fill(dictionary);
+    return std::move(static_cast<NeighbourGraph&>(builder));
 }
 
 std::unique_ptr<NeighbourGraph> NeighbourGraphBuilder::build(const Dictionary& dictionary,
                                                              const std::atomic<bool>* stop)
 {
-    std::unique_ptr<NeighbourGraph> graph(new NeighbourGraph());
-    if (!NeighbourGraphBuilder(*graph, stop).fill(dictionary))
+    NeighbourGraphBuilder builder(stop);
+    if (!builder.fill(dictionary))
         return nullptr;
-    return graph;
+    return std::unique_ptr<NeighbourGraph>(new NeighbourGraph(std::move(static_cast<NeighbourGraph&>(builder))));
 }
 
 bool NeighbourGraphBuilder::fill(const Dictionary& dictionary)
@@ -230,22 +229,22 @@ bool NeighbourGraphBuilder::storeWords(const Dictionary& dictionary)
         return false;
 
     bool used[256] = {};
-    graph.letters.reserve(total);
-    graph.wordStart.reserve(sorted.size() + 1);
+    this->letters.reserve(total);
+    this->wordStart.reserve(sorted.size() + 1);
     for (const SortEntry& entry : sorted) {
-        if (stoppedAt(graph.wordStart.size(), stop))
+        if (stoppedAt(this->wordStart.size(), stop))
             return false;
         const std::string& word = *entry.second;
-        graph.wordStart.push_back(static_cast<std::uint32_t>(graph.letters.size()));
-        graph.letters.insert(graph.letters.end(), word.begin(), word.end());
-        graph.longest = std::max(graph.longest, word.size());
+        this->wordStart.push_back(static_cast<std::uint32_t>(this->letters.size()));
+        this->letters.insert(this->letters.end(), word.begin(), word.end());
+        this->longest = std::max(this->longest, word.size());
         for (char c : word)
             used[static_cast<unsigned char>(c)] = true;
     }
-    graph.wordStart.push_back(static_cast<std::uint32_t>(graph.letters.size()));
+    this->wordStart.push_back(static_cast<std::uint32_t>(this->letters.size()));
     for (int c = 0; c < 256; ++c)
         if (used[c])
-            graph.bytesUsed.push_back(static_cast<unsigned char>(c));
+            this->bytesUsed.push_back(static_cast<unsigned char>(c));
     return true;
 }
 
@@ -253,34 +252,34 @@ bool NeighbourGraphBuilder::storeWords(const Dictionary& dictionary)
 bool NeighbourGraphBuilder::buildIndex()
 {
     // Long enough for a word one byte longer than the longest, plus one.
-    std::vector<std::uint64_t>& powers = graph.powers;
-    powers.resize(graph.longest + 3);
+    std::vector<std::uint64_t>& powers = this->powers;
+    powers.resize(this->longest + 3);
     powers[0] = 1;
     for (std::size_t k = 1; k < powers.size(); ++k)
         powers[k] = powers[k - 1] * WordHash::BASE;
 
     std::size_t capacity = 2;
-    while (capacity < 2 * graph.size())
+    while (capacity < 2 * this->size())
         capacity <<= 1;
     // Sixteen bits a word keep nineteen misses in twenty off the table.
-    if (!assignInSlices(graph.slots, capacity, NeighbourGraph::EMPTY_SLOT, stop) ||
-        !assignInSlices(graph.present, std::max<std::size_t>(1, capacity / 8), std::uint64_t(0), stop) ||
-        !assignInSlices(hashes, graph.size(), std::uint64_t(0), stop))
+    if (!assignInSlices(this->slots, capacity, NeighbourGraph::EMPTY_SLOT, stop) ||
+        !assignInSlices(this->present, std::max<std::size_t>(1, capacity / 8), std::uint64_t(0), stop) ||
+        !assignInSlices(hashes, this->size(), std::uint64_t(0), stop))
         return false;
     std::vector<std::uint64_t> prefix;
-    for (WordId id = 0; id < graph.size(); ++id) {
+    for (WordId id = 0; id < this->size(); ++id) {
         if (stoppedAt(id, stop))
             return false;
-        const std::string_view word = graph.wordOf(id);
+        const std::string_view word = this->wordOf(id);
         WordHash::prefixHashes(word, prefix);
         hashes[id] = prefix.back();
         const std::uint64_t h = WordHash::slotHash(hashes[id], word.size());
         std::size_t at = h & (capacity - 1);
-        while (graph.slots[at] != NeighbourGraph::EMPTY_SLOT)
+        while (this->slots[at] != NeighbourGraph::EMPTY_SLOT)
             at = (at + 1) & (capacity - 1);
-        graph.slots[at] = (h & WordHash::HIGH_HALF) | id;
-        const std::size_t bit = graph.presenceBit(h);
-        graph.present[bit / 64] |= std::uint64_t(1) << bit % 64;
+        this->slots[at] = (h & WordHash::HIGH_HALF) | id;
+        const std::size_t bit = this->presenceBit(h);
+        this->present[bit / 64] |= std::uint64_t(1) << bit % 64;
     }
     return true;
 }
@@ -291,15 +290,15 @@ bool NeighbourGraphBuilder::buildIndex()
 bool NeighbourGraphBuilder::collectDeletionSteps()
 {
     std::vector<std::uint64_t> prefix;
-    for (WordId id = 0; id < graph.size(); ++id) {
+    for (WordId id = 0; id < this->size(); ++id) {
         if (stoppedAt(id, stop))
             return false;
-        const std::string_view word = graph.wordOf(id);
+        const std::string_view word = this->wordOf(id);
         WordHash::prefixHashes(word, prefix);
         for (std::size_t at = 0; at < word.size(); ++at) {
             if (at > 0 && word[at] == word[at - 1])
                 continue;
-            const WordId shorter = graph.findDeletion(word, prefix, at);
+            const WordId shorter = this->findDeletion(word, prefix, at);
             if (shorter == NeighbourGraph::NO_WORD)
                 continue;
             addStep(steps, id, shorter);
@@ -318,16 +317,16 @@ bool NeighbourGraphBuilder::collectDeletionSteps()
 // one length at a time, so that the scratch arrays stay small.
 bool NeighbourGraphBuilder::collectChangeSteps()
 {
-    std::vector<std::vector<WordId>> byLength(graph.longest + 1);
-    for (WordId id = 0; id < graph.size(); ++id) {
+    std::vector<std::vector<WordId>> byLength(this->longest + 1);
+    for (WordId id = 0; id < this->size(); ++id) {
         if (stoppedAt(id, stop))
             return false;
-        byLength[graph.wordOf(id).size()].push_back(id);
+        byLength[this->wordOf(id).size()].push_back(id);
     }
 
     std::vector<std::uint64_t> keys;
     std::vector<std::uint64_t> scratch;
-    for (std::size_t length = 1; length <= graph.longest; ++length) {
+    for (std::size_t length = 1; length <= this->longest; ++length) {
         if (byLength[length].size() < 2)
             continue;
         if (!blankedKeys(byLength[length], length, keys) || !groupByHighHalf(keys, scratch, stop))
@@ -365,7 +364,7 @@ bool NeighbourGraphBuilder::blankedKeys(const std::vector<WordId>& ids, std::siz
                 return false;
             const WordId id = ids[k];
             const std::uint64_t blanked =
-                hashes[id] - (WordHash::byteAt(graph.wordOf(id), at) + 1ULL) * graph.powers[length - 1 - at];
+                hashes[id] - (WordHash::byteAt(this->wordOf(id), at) + 1ULL) * this->powers[length - 1 - at];
             keys.push_back((WordHash::mix(blanked ^ salt) & WordHash::HIGH_HALF) | id);
         }
     }
@@ -380,12 +379,12 @@ void NeighbourGraphBuilder::linkSameKey(const std::uint64_t* first, const std::u
         const WordId idA = static_cast<WordId>(*a);
         for (const std::uint64_t* b = a + 1; b != last; ++b) {
             const WordId idB = static_cast<WordId>(*b);
-            const std::size_t at = NeighbourGraph::onlyDifference(graph.wordOf(idA), graph.wordOf(idB));
+            const std::size_t at = NeighbourGraph::onlyDifference(this->wordOf(idA), this->wordOf(idB));
             if (at == std::string_view::npos)
                 continue;
             // A change must leave a letter behind.
-            const bool toB = NeighbourGraph::isLetter(WordHash::byteAt(graph.wordOf(idB), at));
-            const bool toA = NeighbourGraph::isLetter(WordHash::byteAt(graph.wordOf(idA), at));
+            const bool toB = NeighbourGraph::isLetter(WordHash::byteAt(this->wordOf(idB), at));
+            const bool toA = NeighbourGraph::isLetter(WordHash::byteAt(this->wordOf(idA), at));
             if (toB)
                 addStep(steps, idA, idB);
             if (toA)
@@ -398,9 +397,9 @@ void NeighbourGraphBuilder::linkSameKey(const std::uint64_t* first, const std::u
 // Each block of steps is let go as soon as its steps are in the lists.
 bool NeighbourGraphBuilder::buildLists()
 {
-    std::vector<std::uint32_t>& neighbourStart = graph.neighbourStart;
-    std::vector<WordId>& neighbourIds = graph.neighbourIds;
-    if (!assignInSlices(neighbourStart, graph.size() + 1, std::uint32_t(0), stop))
+    std::vector<std::uint32_t>& neighbourStart = this->neighbourStart;
+    std::vector<WordId>& neighbourIds = this->neighbourIds;
+    if (!assignInSlices(neighbourStart, this->size() + 1, std::uint32_t(0), stop))
         return false;
     std::size_t count = 0;
     for (const std::vector<std::uint64_t>& block : steps) {
@@ -413,7 +412,7 @@ bool NeighbourGraphBuilder::buildLists()
     std::partial_sum(neighbourStart.begin(), neighbourStart.end(), neighbourStart.begin());
     std::vector<std::uint32_t> fill;
     if (!assignInSlices(neighbourIds, count, WordId(0), stop) ||
-        !assignInSlices(fill, graph.size(), std::uint32_t(0), stop))
+        !assignInSlices(fill, this->size(), std::uint32_t(0), stop))
         return false;
     std::copy(neighbourStart.begin(), neighbourStart.end() - 1, fill.begin());
     for (std::vector<std::uint64_t>& block : steps) {
@@ -429,10 +428,10 @@ bool NeighbourGraphBuilder::buildLists()
 // Sorted, and without the repeats a clash of keys may have brought.
 bool NeighbourGraphBuilder::sortNeighbourLists()
 {
-    std::vector<std::uint32_t>& neighbourStart = graph.neighbourStart;
-    std::vector<WordId>& neighbourIds = graph.neighbourIds;
+    std::vector<std::uint32_t>& neighbourStart = this->neighbourStart;
+    std::vector<WordId>& neighbourIds = this->neighbourIds;
     std::uint32_t kept = 0;
-    for (WordId id = 0; id < graph.size(); ++id) {
+    for (WordId id = 0; id < this->size(); ++id) {
         if (stoppedAt(id, stop))
             return false;
         WordId* first = neighbourIds.data() + neighbourStart[id];
@@ -442,7 +441,7 @@ bool NeighbourGraphBuilder::sortNeighbourLists()
         neighbourStart[id] = kept;
         kept = static_cast<std::uint32_t>(std::copy(first, last, neighbourIds.data() + kept) - neighbourIds.data());
     }
-    neighbourStart[graph.size()] = kept;
+    neighbourStart[this->size()] = kept;
     neighbourIds.resize(kept);
     neighbourIds.shrink_to_fit();
     return true;
@@ -451,22 +450,22 @@ bool NeighbourGraphBuilder::sortNeighbourLists()
 // Walking the words in order fills every predecessor list in order.
 bool NeighbourGraphBuilder::buildPredecessorLists()
 {
-    std::vector<std::uint32_t>& predecessorStart = graph.predecessorStart;
-    if (!assignInSlices(predecessorStart, graph.size() + 1, std::uint32_t(0), stop))
+    std::vector<std::uint32_t>& predecessorStart = this->predecessorStart;
+    if (!assignInSlices(predecessorStart, this->size() + 1, std::uint32_t(0), stop))
         return false;
-    for (WordId to : graph.neighbourIds)
+    for (WordId to : this->neighbourIds)
         ++predecessorStart[to + 1];
     std::partial_sum(predecessorStart.begin(), predecessorStart.end(), predecessorStart.begin());
     std::vector<std::uint32_t> fill;
-    if (!assignInSlices(graph.predecessorIds, graph.neighbourIds.size(), WordId(0), stop) ||
-        !assignInSlices(fill, graph.size(), std::uint32_t(0), stop))
+    if (!assignInSlices(this->predecessorIds, this->neighbourIds.size(), WordId(0), stop) ||
+        !assignInSlices(fill, this->size(), std::uint32_t(0), stop))
         return false;
     std::copy(predecessorStart.begin(), predecessorStart.end() - 1, fill.begin());
-    for (WordId from = 0; from < graph.size(); ++from) {
+    for (WordId from = 0; from < this->size(); ++from) {
         if (stoppedAt(from, stop))
             return false;
-        for (WordId to : graph.neighbours(from))
-            graph.predecessorIds[fill[to]++] = from;
+        for (WordId to : this->neighbours(from))
+            this->predecessorIds[fill[to]++] = from;
     }
     return true;
 }
@@ -476,9 +475,9 @@ bool NeighbourGraphBuilder::buildPredecessorLists()
 bool NeighbourGraphBuilder::findComponents()
 {
     std::vector<WordId> parent;
-    std::vector<std::uint32_t>& components = graph.components;
-    if (!assignInSlices(parent, graph.size(), WordId(0), stop) ||
-        !assignInSlices(components, graph.size(), std::uint32_t(0), stop))
+    std::vector<std::uint32_t>& components = this->components;
+    if (!assignInSlices(parent, this->size(), WordId(0), stop) ||
+        !assignInSlices(components, this->size(), std::uint32_t(0), stop))
         return false;
     std::iota(parent.begin(), parent.end(), 0);
     const auto root = [&parent](WordId id) {
@@ -486,10 +485,10 @@ bool NeighbourGraphBuilder::findComponents()
             id = parent[id] = parent[parent[id]];
         return id;
     };
-    for (WordId id = 0; id < graph.size(); ++id) {
+    for (WordId id = 0; id < this->size(); ++id) {
         if (stoppedAt(id, stop))
             return false;
-        for (WordId next : graph.neighbours(id)) {
+        for (WordId next : this->neighbours(id)) {
             const WordId a = root(id);
             const WordId b = root(next);
             if (a != b)
@@ -498,7 +497,7 @@ bool NeighbourGraphBuilder::findComponents()
     }
     // Numbered 0, 1, 2, ... in order of each component's first word.
     std::uint32_t count = 0;
-    for (WordId id = 0; id < graph.size(); ++id)
+    for (WordId id = 0; id < this->size(); ++id)
         components[id] = root(id) == id ? count++ : components[root(id)];
     return true;
 }

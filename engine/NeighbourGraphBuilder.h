@@ -10,11 +10,12 @@
 #include "NeighbourGraph.h"
 #include "WordTypes.h"
 
-// Fills an empty NeighbourGraph from a dictionary: the words in byte order,
-// their hash index, the steps between them, the neighbour and predecessor
-// lists and the components. A million words take a second or two; the long
+// A NeighbourGraph under construction, filled from a dictionary: the words
+// in byte order, their hash index, the steps between them, the neighbour and
+// predecessor lists and the components. Only the builder writes a graph; the
+// graph itself knows nothing of how it is built. A million words take a second or two; the long
 // loops look at the stop flag often enough to give up within milliseconds.
-class NeighbourGraphBuilder
+class NeighbourGraphBuilder : private NeighbourGraph
 {
 public:
     // The graph of the dictionary's words.
@@ -24,7 +25,7 @@ public:
     static std::unique_ptr<NeighbourGraph> build(const Dictionary& dictionary, const std::atomic<bool>* stop);
 
 private:
-    NeighbourGraphBuilder(NeighbourGraph& graph, const std::atomic<bool>* stop);
+    explicit NeighbourGraphBuilder(const std::atomic<bool>* stop);
     // False when it gave up on a stop: the graph is then unusable.
     bool fill(const Dictionary& dictionary);
     typedef NeighbourGraph::WordId WordId;
@@ -43,7 +44,6 @@ private:
     bool buildPredecessorLists();
     bool findComponents();
 
-    NeighbourGraph& graph;
     const std::atomic<bool>* stop;
     // Every word's hash, by id.
     std::vector<std::uint64_t> hashes;

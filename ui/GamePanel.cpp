@@ -228,6 +228,23 @@ void GamePanel::showPlayControls(const WindowState& state)
         buttonRedo->Enable(state.commands.redo);
 }
 
+void GamePanel::announce(const WindowState& state)
+{
+    switch (state.notice.kind) {
+    case PlaySession::Notice::WON:
+        announceWin(state);
+        break;
+    case PlaySession::Notice::NO_NEW_GAME:
+        wxMessageBox(state.notice.text, _("Word Rungle"), wxOK | wxICON_INFORMATION | wxCENTRE, nullptr);
+        break;
+    case PlaySession::Notice::NO_HINT:
+        wxMessageBox(state.notice.text, _("Hint"), wxOK | wxCENTRE, nullptr);
+        break;
+    case PlaySession::Notice::NONE:
+        break;
+    }
+}
+
 void GamePanel::announceWin(const WindowState& state)
 {
     wxMessageDialog box(nullptr, state.notice.text, _("Winner!"), wxOK | wxCENTRE);

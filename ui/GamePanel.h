@@ -44,8 +44,9 @@ public:
 
     // Shows the board of the state; true when the ladder changed.
     bool show(const WindowState& state);
-    // The win's message, with what the ladder's words mean.
-    void announceWin(const WindowState& state);
+    // The state's message to show once, in a box of its own: the win's with
+    // what the ladder's words mean, or why no game or hint can be had.
+    void announce(const WindowState& state);
 
     // The label on the board that repeats the status bar for a screen reader.
     wxStaticText* statusTwin() const { return labelStatus; }
@@ -65,6 +66,7 @@ private:
     void focusField();
     wxString ladderMeanings(const WindowState& state) const;
     void showMeaning(const wxString& word);
+    void announceWin(const WindowState& state);
 
     const Dictionary* dictionary = nullptr;
     MoveListener moveListener;

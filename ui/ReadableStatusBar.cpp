@@ -91,3 +91,14 @@ void ReadableStatusBar::updateMirror()
     if (mirror->GetLabel() != text)
         mirror->SetLabel(text);
 }
+
+void ReadableStatusBar::showTexts(const std::vector<wxString>& texts, const int* widths)
+{
+    const int count = static_cast<int>(texts.size());
+    if (GetFieldsCount() != count)
+        SetFieldsCount(count, widths);
+    for (int field = 0; field < count; ++field) {
+        if (GetStatusText(field) != texts[field])
+            SetStatusText(texts[field], field);
+    }
+}

@@ -1,6 +1,8 @@
 #ifndef RUNGLE_READABLESTATUSBAR_H
 #define RUNGLE_READABLESTATUSBAR_H
 
+#include <vector>
+
 #include <wx/statusbr.h>
 
 class wxStaticText;
@@ -23,6 +25,9 @@ public:
     wxString readableText() const;
 
     void SetFieldsCount(int number = 1, const int* widths = nullptr) override;
+    // One field for each text, of the widths given (see SetStatusWidths),
+    // each written only when it changes.
+    void showTexts(const std::vector<wxString>& texts, const int* widths);
 
 protected:
     // Every change of a field's text, set, pushed or popped, passes here.

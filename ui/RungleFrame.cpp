@@ -13,11 +13,12 @@
 #include "MainMenus.h"
 #include "Match.h"
 #include "PageDialog.h"
+#include "PlayCommands.h"
 #include "PlaySession.h"
 #include "PuzzleCommands.h"
 #include "ReadableStatusBar.h"
 #include "ScreenFit.h"
-#include "StatisticsDialog.h"
+#include "SessionServices.h"
 #include "WordListUtil.h"
 
 wxBEGIN_EVENT_TABLE(RungleFrame, wxFrame)
@@ -33,11 +34,6 @@ wxBEGIN_EVENT_TABLE(RungleFrame, wxFrame)
     EVT_MENU(wxID_REDO, RungleFrame::OnButtonRedo)
     EVT_UPDATE_UI(wxID_UNDO, RungleFrame::OnUpdateUndoRedo)
     EVT_UPDATE_UI(wxID_REDO, RungleFrame::OnUpdateUndoRedo)
-    EVT_MENU_RANGE(ID_LENGTH_ANY, ID_LENGTH_HARD, RungleFrame::OnLength)
-    EVT_MENU_RANGE(ID_WORDS_ANY, ID_WORDS_COMMON, RungleFrame::OnWords)
-    EVT_MENU(ID_HINT, RungleFrame::OnHint)
-    EVT_MENU(ID_SHOW_DISTANCE, RungleFrame::OnShowDistance)
-    EVT_MENU(ID_STATISTICS, RungleFrame::OnStatistics)
     EVT_CLOSE(RungleFrame::OnClose)
     EVT_TEXT_ENTER(wxID_ANY, RungleFrame::OnTextEnter)
     EVT_THREAD(wxID_ANY, RungleFrame::OnThread)
@@ -59,26 +55,6 @@ wxString loadProblem(const WordListLoad& load, std::size_t maxPathBytes)
         return wxString();
     return wxString::Format(wxGetTranslation(sentence), WordListUtil::toWxString(load.problemFile(maxPathBytes)),
                             WordListUtil::toWxString(load.problemDetail()));
-}
-
-// The background work the pair supply asks for, in the generator's terms.
-PairSupply::Requests pairRequests(BackgroundWork& work)
-{
-    PairSupply::Requests requests;
-    requests.morePairs = [&work] { work.requestMorePairs(); };
-    requests.enoughPairs = [&work] { work.haveEnoughPairs(); };
-    requests.pairsFor = [&work](const Settings& settings, long generation) {
-        if (settings.isClassic()) {
-            work.drawAnyPairs(generation);
-            return;
-        }
-        const Settings::Band band = Settings::band(settings.length);
-        work.drawPairs(band.minSteps, band.maxSteps, settings.words == Settings::COMMON_WORDS, generation);
-    };
-    requests.dailyPair = [&work](const std::string& date, const Settings::Band& band) {
-        work.findDailyPair(WordListUtil::toWxString(date), band.minSteps, band.maxSteps);
-    };
-    return requests;
 }
 
 } // namespace
@@ -125,17 +101,8 @@ RungleFrame::~RungleFrame()
 void RungleFrame::buildParts()
 {
     const Match& match = *matchObject;
-    PlaySession::Outside outside;
-    outside.pairs = pairRequests(*work);
-    outside.ladder = [&match](const std::string& from, const std::string& to) {
-        return match.shortestPathFromStartWordToEndWord(from, to);
-    };
-    outside.today = &PuzzleCommands::today;
-    // Hints, the solution and the distance search the graph the pair
-    // generator builds; the commands that need it wait until it is there.
-    outside.graph = [this] { return matchObject->neighbourGraph(); };
-    outside.graphReady = [this] { return matchObject->builtNeighbourGraph() != nullptr; };
-    session.reset(new PlaySession(match.getDictionary(), START_END_PAIR_CACHE_SIZE, outside));
+    session.reset(
+        new PlaySession(match.getDictionary(), START_END_PAIR_CACHE_SIZE, SessionServices::of(*work, match)));
 
     const std::function<void()> refresh = [this] { show(); };
     panelBottom->useDictionary(match.getDictionary());
@@ -149,6 +116,7 @@ void RungleFrame::buildParts()
                                             },
                                             refresh, [this] { fitHeight(); }));
     puzzles.reset(new PuzzleCommands(*session, this, refresh, [this] { return calculator->shownLadder(); }));
+    playCommands.reset(new PlayCommands(*session, this, refresh));
 }
 
 void RungleFrame::reportNoWords()
@@ -236,44 +204,18 @@ void RungleFrame::show()
     session->noticeShown();
     if (GetTitle() != state.title)
         SetTitle(state.title);
-    showStatus(state);
+    // The distance takes more words than the count beside it.
+    const int widths[] = {-2, -3};
+    std::vector<wxString> texts{state.status};
+    if (state.statusFields > 1)
+        texts.push_back(state.distance);
+    static_cast<ReadableStatusBar*>(GetStatusBar())->showTexts(texts, widths);
     menus->show(state, calculator->isOpen());
     const bool boardChanged = panelBottom->show(state);
     shown = state;
     if (boardChanged)
         fitHeight();
-    showNotice(state);
-}
-
-void RungleFrame::showStatus(const WindowState& state)
-{
-    wxStatusBar* bar = GetStatusBar();
-    if (bar->GetFieldsCount() != state.statusFields) {
-        // The distance takes more words than the count beside it.
-        const int widths[] = {-2, -3};
-        bar->SetFieldsCount(state.statusFields, widths);
-    }
-    if (bar->GetStatusText(0) != state.status)
-        SetStatusText(state.status, 0);
-    if (state.statusFields > 1 && bar->GetStatusText(1) != state.distance)
-        SetStatusText(state.distance, 1);
-}
-
-void RungleFrame::showNotice(const WindowState& state)
-{
-    switch (state.notice.kind) {
-    case PlaySession::Notice::WON:
-        panelBottom->announceWin(state);
-        break;
-    case PlaySession::Notice::NO_NEW_GAME:
-        wxMessageBox(state.notice.text, _("Word Rungle"), wxOK | wxICON_INFORMATION | wxCENTRE, nullptr);
-        break;
-    case PlaySession::Notice::NO_HINT:
-        wxMessageBox(state.notice.text, _("Hint"), wxOK | wxCENTRE, nullptr);
-        break;
-    case PlaySession::Notice::NONE:
-        break;
-    }
+    panelBottom->announce(state);
 }
 
 // ------------------------------------------------------------ reports
@@ -332,37 +274,6 @@ void RungleFrame::OnButtonRedo(wxCommandEvent& WXUNUSED(event))
 void RungleFrame::OnUpdateUndoRedo(wxUpdateUIEvent& event)
 {
     event.Enable(event.GetId() == wxID_UNDO ? shown.commands.undo : shown.commands.redo);
-}
-
-void RungleFrame::OnHint(wxCommandEvent& WXUNUSED(event))
-{
-    session->hint();
-    show();
-}
-
-void RungleFrame::OnLength(wxCommandEvent& event)
-{
-    session->chooseLength(static_cast<Settings::Length>(event.GetId() - ID_LENGTH_ANY));
-    show();
-}
-
-void RungleFrame::OnWords(wxCommandEvent& event)
-{
-    session->chooseWords(static_cast<Settings::Words>(event.GetId() - ID_WORDS_ANY));
-    show();
-}
-
-void RungleFrame::OnShowDistance(wxCommandEvent& WXUNUSED(event))
-{
-    session->toggleShowDistance();
-    show();
-}
-
-void RungleFrame::OnStatistics(wxCommandEvent& WXUNUSED(event))
-{
-    session->refreshStatistics();
-    StatisticsDialog dialog(this, session->statistics(), [this] { session->resetStatistics(); });
-    dialog.ShowModal();
 }
 
 void RungleFrame::OnPathCalculator(wxCommandEvent& WXUNUSED(event))

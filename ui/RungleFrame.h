@@ -16,6 +16,7 @@ class CalculatorCommands;
 class GamePanel;
 class MainMenus;
 class Match;
+class PlayCommands;
 class PlaySession;
 class PuzzleCommands;
 class SavedGameFile;
@@ -29,8 +30,9 @@ class wxStaticLine;
 // each one shows the session's state in one place, show().
 //
 // Commands are bound by the class that handles them: the frame's own in its
-// event table, the puzzle commands (PuzzleCommands), the path calculator
-// (CalculatorCommands) and the menus' keyboard shortcuts in theirs.
+// event table, the puzzle commands (PuzzleCommands), the help and choices
+// of the Game menu (PlayCommands) and the menus' keyboard shortcuts in
+// theirs.
 class RungleFrame : public wxFrame
 {
 public:
@@ -86,15 +88,8 @@ private:
     void buildParts();
     void OnFirstPaint(wxPaintEvent& event);
     void fitHeight();
-    void showStatus(const WindowState& state);
-    void showNotice(const WindowState& state);
     void OnUpdateUndoRedo(wxUpdateUIEvent& event);
-    void OnHint(wxCommandEvent& event);
-    void OnShowDistance(wxCommandEvent& event);
-    void OnStatistics(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
-    void OnLength(wxCommandEvent& event);
-    void OnWords(wxCommandEvent& event);
 
     // Made before the word list is asked for, which may still be loading
     // on another thread (WordListPreload).
@@ -104,6 +99,7 @@ private:
     std::unique_ptr<BackgroundWork> work;
     std::unique_ptr<PlaySession> session;
     std::unique_ptr<PuzzleCommands> puzzles;
+    std::unique_ptr<PlayCommands> playCommands;
     // The path calculator, made after the first paint.
     std::unique_ptr<CalculatorCommands> calculator;
     // The window's children, which the toolkit destroys.

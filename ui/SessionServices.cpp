@@ -1,0 +1,45 @@
+#include "SessionServices.h"
+
+#include "BackgroundWork.h"
+#include "Match.h"
+#include "PuzzleCommands.h"
+#include "WordListUtil.h"
+
+namespace {
+
+// The background work the pair supply asks for, in the generator's terms.
+PairSupply::Requests pairRequests(BackgroundWork& work)
+{
+    PairSupply::Requests requests;
+    requests.morePairs = [&work] { work.requestMorePairs(); };
+    requests.enoughPairs = [&work] { work.haveEnoughPairs(); };
+    requests.pairsFor = [&work](const Settings& settings, long generation) {
+        if (settings.isClassic()) {
+            work.drawAnyPairs(generation);
+            return;
+        }
+        const Settings::Band band = Settings::band(settings.length);
+        work.drawPairs(band.minSteps, band.maxSteps, settings.words == Settings::COMMON_WORDS, generation);
+    };
+    requests.dailyPair = [&work](const std::string& date, const Settings::Band& band) {
+        work.findDailyPair(WordListUtil::toWxString(date), band.minSteps, band.maxSteps);
+    };
+    return requests;
+}
+
+} // namespace
+
+PlaySession::Outside SessionServices::of(BackgroundWork& work, const Match& match)
+{
+    PlaySession::Outside outside;
+    outside.pairs = pairRequests(work);
+    outside.ladder = [&match](const std::string& from, const std::string& to) {
+        return match.shortestPathFromStartWordToEndWord(from, to);
+    };
+    outside.today = &PuzzleCommands::today;
+    // Hints, the solution and the distance search the graph the pair
+    // generator builds; the commands that need it wait until it is there.
+    outside.graph = [&match] { return match.neighbourGraph(); };
+    outside.graphReady = [&match] { return match.builtNeighbourGraph() != nullptr; };
+    return outside;
+}
