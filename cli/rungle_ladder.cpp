@@ -14,6 +14,7 @@
 #include <wx/cmdline.h>
 #include <wx/msgout.h>
 
+#include "ErrorLine.h"
 #include "Match.h"
 #include "Meanings.h"
 #include "PuzzleCode.h"
@@ -273,6 +274,7 @@ int printCode(Match& match, std::string start, std::string end, bool outputClose
 int main(int argc, char** argv)
 {
     const bool outputClosed = (StandardStreams::reopenClosed() & StandardStreams::OUTPUT) != 0;
+    ErrorLine::nameProgram("rungle-ladder");
     const Arguments arguments = parseArguments(argc, argv);
     if (arguments.request == Arguments::HELP)
         return printAnswer(arguments.usage, "the help", outputClosed);

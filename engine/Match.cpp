@@ -15,6 +15,7 @@
 #include <boost/random/variate_generator.hpp>
 #include <boost/regex.hpp>
 
+#include "ErrorLine.h"
 #include "NeighbourGraph.h"
 #include "NeighbourGraphBuilder.h"
 #include "StopFlag.h"
@@ -109,14 +110,14 @@ void Match::setupDictionary(Dictionary& dictionary)
 {
     loadWordList("word_list.txt", dictionary);
     if (!load.opened())
-        std::cerr << "word_list.txt could not be opened for reading!" << std::endl;
+        ErrorLine::write("word_list.txt could not be opened for reading!");
 }
 
 void Match::loadWordList(const std::string& path, Dictionary& dictionary)
 {
     load = WordListFile::load(path, dictionary);
     if (!load.leftOutNote().empty())
-        std::cerr << load.leftOutNote() << std::endl;
+        ErrorLine::write(load.leftOutNote());
 }
 
 bool Match::loadDictionaryFile(const std::string& path, Dictionary& dictionary)

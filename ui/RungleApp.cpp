@@ -15,6 +15,7 @@
 #include <wx/persist/toplevel.h>
 
 #include "DataFolder.h"
+#include "ErrorLine.h"
 #include "PuzzleCode.h"
 #include "PuzzleCommands.h"
 #include "SavedGameFile.h"
@@ -176,6 +177,7 @@ bool answeredBeforeToolkit(int argc, char** argv, int& status)
 int main(int argc, char** argv)
 {
     StandardStreams::reopenClosed();
+    ErrorLine::nameProgram("rungle");
     int status = EXIT_SUCCESS;
     if (answeredBeforeToolkit(argc, argv, status))
         return status;

@@ -1,7 +1,6 @@
 #include "RungleFrame.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include <wx/statline.h>
 
@@ -9,6 +8,7 @@
 #include "BackgroundWork.h"
 #include "CalculatorCommands.h"
 #include "CommandIds.h"
+#include "ErrorLine.h"
 #include "GamePanel.h"
 #include "MainMenus.h"
 #include "Match.h"
@@ -121,7 +121,7 @@ void RungleFrame::buildParts()
 
 void RungleFrame::reportNoWords()
 {
-    std::cerr << loadProblem(matchObject->getLoad(), std::string::npos).utf8_str() << std::endl;
+    ErrorLine::write(std::string(loadProblem(matchObject->getLoad(), std::string::npos).utf8_str()));
     // A deep folder must not stretch the box past the screen.
     wxMessageBox(_("There was a problem loading the dictionary file. The program will close.") + "\n\n" +
                      loadProblem(matchObject->getLoad(), MESSAGE_PATH_LENGTH),
