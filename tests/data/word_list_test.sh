@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/make_word_list.sh: its output is the shipped list, it holds none of
-# the kinds of word it leaves out, it keeps what only looks like them, and
-# it keeps every common word.
+# the kinds of word it leaves out, it keeps what only looks like them, it
+# keeps every common word, and every entry of the block list can match.
 # Usage: word_list_test.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$1
@@ -34,12 +34,16 @@ gone=(
   "plural of a letter|cs gs ms ts"
   "jargon|bogon boxen blammo"
   "spelling variant|ageing adaptor abridgement"
+  "ethnic slur|chink coolie paleface"
+  "slur for sex or sexuality|fagot hos"
+  "disability slur|retard retarded spastic midget"
 )
 # Reason | words that look like those and must stay.
 kept=(
   "the two one-letter words|a i"
   "two-letter words ending in s|as is us"
-  "a harmless sense of a word also used as an insult|tit cock chink retard"
+  "a harmless sense of a word also used as an insult|tit cock paddy spade"
+  "a blocked slur's other forms, read in their harmless sense|chinked retarding"
   "a word holding a blocked word|squawk cocktail"
   "American spellings|aging adapter abridgment color"
 )
@@ -55,6 +59,14 @@ for row in "${kept[@]}"; do
 done
 blocked=$(LC_ALL=C grep -Ev '^(#|$)' "$source_dir/data/word_list.blocked" | LC_ALL=C sort -u)
 [ -n "$blocked" ] || fail "the block list is empty"
+# Matching is exact, so an entry with a capital, a blank or a carriage
+# return, or one that no SCOWL list holds at any size, blocks nothing.
+malformed=$(echo "$blocked" | LC_ALL=C grep -vE '^[a-z]+$' | cat -A | tr '\n' ' ')
+[ -z "$malformed" ] || fail "block list entries not made of a to z only: $malformed"
+LC_ALL=C cat /usr/share/dict/scowl/*words.* | LC_ALL=C grep -E '^[a-z]+$' |
+  LC_ALL=C sort -u > "$work/scowl_words"
+unknown=$(LC_ALL=C comm -23 <(echo "$blocked") "$work/scowl_words" | head -5 | cat -A | tr '\n' ' ')
+[ -z "$unknown" ] || fail "block list entries that SCOWL never holds (typos?): $unknown"
 in_list=$(LC_ALL=C comm -12 "$list" <(echo "$blocked"))
 [ -z "$in_list" ] || fail "blocked words in the list: $in_list"
 
