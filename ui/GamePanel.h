@@ -50,9 +50,6 @@ public:
 
     // The label on the board that repeats the status bar for a screen reader.
     wxStaticText* statusTwin() const { return labelStatus; }
-    // The words most players know (common_words.txt in the working folder;
-    // none without it), marked wherever the board shows words.
-    const CommonWords& commonWordList() const { return commonWords; }
     // Shows what a word means; null without WordNet's data.
     MeaningView* meaningView() const { return meaning; }
 
@@ -70,6 +67,8 @@ private:
 
     const Dictionary* dictionary = nullptr;
     MoveListener moveListener;
+    // The words most players know (common_words.txt in the working folder;
+    // none without it), marked wherever the board shows words.
     CommonWords commonWords;
     // Read only when a word is looked up.
     Meanings meanings;
