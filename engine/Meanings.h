@@ -56,9 +56,9 @@ public:
         // synset with its hundreds of links, has 12972 bytes.
         std::size_t dataLine = 16384;
         // All the bytes read, searches of the index and exception files
-        // included. The most a word of the game's list needs is under
-        // 200 KiB; reading 1 MiB from the page cache takes about a
-        // millisecond.
+        // included. The most a word of the game's list needs is 133 KB
+        // ("carries"); 1 MiB read from the page cache takes one to two
+        // milliseconds.
         std::uint64_t bytes = 1 << 20;
         // For files that answer slowly (a network folder, a disk spinning
         // up): a look-up that takes more is cut short rather than hold the
