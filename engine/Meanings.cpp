@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <set>
-#include <sstream>
 #include <utility>
 
+#include "ReadBudget.h"
 #include "SortedTextFile.h"
+#include "WordNetLine.h"
 
 namespace {
 
@@ -67,42 +68,18 @@ std::string keyOf(const std::string& word)
     return key;
 }
 
+// An exception line: an inflected form, then the base forms it has.
 std::vector<std::string> fieldsOf(const std::string& line)
 {
     std::vector<std::string> fields;
-    std::istringstream in(line);
-    std::string field;
-    while (in >> field)
-        fields.push_back(field);
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t blank = std::min(line.find(' ', at), line.size());
+        if (blank > at)
+            fields.push_back(line.substr(at, blank - at));
+        at = blank + 1;
+    }
     return fields;
-}
-
-bool parseNumber(const std::string& text, int base, std::uint64_t& number)
-{
-    if (text.empty() || text.size() > 12)
-        return false;
-    char* end = nullptr;
-    number = std::strtoull(text.c_str(), &end, base);
-    return end && *end == '\0';
-}
-
-// The definition of a data line's gloss: the text after "| " up to WordNet's
-// first quoted example.
-std::string definitionOf(const std::string& dataLine)
-{
-    const std::size_t bar = dataLine.find(" | ");
-    if (bar == std::string::npos)
-        return std::string();
-    std::size_t start = bar + 3;
-    while (start < dataLine.size() && dataLine[start] == ' ')
-        ++start;
-    std::string gloss = dataLine.substr(start);
-    const std::size_t example = gloss.find("; \"");
-    if (example != std::string::npos)
-        gloss.erase(example);
-    while (!gloss.empty() && (gloss.back() == ' ' || gloss.back() == ';'))
-        gloss.pop_back();
-    return gloss;
 }
 
 } // namespace
@@ -112,11 +89,8 @@ const char* const Meanings::DEFAULT_FOLDER = "/usr/share/wordnet";
 struct Meanings::Entry
 {
     Meaning::PartOfSpeech partOfSpeech;
-    std::string lemma;
     bool exact;
-    // How many of its senses WordNet's tagged texts hold: how common it is.
-    std::uint64_t taggedSenses;
-    std::vector<std::uint64_t> offsets;
+    WordNetLine::Index index;
 };
 
 const char* Meaning::nameOf(PartOfSpeech partOfSpeech)
@@ -140,7 +114,14 @@ std::string Meanings::defaultFolder()
     return named && *named ? named : DEFAULT_FOLDER;
 }
 
-Meanings::Meanings(const std::string& folder) : folder(folder) {}
+Meanings::Meanings(const std::string& folder) : Meanings(folder, Limits()) {}
+
+Meanings::Meanings(const std::string& folder, const Limits& limits) : folder(folder), limits(limits) {}
+
+ReadBudget Meanings::budget() const
+{
+    return ReadBudget(limits.bytes, limits.time);
+}
 
 std::string Meanings::path(const char* name, Meaning::PartOfSpeech partOfSpeech) const
 {
@@ -185,29 +166,6 @@ std::vector<std::string> candidatesOf(const std::string& key, Meaning::PartOfSpe
     return unique;
 }
 
-// An index line: lemma, part of speech, number of senses, number of kinds of
-// link and the links, number of senses again, number of tagged senses, then
-// the offset of each sense in the data file.
-bool parseIndexLine(const std::string& line, std::uint64_t& taggedSenses, std::vector<std::uint64_t>& offsets)
-{
-    const std::vector<std::string> fields = fieldsOf(line);
-    std::uint64_t senses = 0;
-    std::uint64_t links = 0;
-    if (fields.size() < 4 || !parseNumber(fields[2], 10, senses) || !parseNumber(fields[3], 10, links))
-        return false;
-    const std::size_t tagged = 4 + links + 1;
-    if (links > fields.size() || tagged + 1 + senses != fields.size() || !parseNumber(fields[tagged], 10, taggedSenses))
-        return false;
-    offsets.clear();
-    for (std::size_t i = tagged + 1; i < fields.size(); ++i) {
-        std::uint64_t offset = 0;
-        if (!parseNumber(fields[i], 10, offset))
-            return false;
-        offsets.push_back(offset);
-    }
-    return true;
-}
-
 } // namespace
 
 std::vector<std::string> Meanings::baseFormsOf(const std::string& word, Meaning::PartOfSpeech partOfSpeech) const
@@ -215,8 +173,9 @@ std::vector<std::string> Meanings::baseFormsOf(const std::string& word, Meaning:
     const std::string key = keyOf(word);
     if (key.empty())
         return {};
-    const SortedTextFile index(path("index.", partOfSpeech));
-    const SortedTextFile exceptions(path(".exc", partOfSpeech));
+    ReadBudget spending = budget();
+    const SortedTextFile index(path("index.", partOfSpeech), limits.indexLine, &spending);
+    const SortedTextFile exceptions(path(".exc", partOfSpeech), limits.indexLine, &spending);
     std::vector<std::string> found;
     for (const std::string& candidate : candidatesOf(key, partOfSpeech, exceptions)) {
         if (!index.findLine(candidate).empty())
@@ -225,28 +184,28 @@ std::vector<std::string> Meanings::baseFormsOf(const std::string& word, Meaning:
     return found;
 }
 
-std::vector<Meanings::Entry> Meanings::entriesOf(const std::string& word) const
+std::vector<Meanings::Entry> Meanings::entriesOf(const std::string& word, ReadBudget& spending) const
 {
     const std::string key = keyOf(word);
     std::vector<Entry> entries;
     if (key.empty())
         return entries;
     for (Meaning::PartOfSpeech partOfSpeech : PARTS_OF_SPEECH) {
-        const SortedTextFile index(path("index.", partOfSpeech));
+        const SortedTextFile index(path("index.", partOfSpeech), limits.indexLine, &spending);
         if (!index.isOpen())
             continue;
-        const SortedTextFile exceptions(path(".exc", partOfSpeech));
+        const SortedTextFile exceptions(path(".exc", partOfSpeech), limits.indexLine, &spending);
         for (const std::string& candidate : candidatesOf(key, partOfSpeech, exceptions)) {
-            Entry entry{partOfSpeech, candidate, candidate == key, 0, {}};
-            if (parseIndexLine(index.findLine(candidate), entry.taggedSenses, entry.offsets))
+            Entry entry{partOfSpeech, candidate == key, {}};
+            if (WordNetLine::parseIndex(index.findLine(candidate), entry.index) && entry.index.lemma == candidate)
                 entries.push_back(std::move(entry));
         }
     }
     // The likeliest reading first; between equals the word's own entry,
     // then nouns, verbs, adjectives and adverbs.
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.taggedSenses != b.taggedSenses)
-            return a.taggedSenses > b.taggedSenses;
+        if (a.index.taggedSenses != b.index.taggedSenses)
+            return a.index.taggedSenses > b.index.taggedSenses;
         return a.exact && !b.exact;
     });
     return entries;
@@ -254,25 +213,37 @@ std::vector<Meanings::Entry> Meanings::entriesOf(const std::string& word) const
 
 std::vector<Meaning> Meanings::meaningsOf(const std::string& word, std::size_t most) const
 {
-    std::vector<Meaning> meanings;
+    return lookUp(word, most).meanings;
+}
+
+Meanings::LookUp Meanings::lookUp(const std::string& word, std::size_t most) const
+{
+    LookUp result;
+    ReadBudget spending = budget();
     std::set<std::pair<int, std::uint64_t>> seen;
-    for (const Entry& entry : entriesOf(word)) {
-        const SortedTextFile data(path("data.", entry.partOfSpeech));
-        for (std::uint64_t offset : entry.offsets) {
-            if (meanings.size() >= most)
-                return meanings;
+    for (const Entry& entry : entriesOf(word, spending)) {
+        if (result.meanings.size() >= most || spending.exhausted() || !result.complete)
+            break;
+        const SortedTextFile data(path("data.", entry.partOfSpeech), limits.dataLine, &spending);
+        for (std::uint64_t offset : entry.index.offsets) {
+            if (result.meanings.size() >= most || spending.exhausted())
+                break;
             if (!seen.insert({entry.partOfSpeech, offset}).second)
                 continue;
-            const std::string line = data.lineAt(offset);
-            std::uint64_t lineOffset = 0;
-            // A line that does not start with its own offset is not the
-            // sense the index named: the files do not belong together.
-            if (!parseNumber(line.substr(0, line.find(' ')), 10, lineOffset) || lineOffset != offset)
-                continue;
-            const std::string gloss = definitionOf(line);
+            if (result.sensesFollowed == limits.senses) {
+                result.complete = false;
+                break;
+            }
+            ++result.sensesFollowed;
+            // A line that is not whole, or does not start with its own
+            // offset, is not the sense the index named: the files are
+            // damaged or do not belong together.
+            const std::string gloss = WordNetLine::glossAt(data.wholeLineAt(offset), offset);
             if (!gloss.empty())
-                meanings.push_back(Meaning{entry.partOfSpeech, entry.lemma, gloss});
+                result.meanings.push_back(Meaning{entry.partOfSpeech, entry.index.lemma, gloss});
         }
     }
-    return meanings;
+    result.bytesRead = spending.bytesSpent();
+    result.complete = result.complete && !spending.exhausted();
+    return result;
 }

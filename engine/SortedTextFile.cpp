@@ -7,15 +7,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "ReadBudget.h"
+
 namespace {
 
 // Long enough for most lines in one read; longer ones take several.
 const std::size_t CHUNK = 512;
 // Below this many bytes a search reads the rest of its range at once.
 const std::uint64_t SCAN = 8192;
-// A line longer than this is not one of a sorted word file's lines: the
-// search gives up rather than read a damaged file whole.
-const std::size_t MAX_LINE = 1 << 20;
 
 std::string firstField(const std::string& line)
 {
@@ -24,7 +23,8 @@ std::string firstField(const std::string& line)
 
 } // namespace
 
-SortedTextFile::SortedTextFile(const std::string& path) : fd(-1), size(0)
+SortedTextFile::SortedTextFile(const std::string& path, std::size_t longestLine, ReadBudget* budget)
+    : fd(-1), size(0), longestLine(longestLine), budget(budget)
 {
     // Without blocking, so that a FIFO put in the file's place cannot hold
     // the caller up; only a regular file is searched.
@@ -49,6 +49,12 @@ SortedTextFile::~SortedTextFile()
 bool SortedTextFile::read(std::uint64_t offset, char* buffer, std::size_t wanted, std::size_t& got) const
 {
     got = 0;
+    if (offset >= size)
+        return true;
+    if (wanted > size - offset)
+        wanted = static_cast<std::size_t>(size - offset);
+    if (budget && !budget->spend(wanted))
+        return false;
     while (got < wanted) {
         const ssize_t n = ::pread(fd, buffer + got, wanted - got, static_cast<off_t>(offset + got));
         if (n < 0 && errno == EINTR)
@@ -64,21 +70,51 @@ bool SortedTextFile::read(std::uint64_t offset, char* buffer, std::size_t wanted
 
 std::string SortedTextFile::lineAt(std::uint64_t offset) const
 {
+    bool ended = false;
+    return readLine(offset, ended);
+}
+
+std::string SortedTextFile::wholeLineAt(std::uint64_t offset) const
+{
+    if (fd < 0 || offset >= size)
+        return std::string();
+    if (offset > 0) {
+        char before = '\0';
+        std::size_t got = 0;
+        if (!read(offset - 1, &before, 1, got) || got != 1 || before != '\n')
+            return std::string();
+    }
+    bool ended = false;
+    std::string line = readLine(offset, ended);
+    return ended ? line : std::string();
+}
+
+// The line from offset to its line end or the end of the file, and whether
+// a line end ended it; empty when it is longer than the longest line, when
+// the file cannot be read and past the end. Reads at most the longest line
+// and its line end.
+std::string SortedTextFile::readLine(std::uint64_t offset, bool& ended) const
+{
+    ended = false;
     std::string line;
     char buffer[CHUNK];
-    while (fd >= 0 && offset < size && line.size() < MAX_LINE) {
+    while (fd >= 0 && offset < size) {
+        const std::size_t room = longestLine - line.size() + 1;
         std::size_t got = 0;
-        if (!read(offset, buffer, CHUNK, got) || got == 0)
+        if (!read(offset, buffer, room < CHUNK ? room : CHUNK, got) || got == 0)
             return std::string();
         const void* end = std::memchr(buffer, '\n', got);
+        const std::size_t length = end ? static_cast<std::size_t>(static_cast<const char*>(end) - buffer) : got;
+        if (line.size() + length > longestLine)
+            return std::string();
+        line.append(buffer, length);
         if (end) {
-            line.append(buffer, static_cast<const char*>(end) - buffer);
+            ended = true;
             return line;
         }
-        line.append(buffer, got);
         offset += got;
     }
-    return line.size() < MAX_LINE ? line : std::string();
+    return line;
 }
 
 // The offset of the first line that starts at position or after it; size
@@ -90,7 +126,7 @@ std::uint64_t SortedTextFile::startOfLineFrom(std::uint64_t position) const
     char buffer[CHUNK];
     const std::uint64_t from = position - 1; // the byte before position may end a line
     std::uint64_t at = from;
-    while (at < size && at - from < MAX_LINE) {
+    while (at < size && at - from <= longestLine) {
         std::size_t got = 0;
         if (!read(at, buffer, CHUNK, got) || got == 0)
             return size;
@@ -103,6 +139,12 @@ std::uint64_t SortedTextFile::startOfLineFrom(std::uint64_t position) const
 }
 
 std::string SortedTextFile::findLine(const std::string& key) const
+{
+    const std::string line = search(key);
+    return line.size() <= longestLine ? line : std::string();
+}
+
+std::string SortedTextFile::search(const std::string& key) const
 {
     if (fd < 0 || key.empty())
         return std::string();

@@ -1,7 +1,13 @@
 // What words mean, from WordNet: base and inflected forms on the installed
 // data (Debian's wordnet-base, which scripts/setup.sh installs), words it
-// lacks, and a folder without the data or with data that does not fit.
+// lacks, a folder without the data or with data that does not fit, and
+// crafted files: the work of a look-up stays bounded and a data line is used
+// only when it is the whole line that starts at its offset.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -105,7 +111,56 @@ class MeaningsFolderTest : public WordListTest
 {
 protected:
     Meanings here() const { return Meanings(directory().string()); }
+    std::string path(const std::string& name) const { return (directory() / name).string(); }
+
+    // Every file of a WordNet, empty, for the test to fill those it needs.
+    void writeEmptyWordNet() const
+    {
+        for (const char* part : {"noun", "verb", "adj", "adv"}) {
+            writeFile("", std::string("index.") + part);
+            writeFile("", std::string("data.") + part);
+        }
+    }
 };
+
+std::string offsetText(std::uint64_t offset)
+{
+    char text[16];
+    std::snprintf(text, sizeof(text), "%08llu", static_cast<unsigned long long>(offset));
+    return text;
+}
+
+// A data file of WordNet's shape: its header, then one line for each gloss,
+// each starting with its own offset. Gives the offsets.
+std::string dataFile(const std::vector<std::string>& glosses, std::vector<std::uint64_t>& offsets)
+{
+    std::string text = "  1 header\n";
+    for (const std::string& gloss : glosses) {
+        offsets.push_back(text.size());
+        text += offsetText(text.size()) + " 05 n 01 cat 0 000 | " + gloss + "  \n";
+    }
+    return text;
+}
+
+std::string indexLine(const std::string& lemma, const std::vector<std::uint64_t>& offsets)
+{
+    std::string line = lemma + " n " + std::to_string(offsets.size()) + " 0 " + std::to_string(offsets.size()) + " 0";
+    for (std::uint64_t offset : offsets)
+        line += " " + offsetText(offset);
+    return line + "  \n";
+}
+
+// A sparse file of size bytes, holding a line end just before each offset
+// and nothing else: lines of zeros that never end before the next offset.
+void writeSparse(const std::string& path, std::uint64_t size, const std::vector<std::uint64_t>& offsets)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0);
+    for (std::uint64_t offset : offsets)
+        ASSERT_EQ(::pwrite(fd, "\n", 1, static_cast<off_t>(offset - 1)), 1);
+    ::close(fd);
+}
 
 TEST_F(MeaningsFolderTest, WithoutTheDataNothingIsFoundAndItSaysSo)
 {
@@ -154,6 +209,179 @@ TEST_F(MeaningsFolderTest, TheLikeliestEntryComesFirstAndAStrayOffsetIsSkipped)
     ASSERT_EQ(irregular.size(), 1u);
     EXPECT_EQ(irregular[0].partOfSpeech, Meaning::VERB);
     EXPECT_EQ(irregular[0].lemma, "cat");
+}
+
+struct CraftedCase {
+    const char* name;
+    // Offsets of the noun "cold", this far apart, the first at spacing.
+    std::size_t offsets;
+    std::uint64_t spacing;
+    // The limit that cuts the look-up short, if one does; when none does,
+    // the adjective's sense is found.
+    enum Limit { NONE, SENSES, BYTES } limit;
+};
+
+void PrintTo(const CraftedCase& c, std::ostream* os) { *os << c.name; }
+
+class CraftedMeaningsTest : public MeaningsFolderTest, public ::testing::WithParamInterface<CraftedCase>
+{
+};
+
+// A WordNet whose noun "cold" names many senses in a data file of 1 GiB that
+// holds almost nothing (sparse, so it costs no disk), and an adjective
+// "cold" that is fine and as common, so that the noun is looked up first.
+TEST_P(CraftedMeaningsTest, TheWorkOfALookUpIsBounded)
+{
+    const CraftedCase& c = GetParam();
+    writeEmptyWordNet();
+    std::vector<std::uint64_t> offsets;
+    for (std::size_t i = 1; i <= c.offsets; ++i)
+        offsets.push_back(i * c.spacing);
+    writeFile("  1 header\n" + indexLine("cold", offsets), "index.noun");
+    writeSparse(path("data.noun"), std::uint64_t(1) << 30, offsets);
+    std::vector<std::uint64_t> adjectiveOffsets;
+    writeFile(dataFile({"having a low temperature"}, adjectiveOffsets), "data.adj");
+    writeFile("  1 header\ncold a 1 0 1 0 " + offsetText(adjectiveOffsets[0]) + "  \n", "index.adj");
+
+    const Meanings::Limits limits;
+    const Meanings::LookUp found = here().lookUp("cold");
+    EXPECT_EQ(found.complete, c.limit == CraftedCase::NONE);
+    EXPECT_LE(found.bytesRead, limits.bytes);
+    switch (c.limit) {
+    case CraftedCase::NONE:
+        EXPECT_EQ(found.sensesFollowed, 1u);
+        ASSERT_EQ(found.meanings.size(), 1u);
+        EXPECT_EQ(found.meanings[0].partOfSpeech, Meaning::ADJECTIVE);
+        EXPECT_EQ(found.meanings[0].gloss, "having a low temperature");
+        break;
+    case CraftedCase::SENSES:
+        EXPECT_EQ(found.sensesFollowed, limits.senses);
+        EXPECT_TRUE(found.meanings.empty());
+        break;
+    case CraftedCase::BYTES:
+        EXPECT_LT(found.sensesFollowed, limits.senses);
+        // Spent but for less than one more line.
+        EXPECT_GT(found.bytesRead, limits.bytes - limits.dataLine - 1);
+        EXPECT_TRUE(found.meanings.empty());
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CraftedMeaningsTest,
+    ::testing::Values(
+        // An index line of 90000 offsets is longer than any of WordNet's: it
+        // is refused unread, and the adjective is found.
+        CraftedCase{"HugeIndexLine", 90000, 9, CraftedCase::NONE},
+        // Offsets of short lines of nothing: the senses followed are bounded.
+        CraftedCase{"ManySensesOfNothing", 400, 16, CraftedCase::SENSES},
+        // Each a line of zeros that goes on and on: the bytes read are
+        // bounded, long before the senses are.
+        CraftedCase{"EndlessLines", 300, 256 * 1024, CraftedCase::BYTES}),
+    [](const ::testing::TestParamInfo<CraftedCase>& info) { return std::string(info.param.name); });
+
+struct DataCase {
+    const char* name;
+    // The data file, given the offset that the index names for cat.
+    std::string (*data)(std::uint64_t& offset);
+    bool found;
+};
+
+void PrintTo(const DataCase& c, std::ostream* os) { *os << c.name; }
+
+std::string wellFormed(std::uint64_t& offset)
+{
+    std::vector<std::uint64_t> offsets;
+    const std::string text = dataFile({"feline mammal"}, offsets);
+    offset = offsets[0];
+    return text;
+}
+
+// Another sense, dog's, whose gloss holds what looks like cat's line at the
+// offset the index gives.
+std::string offsetIntoALine(std::uint64_t& offset)
+{
+    std::string text = "  1 header\n00000011 05 n 01 dog 0 000 | a domestic animal ";
+    offset = text.size();
+    return text + offsetText(offset) + " 05 n 01 cat 0 000 | another word's sense  \n";
+}
+
+std::string newlinesGone(std::uint64_t& offset)
+{
+    std::vector<std::uint64_t> offsets;
+    std::string text = dataFile({"feline mammal", "a spiteful woman gossip"}, offsets);
+    for (char& c : text) {
+        if (c == '\n')
+            c = ' ';
+    }
+    offset = offsets[0];
+    return text;
+}
+
+std::string noFinalLineEnd(std::uint64_t& offset)
+{
+    std::string text = wellFormed(offset);
+    text.pop_back();
+    return text;
+}
+
+std::string controlBytes(std::uint64_t& offset)
+{
+    std::vector<std::uint64_t> offsets;
+    const std::string text = dataFile({"feline \x1b[2Jmammal"}, offsets);
+    offset = offsets[0];
+    return text;
+}
+
+// The offset written without its leading zeros, as WordNet never does.
+std::string shortOffset(std::uint64_t& offset)
+{
+    std::string text = "  1 header\n11 05 n 01 cat 0 000 | feline mammal  \n";
+    offset = 11;
+    return text;
+}
+
+class DataLineTest : public MeaningsFolderTest, public ::testing::WithParamInterface<DataCase>
+{
+};
+
+TEST_P(DataLineTest, ADataLineIsUsedOnlyWhenItIsTheWholeLineAtItsOffset)
+{
+    writeEmptyWordNet();
+    std::uint64_t offset = 0;
+    writeFile(GetParam().data(offset), "data.noun");
+    writeFile("  1 header\n" + indexLine("cat", {offset}), "index.noun");
+    const std::vector<Meaning> found = here().meaningsOf("cat");
+    if (!GetParam().found) {
+        EXPECT_TRUE(found.empty()) << found[0].gloss;
+        return;
+    }
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].gloss, "feline mammal");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DataLineTest,
+                         ::testing::Values(DataCase{"WellFormed", wellFormed, true},
+                                           DataCase{"OffsetIntoALine", offsetIntoALine, false},
+                                           DataCase{"NewlinesGone", newlinesGone, false},
+                                           DataCase{"NoFinalLineEnd", noFinalLineEnd, false},
+                                           DataCase{"ControlBytes", controlBytes, false},
+                                           DataCase{"ShortOffset", shortOffset, false}),
+                         [](const ::testing::TestParamInfo<DataCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MeaningsFolderTest, ALookUpOutOfTimeStopsAndSaysSo)
+{
+    writeEmptyWordNet();
+    std::vector<std::uint64_t> offsets;
+    writeFile(dataFile({"feline mammal"}, offsets), "data.noun");
+    writeFile("  1 header\n" + indexLine("cat", offsets), "index.noun");
+    ASSERT_EQ(here().meaningsOf("cat").size(), 1u);
+    Meanings::Limits noTime;
+    noTime.time = std::chrono::milliseconds(0);
+    const Meanings::LookUp found = Meanings(directory().string(), noTime).lookUp("cat");
+    EXPECT_TRUE(found.meanings.empty());
+    EXPECT_FALSE(found.complete);
+    EXPECT_EQ(found.bytesRead, 0u);
 }
 
 } // namespace

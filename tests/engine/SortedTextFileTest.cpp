@@ -1,5 +1,6 @@
 // Finding a line by its first field in a sorted file, on the disk: every
-// line of files of several shapes, and keys that are not there.
+// line of files of several shapes, and keys that are not there; whole lines
+// at an offset; the longest line and the budget that bound the reading.
 
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ReadBudget.h"
 #include "SortedTextFile.h"
 #include "TestSupport.h"
 
@@ -102,6 +104,59 @@ TEST_F(SortedTextFileEdgeTest, WhatIsNotARegularFileFindsNothing)
         EXPECT_EQ(file.findLine("cat"), "") << name;
         EXPECT_EQ(file.lineAt(0), "") << name;
     }
+}
+
+TEST_F(SortedTextFileEdgeTest, AWholeLineStartsAtItsOffsetAndEndsInALineEnd)
+{
+    writeFile("00000000 first | one\n00000021 second | two\n00000043 last", "data.txt");
+    const SortedTextFile file(path("data.txt"));
+    const struct {
+        std::uint64_t offset;
+        const char* line;
+    } cases[] = {
+        {0, "00000000 first | one"},
+        {21, "00000021 second | two"},
+        // The middle of a line, its line end, the last line that the file's
+        // end cuts off, and past the end.
+        {30, ""},
+        {42, ""},
+        {43, ""},
+        {1u << 30, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(file.wholeLineAt(c.offset), c.line) << c.offset;
+}
+
+TEST_F(SortedTextFileEdgeTest, ALineLongerThanTheLongestIsNotReturned)
+{
+    writeFile("a 123456789\nb 12345678\nc 1\n", "sorted.txt");
+    const SortedTextFile file(path("sorted.txt"), 10);
+    EXPECT_EQ(file.findLine("a"), "");
+    EXPECT_EQ(file.lineAt(0), "");
+    EXPECT_EQ(file.wholeLineAt(0), "");
+    EXPECT_EQ(file.findLine("b"), "b 12345678");
+    EXPECT_EQ(file.wholeLineAt(12), "b 12345678");
+    EXPECT_EQ(file.findLine("c"), "c 1");
+}
+
+TEST_F(SortedTextFileEdgeTest, ASpentBudgetStopsEveryLaterRead)
+{
+    writeFile("00000000 first | one\n00000021 second | two\n", "data.txt");
+    ReadBudget budget(30, std::chrono::hours(1));
+    const SortedTextFile file(path("data.txt"), SortedTextFile::DEFAULT_LONGEST_LINE, &budget);
+    // The first read takes the whole file, which does not fit: nothing is
+    // taken, and from then on even a read that would fit is refused.
+    EXPECT_EQ(file.lineAt(0), "");
+    EXPECT_TRUE(budget.exhausted());
+    EXPECT_EQ(file.wholeLineAt(21), "");
+    EXPECT_EQ(budget.bytesSpent(), 0u);
+
+    ReadBudget enough(1000, std::chrono::hours(1));
+    const SortedTextFile paid(path("data.txt"), SortedTextFile::DEFAULT_LONGEST_LINE, &enough);
+    EXPECT_EQ(paid.wholeLineAt(21), "00000021 second | two");
+    EXPECT_FALSE(enough.exhausted());
+    // The byte before the line, then the rest of the file from it.
+    EXPECT_EQ(enough.bytesSpent(), 1u + 22u);
 }
 
 } // namespace
