@@ -53,4 +53,7 @@ if(RUNGLE_BUILD_GUI)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(RUNGLE_GTK3 REQUIRED IMPORTED_TARGET GLOBAL gtk+-3.0)
   add_library(rungle::gtk ALIAS PkgConfig::RUNGLE_GTK3)
+  # The display's end is caught through Xlib, under GTK's X11 back end.
+  pkg_check_modules(RUNGLE_X11 REQUIRED IMPORTED_TARGET GLOBAL x11)
+  add_library(rungle::x11 ALIAS PkgConfig::RUNGLE_X11)
 endif()

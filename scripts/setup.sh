@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ make cmake pkg-config
-  libwxgtk3.2-dev libgtk-3-dev wx3.2-i18n
+  libwxgtk3.2-dev libgtk-3-dev libx11-dev wx3.2-i18n
   libboost-dev libboost-regex-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick librsvg2-bin python3 libx11-6 libxtst6 openbox

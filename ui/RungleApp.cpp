@@ -1,9 +1,18 @@
 #include "RungleApp.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
+#include <unistd.h>
+
+#include <gdk/gdk.h>
 #include <glib.h>
+#include <glib-unix.h>
+#ifdef GDK_WINDOWING_X11
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+#endif
 
 #include <wx/cmdline.h>
 #include <wx/display.h>
@@ -13,6 +22,7 @@
 #include <wx/stdpaths.h>
 
 #include <wx/persist/toplevel.h>
+#include <wx/weakref.h>
 
 #include "DataFolder.h"
 #include "ErrorLine.h"
@@ -41,6 +51,31 @@ namespace {
 
 const int EXIT_BAD_OPTION = 2;
 const int EXIT_NOT_WRITTEN = 3;
+
+// The window whose game is kept when the program is told to end.
+wxWeakRef<RungleFrame> frameToKeep;
+
+#ifdef GDK_WINDOWING_X11
+// The display is gone (the X server ended, or the desktop session with it).
+// GTK's own handler would end the process at once, losing the game in play:
+// it is kept first. Only files are written here, never to the display.
+int lostDisplay(Display*)
+{
+    if (frameToKeep)
+        frameToKeep->keepGame();
+    _exit(EXIT_FAILURE);
+}
+#endif
+
+// Asked to end (the desktop session ending, the terminal closed, kill):
+// GLib calls this from the main loop, where the window can close as the
+// player would close it.
+gboolean endRequested(gpointer)
+{
+    if (frameToKeep)
+        frameToKeep->endSession();
+    return G_SOURCE_CONTINUE;
+}
 
 // One description for both readings of the command line: the early one in
 // main and the application's own.
@@ -222,7 +257,20 @@ bool RungleApp::OnInit()
     if (settingsFile)
         restoreWindowPlace(frame);
     SetTopWindow(frame);
+    if (!frame->failedToStart())
+        keepOnEnd(frame);
     return true;
+}
+
+void RungleApp::keepOnEnd(RungleFrame* frame)
+{
+    frameToKeep = frame;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+        g_unix_signal_add(signal, endRequested, nullptr);
+#ifdef GDK_WINDOWING_X11
+    if (GDK_IS_X11_DISPLAY(gdk_display_get_default()))
+        XSetIOErrorHandler(lostDisplay);
+#endif
 }
 
 namespace {

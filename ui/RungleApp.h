@@ -40,6 +40,9 @@ private:
     void restoreWindowPlace(RungleFrame* frame);
     // The player's settings, statistics and the game left in play.
     void keepRecords(RungleFrame* frame);
+    // The game in play kept however the program is ended: by a signal, or
+    // by the display going away.
+    void keepOnEnd(RungleFrame* frame);
 
     int exitStatus;
     bool answered;

@@ -8,9 +8,9 @@
 #include "BackgroundWork.h"
 #include "CalculatorCommands.h"
 #include "CommandIds.h"
-#include "ErrorLine.h"
 #include "GamePanel.h"
 #include "MainMenus.h"
+#include "NoWordsBox.h"
 #include "Match.h"
 #include "PageDialog.h"
 #include "PlayCommands.h"
@@ -43,19 +43,7 @@ namespace {
 
 const int BORDER = 2;
 const int EXPAND_ALL = wxEXPAND | wxALL;
-const std::size_t MESSAGE_PATH_LENGTH = 80;
 const int MIN_CLIENT_WIDTH = 400;
-
-// Why the word list gave no words, in the player's language, the file's path
-// cut to its last maxPathBytes.
-wxString loadProblem(const WordListLoad& load, std::size_t maxPathBytes)
-{
-    const char* sentence = load.problemTemplate();
-    if (!sentence)
-        return wxString();
-    return wxString::Format(wxGetTranslation(sentence), WordListUtil::toWxString(load.problemFile(maxPathBytes)),
-                            WordListUtil::toWxString(load.problemDetail()));
-}
 
 } // namespace
 
@@ -70,8 +58,10 @@ RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize
     matchObject.reset(Match::instance());
     buildParts();
     startFailed = matchObject->getDictionary().empty();
-    if (startFailed)
-        reportNoWords();
+    if (startFailed) {
+        NoWordsBox::show(matchObject->getLoad());
+        Close(true);
+    }
 
     show();
     line->Show(false);
@@ -117,16 +107,6 @@ void RungleFrame::buildParts()
                                             refresh, [this] { fitHeight(); }));
     puzzles.reset(new PuzzleCommands(*session, this, refresh, [this] { return calculator->shownLadder(); }));
     playCommands.reset(new PlayCommands(*session, this, refresh));
-}
-
-void RungleFrame::reportNoWords()
-{
-    ErrorLine::write(std::string(loadProblem(matchObject->getLoad(), std::string::npos).utf8_str()));
-    // A deep folder must not stretch the box past the screen.
-    wxMessageBox(_("There was a problem loading the dictionary file. The program will close.") + "\n\n" +
-                     loadProblem(matchObject->getLoad(), MESSAGE_PATH_LENGTH),
-                 _("Word Rungle"), wxICON_ERROR);
-    Close(true);
 }
 
 // The path calculator (made later) over a line over the game; the
@@ -315,8 +295,27 @@ void RungleFrame::OnQuit(wxCommandEvent& WXUNUSED(event))
 
 void RungleFrame::OnClose(wxCloseEvent& event)
 {
-    session->keepGame();
+    keepGame();
     event.Skip();
+}
+
+void RungleFrame::keepGame()
+{
+    session->keepGame();
+}
+
+void RungleFrame::endSession()
+{
+    keepGame();
+    for (wxWindow* window : wxTopLevelWindows) {
+        wxDialog* dialog = wxDynamicCast(window, wxDialog);
+        if (dialog && dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    }
+    Close(true);
+    // The window goes when the toolkit is next idle, which a signal's
+    // callback does not bring about by itself.
+    wxWakeUpIdle();
 }
 
 // ------------------------------------------------------------ the player's files

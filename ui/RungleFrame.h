@@ -76,6 +76,12 @@ public:
     // time.
     void finishBuilding();
 
+    // Keeps the game in play for the next start, as a close does.
+    void keepGame();
+    // Closes the window as the player would, at the system's request,
+    // whatever dialog of the game's is open; the game is kept first.
+    void endSession();
+
     // Puts the session's state on the screen: the only code that writes the
     // title, the status bar, the menus' states and the board.
     void show();
@@ -83,7 +89,6 @@ public:
     static constexpr unsigned int START_END_PAIR_CACHE_SIZE = 30;
 
 private:
-    void reportNoWords();
     void buildPanels();
     void buildParts();
     void OnFirstPaint(wxPaintEvent& event);

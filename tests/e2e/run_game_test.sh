@@ -46,6 +46,9 @@
 #   resume      the ring list: a move taken back, then Ctrl+Q mid-game; the
 #               game is in the data folder, and the next start shows the
 #               window as it was, with the move there to redo.
+#   sigterm, sighup, display-gone
+#               the ring list: a move, then SIGTERM or SIGHUP, or the X
+#               server ended under the game: the game is kept all the same.
 #   empty, missing, directory
 #               a word list that is empty, absent, or a folder: one error box
 #               and, once it is dismissed, the program ends with a failure
@@ -1480,6 +1483,35 @@ case_resume() {
   expect_exit "Ctrl+Q in the second run"
 }
 
+# The game in play is kept however the program is told to end: SIGTERM or
+# SIGHUP (the desktop session ending, the terminal closed) close the window
+# as the player would, with status 0.
+#   $1: TERM or HUP
+case_end_signal() {
+  first_move_from_list
+  local start_word=$START_WORD saved=$XDG_DATA_HOME/rungle/saved-game
+  kill -"$1" "$PID"
+  expect_exit "SIG$1 mid-game"
+  grep -qx "start=$start_word" "$saved" || fail "SIG$1 did not keep the game: $(cat "$saved" 2>&1)"
+  log "SIG$1 kept $start_word to $END_WORD in $saved"
+}
+
+# The display goes away under the game, as when the X server ends with the
+# desktop session: the game in play is kept before the program ends. On a
+# display of the case's own, since the others' goes on.
+case_display_gone() {
+  mkdir -p "$WORK/$CASE-display"
+  start_xvfb "$WORK/$CASE-display" || fail "no display of the case's own"
+  first_move_from_list
+  local start_word=$START_WORD saved=$XDG_DATA_HOME/rungle/saved-game
+  kill "$XVFB_PID"
+  wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=""
+  expect_exit "the display gone" failure
+  grep -qx "start=$start_word" "$saved" || fail "the game was not kept when the display went: $(cat "$saved" 2>&1)"
+  log "the display went; $start_word to $END_WORD was kept in $saved"
+}
+
 # What may stand where the player's files are, put there before the start:
 #   fifo                FIFOs as the statistics and the saved game
 #   huge-window         a kept window of 100,000 by 100,000 pixels
@@ -1612,6 +1644,9 @@ run_case long-word case_long_word
 run_case settings case_settings
 run_case daily case_daily
 run_case resume case_resume
+run_case sigterm case_end_signal TERM
+run_case sighup case_end_signal HUP
+run_case display-gone case_display_gone
 run_case puzzle-code case_puzzle_code
 run_case typing case_typing
 run_case leave-question case_leave_question
