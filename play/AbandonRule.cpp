@@ -8,8 +8,9 @@ bool AbandonRule::mustAsk(bool playing, int moves)
 }
 
 // Undone words still count: the player may mean to take them back with Redo.
+// The game's own notion of a move, so that the game left without a question
+// is the one that counts nowhere.
 bool AbandonRule::mustAsk(const Game& game)
 {
-    const int wordsOnLadder = static_cast<int>(game.getWordManager().getWordList().size());
-    return mustAsk(game.isPlaying(), wordsOnLadder - 1);
+    return game.isPlaying() && game.isTouched();
 }

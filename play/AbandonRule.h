@@ -4,9 +4,10 @@
 class Game;
 
 // Whether leaving the game in play for another one (or giving it up for
-// its solution) asks the player first. A game counts as lost once left, so
-// a game with a move in it is worth a question; a won game, one already
-// given up and one not yet touched cost nothing to leave.
+// its solution) asks the player first. A game with a move in it counts as
+// lost once left, so it is worth a question; a won game, one already given
+// up and one not yet touched (which counts nowhere, see Game::isTouched)
+// cost nothing to leave.
 class AbandonRule
 {
 public:

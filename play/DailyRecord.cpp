@@ -200,13 +200,23 @@ bool DailyRecord::addsUp() const
     if (last.outcome == GameResult::WON ? lastWon != last.date : current != 0)
         return false;
     // Hints are not bounded by the steps: undo takes a hinted step back.
-    if (last.shortestPath < 1 || last.ladder.size() != static_cast<std::size_t>(last.steps) + 1)
+    if (last.shortestPath < 1 || !ladderFitsSteps())
         return false;
     // A record written before the ending word was kept has none for a daily
     // left unfinished.
     if (last.outcome == GameResult::ABANDONED)
         return last.endWord.empty() || isWord(last.endWord);
     return last.endWord == last.ladder.back();
+}
+
+// A given-up daily keeps the solution shown, which the player's own steps
+// do not measure: it only joins its two ends. Any other ladder is the
+// player's steps.
+bool DailyRecord::ladderFitsSteps() const
+{
+    if (last.outcome == GameResult::GIVEN_UP)
+        return last.ladder.size() >= 2;
+    return last.ladder.size() == static_cast<std::size_t>(last.steps) + 1;
 }
 
 // A won or given-up daily's ladder ends at its goal.

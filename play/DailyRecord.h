@@ -26,10 +26,12 @@ public:
         // WON, GIVEN_UP (the solution shown, or helped by the path
         // calculator), or ABANDONED (left unfinished).
         GameResult::Outcome outcome = GameResult::ABANDONED;
+        // The player's own steps, those of a daily given up too.
         int steps = 0;
         int shortestPath = 0;
         int hints = 0;
-        // The words in effect at the end, the starting word first.
+        // The words in effect at the end, the starting word first: for a
+        // daily given up, the solution shown.
         std::vector<std::string> ladder;
         // The goal, which an unfinished ladder does not reach.
         std::string endWord;
@@ -65,15 +67,16 @@ public:
     // (written before dailies were recorded) reads as no daily played.
     // False, leaving the record as it was, for some lines but not all, or
     // for values no run of games gives: a date that is no date, a count
-    // that is not one, a ladder that does not match its steps, a streak
-    // longer than the best one or without a win, an ending word that the
-    // ladder of a finished daily does not reach. The ending word's line came
-    // later than the others and may be missing: a finished ladder's last
-    // word stands for it.
+    // that is not one, a ladder that does not match its steps (a given-up
+    // daily's solution need not), a streak longer than the best one or
+    // without a win, an ending word that the ladder of a finished daily
+    // does not reach. The ending word's line came later than the others and
+    // may be missing: a finished ladder's last word stands for it.
     bool takeFrom(DataFile::Values& values);
 
 private:
     bool addsUp() const;
+    bool ladderFitsSteps() const;
     std::string finishedLadderEnd() const;
 
     // The last daily recorded; its date is empty when there is none.

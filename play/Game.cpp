@@ -38,7 +38,7 @@ void Game::start(const boost::shared_ptr<StartEndPair>& newPair, const Settings&
 void Game::clear()
 {
     if (state == PLAYING)
-        finish(GameResult::ABANDONED);
+        finish(GameResult::ABANDONED, getWordsUsed());
     pair.reset();
     wordManager.reset();
     state = NO_GAME;
@@ -50,7 +50,7 @@ void Game::clear()
     toEnd.reset();
 }
 
-void Game::finish(GameResult::Outcome outcome)
+void Game::finish(GameResult::Outcome outcome, int steps)
 {
     state = outcome == GameResult::WON ? WON : outcome == GameResult::GIVEN_UP ? GIVEN_UP : NO_GAME;
     if (!resultListener)
@@ -58,7 +58,10 @@ void Game::finish(GameResult::Outcome outcome)
     GameResult result;
     result.outcome = helped && outcome == GameResult::WON ? GameResult::GIVEN_UP : outcome;
     result.length = drawnFor.length;
-    result.steps = getWordsUsed();
+    // A game only glanced at, as a player looking for a pair they like
+    // does, is no game lost.
+    result.counts = outcome != GameResult::ABANDONED || isTouched();
+    result.steps = steps;
     result.shortestPath = getShortestPath();
     result.hints = hintsUsed;
     result.kind = kind;
@@ -73,7 +76,7 @@ void Game::finish(GameResult::Outcome outcome)
 bool Game::checkWin()
 {
     if (state == PLAYING && WordListUtil::toString(getCurrentWord()) == pair->getEndWord())
-        finish(GameResult::WON);
+        finish(GameResult::WON, getWordsUsed());
     return isWon();
 }
 
@@ -121,6 +124,8 @@ bool Game::showSolution()
     const Distances* d = state == PLAYING ? distances() : nullptr;
     if (!d)
         return false;
+    // The solution's words are shown, not played: the steps are the player's.
+    const int playerSteps = getWordsUsed();
     std::vector<std::string> ladder = d->ladderFrom(currentId());
     if (ladder.empty()) {
         // The player wandered where no step leads back: the solution is the
@@ -133,7 +138,7 @@ bool Game::showSolution()
     }
     for (std::size_t i = 1; i < ladder.size(); ++i)
         wordManager.addWord(WordListUtil::toWxString(ladder[i]));
-    finish(GameResult::GIVEN_UP);
+    finish(GameResult::GIVEN_UP, playerSteps);
     return true;
 }
 
@@ -200,6 +205,11 @@ int Game::getShortestPath() const
 int Game::getWordsUsed() const
 {
     return static_cast<int>(wordManager.getCurrentIndex()) - 1;
+}
+
+bool Game::isTouched() const
+{
+    return wordManager.getWordList().size() > 1 || hintsUsed > 0;
 }
 
 wxString Game::getCurrentWord() const

@@ -26,7 +26,8 @@ class Distances;
 //
 // A game is played from the moment it starts until it is won, given up
 // (the solution shown) or abandoned (another game started, or no game
-// left); each of these is told to the result listener once.
+// left); each of these is told to the result listener once. A game
+// abandoned before its first move is told too, as one that counts nowhere.
 class Game
 {
 public:
@@ -95,6 +96,10 @@ public:
     int getShortestPath() const;
     // The player's steps so far: the words in effect, less the starting word.
     int getWordsUsed() const;
+    // Whether the player has made a move in the game: a word put on the
+    // ladder (one since taken back with Undo still counts, as Redo may bring
+    // it again) or a hint.
+    bool isTouched() const;
     wxString getCurrentWord() const;
     const WordManager& getWordManager() const { return wordManager; }
     const Settings& getSettings() const { return drawnFor; }
@@ -116,7 +121,8 @@ public:
     bool restore(const SavedGame& saved, std::string& why);
 
 private:
-    void finish(GameResult::Outcome outcome);
+    // steps: the player's own, as the result tells them.
+    void finish(GameResult::Outcome outcome, int steps);
     bool checkWin();
     // The source's graph, or one of its own built when first asked for.
     const NeighbourGraph* graphInUse() const;

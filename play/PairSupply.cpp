@@ -4,6 +4,8 @@
 
 #include <wx/translation.h>
 
+#include "CalendarDay.h"
+
 PairSupply::PairSupply(std::size_t wanted, Requests requests) : requests(std::move(requests)), stock(wanted)
 {
 }
@@ -38,6 +40,14 @@ PairSupply::Answer PairSupply::newGame()
 PairSupply::Answer PairSupply::dailyPuzzle(const std::string& date)
 {
     waitingForPair = false;
+    // A clock past 9999 (or a date given wrong) is told so at once, rather
+    // than have a pair drawn for a day the game cannot keep or show.
+    CalendarDay day;
+    if (!CalendarDay::parse(date, day)) {
+        waitingForDaily = false;
+        return refused(wxString::Format(_("There is no daily puzzle for %s: daily puzzles are for the years 1 to 9999."),
+                                        wxString::FromUTF8(date.c_str())));
+    }
     waitingForDaily = true;
     dailyDate = date;
     requests.dailyPair(date, Settings::band(Settings::MEDIUM));

@@ -63,7 +63,8 @@ public:
 
     // Answers a New Game from the stock.
     Answer newGame();
-    // Waits for the pair of the day (date as YYYY-MM-DD).
+    // Waits for the pair of the day (date as YYYY-MM-DD); refuses, asking
+    // nothing, a text that is no date of the years 1 to 9999.
     Answer dailyPuzzle(const std::string& date);
     // The oldest pair, none when the stock is empty; a take that leaves too
     // few asks for more.

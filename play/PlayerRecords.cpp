@@ -19,6 +19,12 @@ void PlayerRecords::useSavedGame(SavedGameFile* file)
 
 void PlayerRecords::gameEnded(const GameResult& result)
 {
+    if (!result.counts) {
+        // Left untouched: nothing to count, but the game is gone all the same.
+        if (savedGameFile)
+            savedGameFile->remove();
+        return;
+    }
     counts.add(result);
     unsaved.push_back(result);
     if (statisticsFile) {

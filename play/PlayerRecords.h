@@ -27,8 +27,9 @@ public:
     // since. The games this copy has counted and not yet saved stay on top.
     void refreshStatistics();
 
-    // Counts a game that ended, and drops any kept game: it is this one or
-    // an older one, and neither may come back.
+    // Counts a game that ended (unless it counts nowhere: one left before
+    // its first move), and drops any kept game: it is this one or an older
+    // one, and neither may come back.
     void gameEnded(const GameResult& result);
     // Starts the count afresh.
     void resetStatistics();

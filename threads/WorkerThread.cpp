@@ -17,7 +17,6 @@ WorkerThread::WorkerThread(Queue* jobQueue, int id)
       requestMore(true),
       stopRequested(false),
       reportGate(stopRequested),
-      wakeUp(0, 0),
       pairSupply(SUPPLY_UNKNOWN),
       toldNoPairs(-1)
 {
@@ -28,7 +27,7 @@ WorkerThread::WorkerThread(Queue* jobQueue, int id)
 void WorkerThread::RequestStop()
 {
     reportGate.close();
-    wakeUp.Post();
+    wakeUp.cutShort();
 }
 
 wxThread::ExitCode WorkerThread::Entry()
@@ -60,7 +59,7 @@ void WorkerThread::OnJob()
     // A window stalled (or too busy to read) must not turn its reports into
     // memory without bound.
     if (jobQueue->unhandledReports() >= MAX_UNHANDLED_REPORTS) {
-        wakeUp.WaitTimeout(UNHANDLED_PAUSE_MS);
+        wakeUp.wait(std::chrono::milliseconds(UNHANDLED_PAUSE_MS));
         return;
     }
     if (pairSettings.isClassic())
@@ -160,7 +159,7 @@ void WorkerThread::dropStockJobs()
 
 void WorkerThread::idle()
 {
-    wakeUp.WaitTimeout(IDLE_PAUSE_MS);
+    wakeUp.wait(std::chrono::milliseconds(IDLE_PAUSE_MS));
 }
 
 // Drawing can only succeed if some word, searched in lower case as every
@@ -216,7 +215,7 @@ bool WorkerThread::findConnectedPair(std::string& startWord, std::string& endWor
     do {
         if (inVain.Time() > VAIN_ROUND_MS) {
             pauseMs = std::min<long>(std::max<long>(2 * pauseMs, MIN_BACK_OFF_MS), MAX_BACK_OFF_MS);
-            wakeUp.WaitTimeout(pauseMs);
+            wakeUp.wait(std::chrono::milliseconds(pauseMs));
             inVain.Start();
         }
         if (stopRequested)

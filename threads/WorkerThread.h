@@ -7,6 +7,7 @@
 #include <wx/thread.h>
 
 #include "PairSettings.h"
+#include "SteadyPause.h"
 #include "Queue.h"
 #include "ReportGate.h"
 
@@ -69,7 +70,7 @@ private:
 
     std::atomic<bool> stopRequested;
     ReportGate reportGate;
-    wxSemaphore wakeUp;
+    SteadyPause wakeUp;
     enum PairSupply { SUPPLY_UNKNOWN, SUPPLY_SOME, SUPPLY_NONE } pairSupply;
     std::string noPairs;
     PairSettings pairSettings;

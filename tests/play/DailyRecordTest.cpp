@@ -135,6 +135,24 @@ TEST(DailyRecordTest, AnUnfinishedDailyKeepsItsGoalAcrossARestart)
     EXPECT_EQ(read.playedOn("2026-12-16")->ladder.back(), "card");
 }
 
+// A daily given up keeps the solution shown beside the player's own steps,
+// fewer than the solution's or more (a way round, then the pair's own
+// ladder from the start), and reads back so.
+TEST(DailyRecordTest, AGivenUpDailyKeepsTheSolutionAndThePlayersSteps)
+{
+    for (int steps : {0, 1, 9}) {
+        SCOPED_TRACE(steps);
+        DailyRecord record;
+        DailyRecord::Day day = daily("2026-12-16", GameResult::GIVEN_UP);
+        day.steps = steps;
+        ASSERT_TRUE(record.record(day));
+        const DailyRecord read = restarted(record);
+        EXPECT_EQ(read, record);
+        ASSERT_NE(read.playedOn("2026-12-16"), nullptr);
+        EXPECT_EQ(*read.playedOn("2026-12-16"), day);
+    }
+}
+
 // Records written before the goal had a line of its own: a finished
 // daily's goal is its ladder's last word, an unfinished one's is unknown.
 TEST(DailyRecordTest, ARecordWithoutTheGoalsLineStillReads)

@@ -14,6 +14,7 @@
 #include "NeighbourGraph.h"
 #include "NeighbourGraphBuilder.h"
 #include "PairDrawer.h"
+#include "ShareText.h"
 #include "WordListUtil.h"
 
 namespace {
@@ -197,6 +198,127 @@ TEST(SolutionTest, FromAWordWithNoWayOnItIsThePairsOwnLadder)
     ASSERT_TRUE(game.showSolution());
     EXPECT_EQ(game.getWordManager().getWordList(), (std::vector<wxString>{"Xa", "Xb"}));
     EXPECT_EQ(game.getWordsUsed(), 1);
+}
+
+// What the player did before the game ended, as a list of moves: a word
+// to pick, "<" for Undo, ">" for Redo, "?" for a hint.
+void play(Game& game, const std::vector<std::string>& moves)
+{
+    for (const std::string& move : moves) {
+        if (move == "<")
+            game.undo();
+        else if (move == ">")
+            game.redo();
+        else if (move == "?")
+            game.hint();
+        else
+            game.pick(WordListUtil::toWxString(move));
+    }
+}
+
+struct GivenUpCase
+{
+    const char* what;
+    const Dictionary* dictionary;
+    const char* start;
+    const char* end;
+    int shortest;
+    std::vector<std::string> moves;
+    int steps;
+    std::vector<std::string> ladder;
+};
+
+// The solution shown is no move of the player's: the result's steps are the
+// words in effect when it was asked for (a hinted one among them, as a hint
+// plays as a pick), while its ladder is the solution, which the daily
+// record shows again.
+TEST(SolutionTest, TheResultCountsThePlayersStepsAndKeepsTheSolutionShown)
+{
+    const GivenUpCase cases[] = {
+        {"untouched", &twoLadders, "cat", "dog", 3, {}, 0, {"cat", "cot", "cog", "dog"}},
+        {"one hint", &twoLadders, "cat", "dog", 3, {"?"}, 1, {"cat", "cot", "cog", "dog"}},
+        {"two hints", &twoLadders, "cat", "dog", 3, {"?", "?"}, 2, {"cat", "cot", "cog", "dog"}},
+        {"a move taken back", &twoLadders, "cat", "dog", 3, {"bat", "bag", "<"}, 1,
+         {"cat", "bat", "bag", "bog", "dog"}},
+        {"a move taken back and played again", &twoLadders, "cat", "dog", 3, {"cot", "<", ">"}, 1,
+         {"cat", "cot", "cog", "dog"}},
+        {"a way back and on", &twoLadders, "cat", "dog", 3, {"cot", "cat", "bat"}, 3,
+         {"cat", "cot", "cat", "bat", "bag", "bog", "dog"}},
+        // No way on from "a": the pair's own ladder is shown instead of the
+        // player's words, which still count.
+        {"a word with no way on", &oneWay, "Xa", "Xb", 1, {"a"}, 1, {"Xa", "Xb"}},
+    };
+    for (const GivenUpCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game game(*c.dictionary);
+        std::vector<GameResult> results;
+        game.onResult([&results](const GameResult& result) { results.push_back(result); });
+        game.start(boost::make_shared<StartEndPair>(c.start, c.end, c.shortest));
+        play(game, c.moves);
+        ASSERT_TRUE(game.showSolution());
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].outcome, GameResult::GIVEN_UP);
+        EXPECT_TRUE(results[0].counts) << "Show Solution counts even an untouched game";
+        EXPECT_EQ(results[0].steps, c.steps);
+        EXPECT_EQ(results[0].shortestPath, c.shortest);
+        EXPECT_EQ(results[0].ladder, c.ladder);
+        EXPECT_EQ(results[0].endWord, c.end);
+    }
+}
+
+// One hint, then Show Solution, on a pair four steps apart: one step is
+// shared, not the solution's four.
+TEST(SolutionTest, TheSharedResultOfAGameGivenUpTellsThePlayersSteps)
+{
+    Game game(words);
+    GameResult ended;
+    game.onResult([&ended](const GameResult& result) { ended = result; });
+    game.start(coldToWarm(), Settings(), "2026-12-16");
+    ASSERT_TRUE(game.hint());
+    ASSERT_TRUE(game.showSolution());
+    const wxString shared = ShareText::daily("2026-12-16", ended);
+    EXPECT_TRUE(shared.Contains("Steps: 1 (shortest ladder: 4)")) << shared;
+    EXPECT_TRUE(shared.Contains("Hints used: 1")) << shared;
+    EXPECT_TRUE(shared.Contains("Solution shown: yes")) << shared;
+}
+
+struct LeftCase
+{
+    const char* what;
+    std::vector<std::string> moves;
+    bool touched;
+};
+
+// A game left before its first move counts nowhere; any move makes it a
+// game lost when left, a move taken back with Undo too.
+TEST(GameTest, AGameLeftBeforeItsFirstMoveCountsNowhere)
+{
+    const LeftCase cases[] = {
+        {"untouched", {}, false},
+        {"Undo and Redo with nothing to take back", {"<", ">"}, false},
+        {"one move", {"cord"}, true},
+        {"one move taken back", {"cord", "<"}, true},
+        {"a hint", {"?"}, true},
+        {"a hint taken back", {"?", "<"}, true},
+    };
+    for (const LeftCase& c : cases) {
+        for (bool byNewGame : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (byNewGame ? ", left for a new game" : ", left for no game"));
+            Game game(words);
+            std::vector<GameResult> results;
+            game.onResult([&results](const GameResult& result) { results.push_back(result); });
+            game.start(coldToWarm(), Settings(), "2026-12-16");
+            play(game, c.moves);
+            EXPECT_EQ(game.isTouched(), c.touched);
+            if (byNewGame)
+                game.start(coldToWarm());
+            else
+                game.clear();
+            ASSERT_EQ(results.size(), 1u) << "every game in play is told of once as it ends";
+            EXPECT_EQ(results[0].outcome, GameResult::ABANDONED);
+            EXPECT_EQ(results[0].counts, c.touched);
+        }
+    }
 }
 
 // The shipped word list, and pairs far apart on it: each ending word with

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
@@ -82,30 +83,116 @@ TEST(PlayerRecordsTest, AGameOverIsNotKept)
     EXPECT_EQ(run.records.statistics().total().givenUp, 1);
 }
 
-TEST(PlayerRecordsTest, AGameThatCannotBeKeptCountsAsAbandoned)
+// A game that cannot be kept is left: lost once touched, nothing before.
+TEST(PlayerRecordsTest, AGameThatCannotBeKeptCountsAsAbandonedOnceTouched)
+{
+    for (bool touched : {true, false}) {
+        SCOPED_TRACE(touched ? "touched" : "untouched");
+        const int abandoned = touched ? 1 : 0;
+        TempFolder folder;
+        {
+            // Without a file to keep it in, as in the window's tests.
+            PlayerRecords records;
+            Game game(words);
+            game.onResult([&records](const GameResult& result) { records.gameEnded(result); });
+            startCatToDog(game);
+            if (touched)
+                game.pick("cot");
+            records.keep(game);
+            EXPECT_FALSE(game.isPlaying());
+            EXPECT_EQ(records.statistics().total().abandoned(), abandoned);
+            EXPECT_EQ(records.statistics().total().played, abandoned);
+        }
+        ProgramRun full(folder, [](const char*, const char*) {
+            errno = ENOSPC;
+            return -1;
+        });
+        startCatToDog(full.game);
+        if (touched)
+            full.game.pick("cot");
+        ::testing::internal::CaptureStderr();
+        full.records.keep(full.game);
+        const std::string warning = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(warning.find(folder.file("saved-game")), std::string::npos) << warning;
+        EXPECT_EQ(full.records.statistics().total().abandoned(), abandoned);
+        EXPECT_EQ(StatisticsFile(folder.file("statistics")).load().total().abandoned(), abandoned);
+    }
+}
+
+// Looking for a pair to like: New Game held down over games never moved
+// counts none of them, and the streak of wins stands.
+TEST(PlayerRecordsTest, GamesLeftUntouchedCountNothingAndKeepTheStreak)
+{
+    TempFolder folder;
+    ProgramRun run(folder);
+    startCatToDog(run.game);
+    for (const char* word : {"cot", "dot", "dog"})
+        run.game.pick(word);
+    const Statistics won = run.records.statistics();
+    ASSERT_EQ(won.total().streak, 1);
+    const std::string onDisk = folder.read("statistics");
+
+    for (int i = 0; i < 25; ++i)
+        startCatToDog(run.game);
+    run.game.clear();
+    EXPECT_EQ(run.records.statistics(), won);
+    EXPECT_EQ(folder.read("statistics"), onDisk) << "nothing to write";
+
+    // The next game touched and left is a game lost, as before.
+    startCatToDog(run.game);
+    run.game.pick("bat");
+    startCatToDog(run.game);
+    EXPECT_EQ(run.records.statistics().total().played, 2);
+    EXPECT_EQ(run.records.statistics().total().abandoned(), 1);
+    EXPECT_EQ(run.records.statistics().total().streak, 0);
+    EXPECT_EQ(run.records.statistics().total().bestStreak, 1);
+}
+
+// Today's daily left before its first move is not played yet: taken again
+// the same day, it starts afresh. Left after a move, it is played.
+TEST(PlayerRecordsTest, ADailyLeftUntouchedIsStillToBePlayed)
+{
+    TempFolder folder;
+    ProgramRun run(folder);
+    auto startDaily = [&run] {
+        run.game.start(boost::make_shared<StartEndPair>("cat", "dog", 3), Settings(), "2026-12-16");
+        run.game.setKind(GameKind::DAILY);
+    };
+    startDaily();
+    run.game.clear();
+    EXPECT_EQ(run.records.statistics().daily().playedOn("2026-12-16"), nullptr);
+    EXPECT_EQ(run.records.statistics().kinds().of(GameKind::DAILY).played, 0);
+    EXPECT_EQ(ProgramRun(folder).records.statistics().daily().playedOn("2026-12-16"), nullptr)
+        << "nor after a restart";
+
+    startDaily();
+    run.game.pick("cot");
+    run.game.clear();
+    const DailyRecord::Day* played = run.records.statistics().daily().playedOn("2026-12-16");
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->outcome, GameResult::ABANDONED);
+    EXPECT_EQ(played->ladder, (std::vector<std::string>{"cat", "cot"}));
+    EXPECT_EQ(run.records.statistics().kinds().of(GameKind::DAILY).played, 1);
+}
+
+// A game kept at the close, though never moved, and left untouched in the
+// next run is over: it does not come back a third time.
+TEST(PlayerRecordsTest, AKeptGameLeftUntouchedDoesNotComeBack)
 {
     TempFolder folder;
     {
-        // Without a file to keep it in, as in the window's tests.
-        PlayerRecords records;
-        Game game(words);
-        game.onResult([&records](const GameResult& result) { records.gameEnded(result); });
-        startCatToDog(game);
-        records.keep(game);
-        EXPECT_FALSE(game.isPlaying());
-        EXPECT_EQ(records.statistics().total().abandoned(), 1);
+        ProgramRun first(folder);
+        startCatToDog(first.game);
+        first.records.keep(first.game);
     }
-    ProgramRun full(folder, [](const char*, const char*) {
-        errno = ENOSPC;
-        return -1;
-    });
-    startCatToDog(full.game);
-    ::testing::internal::CaptureStderr();
-    full.records.keep(full.game);
-    const std::string warning = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(warning.find(folder.file("saved-game")), std::string::npos) << warning;
-    EXPECT_EQ(full.records.statistics().total().abandoned(), 1);
-    EXPECT_EQ(StatisticsFile(folder.file("statistics")).load().total().abandoned(), 1);
+    {
+        ProgramRun second(folder);
+        ASSERT_TRUE(second.records.resume(second.game));
+        second.game.clear();
+        EXPECT_EQ(second.records.statistics().total().played, 0);
+    }
+    ProgramRun third(folder);
+    EXPECT_FALSE(third.records.resume(third.game));
 }
 
 // Two copies of the game open at once on the same files: each game either
@@ -121,6 +208,7 @@ TEST(PlayerRecordsTest, TwoCopiesAtOnceLoseNoneOfEachOthersGames)
     startCatToDog(second.game);
     second.game.showSolution();
     startCatToDog(first.game);
+    first.game.pick("bat");
     first.game.clear();
 
     const Statistics::Counts onDisk = StatisticsFile(folder.file("statistics")).load().total();
@@ -155,6 +243,7 @@ TEST(PlayerRecordsTest, AGameWhoseSaveFailedIsKeptUntilASaveWorks)
     game.showSolution();
     diskFull = true;
     startCatToDog(game);
+    game.pick("bat");
     ::testing::internal::CaptureStderr();
     game.clear();
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("could not be saved"), std::string::npos);
@@ -164,6 +253,7 @@ TEST(PlayerRecordsTest, AGameWhoseSaveFailedIsKeptUntilASaveWorks)
 
     diskFull = false;
     startCatToDog(game);
+    game.pick("bat");
     game.clear();
     EXPECT_EQ(StatisticsFile(folder.file("statistics")).load().total().played, 3);
 }
@@ -180,6 +270,7 @@ TEST(PlayerRecordsTest, AFileUnreadableWhileRunningIsLeftInPlace)
     // A folder in its place opens, but cannot be read as a file.
     std::filesystem::create_directory(folder.file("statistics"));
     startCatToDog(run.game);
+    run.game.pick("bat");
     ::testing::internal::CaptureStderr();
     run.game.clear();
     ::testing::internal::GetCapturedStderr();
@@ -202,6 +293,7 @@ TEST(PlayerRecordsTest, AFileSpoiltWhileRunningKeepsTheRunsCounts)
         else
             std::filesystem::remove(folder.file("statistics"));
         startCatToDog(run.game);
+        run.game.pick("bat");
         ::testing::internal::CaptureStderr();
         run.game.clear();
         const std::string warning = ::testing::internal::GetCapturedStderr();
