@@ -79,12 +79,11 @@ int followingBytes(unsigned char first, unsigned int& least)
 }
 
 // UTF-8 as the game writes it: no byte-order mark (a file that starts with
-// one, or with FF FE, was written by something else), no NUL, and only
-// whole, shortest sequences.
+// one, or with FF FE, was written by something else; one further on would
+// start the file once a write puts its line first), no NUL, and only whole,
+// shortest sequences.
 bool isPlainUtf8(const std::string& text)
 {
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        return false;
     std::size_t i = 0;
     while (i < text.size()) {
         const unsigned char first = static_cast<unsigned char>(text[i]);
@@ -99,7 +98,7 @@ bool isPlainUtf8(const std::string& text)
                 return false;
             code = (code << 6) | (next & 0x3F);
         }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFEFF)
             return false;
         i += static_cast<std::size_t>(more) + 1;
     }

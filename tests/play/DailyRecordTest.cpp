@@ -234,8 +234,8 @@ TEST(DailyRecordTest, RefusesDatesThatAreNoneOrBeforeTheLastOne)
     EXPECT_EQ(record.record(daily("")), NOT_RECORDED);
     EXPECT_EQ(record.record(daily("2026-02-30")), NOT_RECORDED);
     ASSERT_EQ(record.record(daily("2026-12-16")), RECORDED);
-    // A clock set back gives an earlier daily; it neither counts nor
-    // disturbs the streak.
+    // A clock set back a day gives an earlier daily; it stays out of the
+    // record and the streak (the statistics count it as a past daily).
     EXPECT_EQ(record.record(daily("2026-12-15")), NOT_RECORDED);
     EXPECT_EQ(record.streak("2026-12-16"), 1);
     EXPECT_NE(record.playedOn("2026-12-16"), nullptr);
