@@ -52,8 +52,8 @@ public:
         ENDED_BEFORE,
         // Not in the record, which stays as it was: a daily of an earlier
         // date than the last one recorded, of no date, or one the file could
-        // not keep (a ladder too long, or that does not match its steps). It
-        // counts as a past daily.
+        // not read back (a ladder too long or not of words, steps it does
+        // not match). It counts as a past daily.
         NOT_RECORDED
     };
     // Records the end of the daily puzzle of day.date. A date later than the
