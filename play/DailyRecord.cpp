@@ -1,8 +1,10 @@
 #include "DailyRecord.h"
 
+#include <climits>
 #include <sstream>
 
 #include "CalendarDay.h"
+#include "WordLine.h"
 
 namespace {
 
@@ -28,34 +30,6 @@ bool parseOutcome(const std::string& text, GameResult::Outcome& outcome)
 bool parseDate(const std::string& text, CalendarDay& day)
 {
     return text.empty() || CalendarDay::parse(text, day);
-}
-
-bool isWord(const std::string& text)
-{
-    if (text.empty())
-        return false;
-    for (char c : text)
-        if (static_cast<unsigned char>(c) <= ' ')
-            return false;
-    return true;
-}
-
-// Words separated by single blanks; none for an empty text.
-bool parseLadder(const std::string& text, std::vector<std::string>& ladder)
-{
-    ladder.clear();
-    if (text.empty())
-        return true;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t space = text.find(' ', start);
-        ladder.push_back(text.substr(start, space == std::string::npos ? std::string::npos : space - start));
-        if (!isWord(ladder.back()))
-            return false;
-        if (space == std::string::npos)
-            return true;
-        start = space + 1;
-    }
 }
 
 bool isDayBefore(const std::string& earlier, const std::string& later)
@@ -84,28 +58,49 @@ const DailyRecord::Day* DailyRecord::playedOn(const std::string& date) const
     return !date.empty() && date == last.date ? &last : nullptr;
 }
 
-bool DailyRecord::record(const Day& day)
+DailyRecord::Entry DailyRecord::record(const Day& day)
 {
     CalendarDay date;
+    if (!CalendarDay::parse(day.date, date) || !WordLine::canKeep(day.ladder))
+        return Entry::NOT_RECORDED;
     CalendarDay lastDate;
-    if (!CalendarDay::parse(day.date, date))
-        return false;
-    if (!last.date.empty() && CalendarDay::parse(last.date, lastDate) && !(lastDate < date))
-        return false;
+    if (!last.date.empty() && CalendarDay::parse(last.date, lastDate)) {
+        if (lastDate == date)
+            return Entry::ENDED_BEFORE;
+        if (date < lastDate && lastDate.number() - date.number() <= CLOCK_GAP_DAYS)
+            return Entry::NOT_RECORDED;
+    }
+    DailyRecord next = *this;
+    next.enter(day, date);
+    // What is written must read back: a record that would not is not kept.
+    if (!next.addsUp())
+        return Entry::NOT_RECORDED;
+    *this = next;
+    return Entry::RECORDED;
+}
+
+void DailyRecord::enter(const Day& day, const CalendarDay& date)
+{
     last = day;
-    // A finished ladder ends at the goal, whatever was given for it, so that
-    // what is written reads back.
+    // A finished ladder ends at the goal, whatever was given for it.
     if (!finishedLadderEnd().empty())
         last.endWord = finishedLadderEnd();
+    CalendarDay won;
+    // A win dated after this daily went with the record it replaces.
+    if (!lastWon.empty() && CalendarDay::parse(lastWon, won) && date < won)
+        lastWon.clear();
     if (day.outcome != GameResult::WON) {
         current = 0;
-        return true;
+        return;
     }
-    current = isDayBefore(lastWon, day.date) ? current + 1 : 1;
+    // A streak at the top of the range stays there rather than wrap round.
+    if (!isDayBefore(lastWon, day.date))
+        current = 1;
+    else if (current < INT_MAX)
+        ++current;
     lastWon = day.date;
     if (current > best)
         best = current;
-    return true;
 }
 
 int DailyRecord::streak(const std::string& today) const
@@ -124,10 +119,7 @@ std::string DailyRecord::toText() const
         << "daily.steps=" << last.steps << '\n'
         << "daily.shortest=" << last.shortestPath << '\n'
         << "daily.hints=" << last.hints << '\n'
-        << "daily.ladder=";
-    for (std::size_t i = 0; i < last.ladder.size(); ++i)
-        out << (i ? " " : "") << last.ladder[i];
-    out << '\n'
+        << "daily.ladder=" << WordLine::join(last.ladder) << '\n'
         << END_KEY << '=' << last.endWord << '\n'
         << "daily.last-won=" << lastWon << '\n'
         << "daily.streak=" << current << '\n'
@@ -172,7 +164,7 @@ bool DailyRecord::takeFrom(DataFile::Values& values)
         !DataFile::parseNumber(mine["daily.steps"], read.last.steps) ||
         !DataFile::parseNumber(mine["daily.shortest"], read.last.shortestPath) ||
         !DataFile::parseNumber(mine["daily.hints"], read.last.hints) ||
-        !parseLadder(mine["daily.ladder"], read.last.ladder) ||
+        !WordLine::parse(mine["daily.ladder"], read.last.ladder) ||
         !DataFile::parseNumber(mine["daily.streak"], read.current) ||
         !DataFile::parseNumber(mine["daily.best-streak"], read.best))
         return false;
@@ -187,7 +179,7 @@ bool DailyRecord::takeFrom(DataFile::Values& values)
 // leaves behind.
 bool DailyRecord::addsUp() const
 {
-    if (current > best || (best > 0) != !lastWon.empty())
+    if (current > best || (!lastWon.empty() && best == 0) || (current > 0 && lastWon.empty()))
         return false;
     if (last.date.empty())
         return last.steps == 0 && last.shortestPath == 0 && last.hints == 0 && last.ladder.empty() &&
@@ -205,7 +197,7 @@ bool DailyRecord::addsUp() const
     // A record written before the ending word was kept has none for a daily
     // left unfinished.
     if (last.outcome == GameResult::ABANDONED)
-        return last.endWord.empty() || isWord(last.endWord);
+        return last.endWord.empty() || WordLine::isWord(last.endWord);
     return last.endWord == last.ladder.back();
 }
 

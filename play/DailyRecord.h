@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CalendarDay.h"
 #include "DataFile.h"
 #include "GameResult.h"
 
@@ -44,11 +45,28 @@ public:
     // been played to an end (or the date is not the last one played).
     const Day* playedOn(const std::string& date) const;
 
-    // Records the end of the daily puzzle of day.date: true when it counts,
-    // being the first end of that date's daily; false, changing nothing,
-    // when that date's daily has ended before, when the date is no date, or
-    // when it lies before the last one recorded (a clock set back).
-    bool record(const Day& day);
+    // What the end of a daily came to.
+    enum class Entry {
+        // The first end of that date's daily, now the last one recorded.
+        RECORDED,
+        // That date's daily has ended before (in another copy of the game):
+        // it counts nowhere.
+        ENDED_BEFORE,
+        // Not in the record, which stays as it was: a daily of an earlier
+        // date than the last one recorded, of no date, or one the file could
+        // not read back (a ladder too long or not of words, steps it does
+        // not match). It counts as a past daily.
+        NOT_RECORDED
+    };
+    // Records the end of the daily puzzle of day.date. A date later than the
+    // last one recorded is recorded; so is one so far before it that the
+    // record must come from a clock gone wrong (or a hand-edited file): more
+    // than CLOCK_GAP_DAYS before. Within those days, it is an earlier daily
+    // that ended late, or the player moved to a time zone behind.
+    Entry record(const Day& day);
+    // Two clocks at the same moment show dates at most two days apart (UTC+14
+    // and UTC-12).
+    static constexpr long CLOCK_GAP_DAYS = 2;
 
     // Days in a row up to today whose daily was won. A streak that ended
     // with yesterday's win still stands today until today's is lost; one
@@ -71,10 +89,12 @@ public:
     // daily's solution need not), a streak longer than the best one or
     // without a win, an ending word that the ladder of a finished daily
     // does not reach. The ending word's line came later than the others and
-    // may be missing: a finished ladder's last word stands for it.
+    // may be missing: a finished ladder's last word stands for it. A ladder
+    // holds WordLine's words, no more of them than a kept game's chain.
     bool takeFrom(DataFile::Values& values);
 
 private:
+    void enter(const Day& day, const CalendarDay& date);
     bool addsUp() const;
     bool ladderFitsSteps() const;
     std::string finishedLadderEnd() const;
@@ -82,6 +102,8 @@ private:
     // The last daily recorded; its date is empty when there is none.
     Day last;
     // The last date whose daily was won, and the days in a row up to it.
+    // Empty before the first win, and when the last win went with a record
+    // from a clock gone wrong.
     std::string lastWon;
     int current = 0;
     int best = 0;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "DataFile.h"
+#include "WordLine.h"
 
 namespace {
 
@@ -11,32 +12,6 @@ const char* const HEADER = "rungle saved game 1";
 const char* const KEYS[] = {"start", "end", "shortest", "length", "words", "daily", "hints", "position", "chain"};
 // Lines added later, which older files lack.
 const char* const LATER_KEYS[] = {"kind", "helped"};
-
-// Words come from a list separated by white space, so none holds any.
-bool isWord(const std::string& text)
-{
-    if (text.empty())
-        return false;
-    for (char c : text)
-        if (std::isspace(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
-
-bool parseChain(const std::string& text, std::vector<std::string>& chain)
-{
-    chain.clear();
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t space = text.find(' ', start);
-        chain.push_back(text.substr(start, space == std::string::npos ? std::string::npos : space - start));
-        if (!isWord(chain.back()))
-            return false;
-        if (space == std::string::npos)
-            return true;
-        start = space + 1;
-    }
-}
 
 bool isDate(const std::string& text)
 {
@@ -71,10 +46,7 @@ std::string SavedGame::toText() const
         << "daily=" << dailyDate << '\n'
         << "hints=" << hints << '\n'
         << "position=" << position << '\n'
-        << "chain=";
-    for (std::size_t i = 0; i < chain.size(); ++i)
-        out << (i ? " " : "") << chain[i];
-    out << '\n';
+        << "chain=" << WordLine::join(chain) << '\n';
     out << "kind=" << GameKind::name(kind) << '\n' << "helped=" << (helped ? 1 : 0) << '\n';
     return out.str();
 }
@@ -98,13 +70,13 @@ bool SavedGame::fromText(const std::string& text)
     read.endWord = values["end"];
     read.dailyDate = values["daily"];
     int position = 0;
-    if (!isWord(read.startWord) || !isWord(read.endWord) || !isDate(read.dailyDate) ||
+    if (!WordLine::isWord(read.startWord) || !WordLine::isWord(read.endWord) || !isDate(read.dailyDate) ||
         !DataFile::parseNumber(values["shortest"], read.shortestPath) || !DataFile::parseNumber(values["hints"], read.hints) ||
         !DataFile::parseNumber(values["position"], position) || !Settings::parse(values["length"], read.settings.length) ||
-        !Settings::parse(values["words"], read.settings.words) || !parseChain(values["chain"], read.chain))
+        !Settings::parse(values["words"], read.settings.words) || !WordLine::parse(values["chain"], read.chain))
         return false;
     if (read.shortestPath < 1 || position < 1 || static_cast<std::size_t>(position) > read.chain.size() ||
-        read.chain.size() > MAX_CHAIN_WORDS || read.chain.front() != read.startWord)
+        read.chain.front() != read.startWord)
         return false;
     read.position = static_cast<unsigned int>(position);
     if (values.count("kind") && !GameKind::parse(values["kind"], read.kind))

@@ -7,14 +7,14 @@
 
 #include "GameKind.h"
 #include "Settings.h"
+#include "WordLine.h"
 
 // A game in play as it is kept between runs: all it takes to show it again
 // exactly as it was.
 struct SavedGame
 {
-    // Far more words than any game is played with: a longer chain is not
-    // one of ours, and would only slow the start.
-    static constexpr std::size_t MAX_CHAIN_WORDS = 5000;
+    // A longer chain in a file is not one of ours.
+    static constexpr std::size_t MAX_CHAIN_WORDS = WordLine::MAX_WORDS;
 
     std::string startWord;
     std::string endWord;

@@ -79,12 +79,11 @@ int followingBytes(unsigned char first, unsigned int& least)
 }
 
 // UTF-8 as the game writes it: no byte-order mark (a file that starts with
-// one, or with FF FE, was written by something else), no NUL, and only
-// whole, shortest sequences.
+// one, or with FF FE, was written by something else; one further on would
+// start the file once a write puts its line first), no NUL, and only whole,
+// shortest sequences.
 bool isPlainUtf8(const std::string& text)
 {
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        return false;
     std::size_t i = 0;
     while (i < text.size()) {
         const unsigned char first = static_cast<unsigned char>(text[i]);
@@ -99,7 +98,7 @@ bool isPlainUtf8(const std::string& text)
                 return false;
             code = (code << 6) | (next & 0x3F);
         }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFEFF)
             return false;
         i += static_cast<std::size_t>(more) + 1;
     }
@@ -196,7 +195,7 @@ void SettingsFile::read()
     std::string content;
     const DataFile::ReadResult result = data.read(content);
     damaged = result == DataFile::UNREADABLE ||
-              (result == DataFile::READ && (content.size() > MAX_SETTINGS_BYTES || !parse(content)));
+              (result == DataFile::READ && !parse(content, current, file));
     if (result == DataFile::READ && !damaged)
         written = content;
     if (damaged) {
@@ -210,31 +209,36 @@ void SettingsFile::read()
     }
 }
 
-bool SettingsFile::parse(const std::string& content)
+bool SettingsFile::parse(const std::string& text, Settings& settings, std::unique_ptr<wxFileConfig>& config)
 {
-    if (!isPlainUtf8(content))
+    if (text.size() > MAX_SETTINGS_BYTES || !isPlainUtf8(text))
         return false;
     {
         ErrorCatcher catcher;
-        wxMemoryInputStream in(content.data(), content.size());
-        file.reset(new wxFileConfig(in, wxConvUTF8));
+        wxMemoryInputStream in(text.data(), text.size());
+        config.reset(new wxFileConfig(in, wxConvUTF8));
         if (catcher.caught())
             return false;
     }
     Settings loaded;
-    if (!readChoice(*file, LENGTH_KEY, loaded.length) || !readChoice(*file, WORDS_KEY, loaded.words) ||
-        !readSwitch(*file, SHOW_DISTANCE_KEY, loaded.showDistance) || !windowPlacesAreNumbers(*file))
+    if (!readChoice(*config, LENGTH_KEY, loaded.length) || !readChoice(*config, WORDS_KEY, loaded.words) ||
+        !readSwitch(*config, SHOW_DISTANCE_KEY, loaded.showDistance) || !windowPlacesAreNumbers(*config))
         return false;
-    current = loaded;
+    settings = loaded;
     return true;
+}
+
+void SettingsFile::store(const Settings& settings, wxFileConfig& config)
+{
+    config.Write(LENGTH_KEY, wxString(Settings::name(settings.length)));
+    config.Write(WORDS_KEY, wxString(Settings::name(settings.words)));
+    config.Write(SHOW_DISTANCE_KEY, wxString(settings.showDistance ? "1" : "0"));
 }
 
 bool SettingsFile::save(const Settings& settings)
 {
     current = settings;
-    file->Write(LENGTH_KEY, wxString(Settings::name(settings.length)));
-    file->Write(WORDS_KEY, wxString(Settings::name(settings.words)));
-    file->Write(SHOW_DISTANCE_KEY, wxString(settings.showDistance ? "1" : "0"));
+    store(settings, *file);
     return write();
 }
 
@@ -245,8 +249,13 @@ bool SettingsFile::flush()
 
 std::string SettingsFile::text() const
 {
+    return textOf(*file);
+}
+
+std::string SettingsFile::textOf(wxFileConfig& config)
+{
     wxMemoryOutputStream out;
-    file->Save(out, wxConvUTF8);
+    config.Save(out, wxConvUTF8);
     std::string bytes(out.GetLength(), '\0');
     if (!bytes.empty())
         out.CopyTo(&bytes[0], bytes.size());

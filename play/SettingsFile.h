@@ -60,9 +60,19 @@ public:
     // a box, or assert, becomes one line on standard error. False then.
     bool guarded(const std::function<void()>& work);
 
+    // The bytes of a settings file read as the file is: false for a text
+    // too long to be ours, not plain UTF-8, that the toolkit finds fault
+    // with, or that holds a value the game does not write. config is what
+    // the toolkit made of the text either way (the window's place too);
+    // settings are set only when true.
+    static bool parse(const std::string& text, Settings& settings, std::unique_ptr<wxFileConfig>& config);
+    // The settings put into config, as a save does.
+    static void store(const Settings& settings, wxFileConfig& config);
+    // The bytes a write of config puts in the file.
+    static std::string textOf(wxFileConfig& config);
+
 private:
     void read();
-    bool parse(const std::string& text);
     void dropFarValues(const wxString& group, int limit);
     bool write();
     std::string text() const;

@@ -76,7 +76,8 @@ bool Statistics::Counts::operator==(const Counts& other) const
 
 void Statistics::add(const GameResult& result)
 {
-    if (result.kind == GameKind::DAILY) {
+    GameKind::Kind kind = result.kind;
+    if (kind == GameKind::DAILY) {
         DailyRecord::Day day;
         day.date = result.dailyDate;
         day.outcome = result.outcome;
@@ -85,10 +86,13 @@ void Statistics::add(const GameResult& result)
         day.hints = result.hints;
         day.ladder = result.ladder;
         day.endWord = result.endWord;
-        if (!dailyRecord.record(day))
+        const DailyRecord::Entry entry = dailyRecord.record(day);
+        if (entry == DailyRecord::Entry::ENDED_BEFORE)
             return;
+        if (entry == DailyRecord::Entry::NOT_RECORDED)
+            kind = GameKind::PAST_DAILY;
     }
-    kindCounts.add(result.kind, result);
+    kindCounts.add(kind, result);
     count(all, result);
     count(byLength[result.length], result);
 }

@@ -42,7 +42,9 @@ public:
     };
 
     // Today's daily puzzle counts at its first end only: a second end of
-    // the same date's daily (another copy of the game) counts nowhere.
+    // the same date's daily (another copy of the game) counts nowhere. One
+    // the daily record does not take (an earlier date than the last one
+    // recorded) counts as a past daily.
     void add(const GameResult& result);
     void reset();
 

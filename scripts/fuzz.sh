@@ -84,6 +84,9 @@ max_len_for() {
   case "$1" in
     fuzz_shortest_path) echo 64 ;;
     fuzz_load_dictionary) echo 4096 ;;
+    # A statistics file is over a kilobyte as the game writes it.
+    fuzz_statistics_file) echo 4096 ;;
+    fuzz_saved_game|fuzz_settings_file) echo 1024 ;;
     *) echo 256 ;;
   esac
 }

@@ -115,14 +115,14 @@ TEST(DailyDatesTest, TheLastDayOfTheRangeEndsTheRecord)
     last.shortestPath = 1;
     last.ladder = {"cat", "cot"};
     last.endWord = "cot";
-    ASSERT_TRUE(record.record(last));
+    ASSERT_EQ(record.record(last), DailyRecord::Entry::RECORDED);
     EXPECT_EQ(record.streak("9999-12-31"), 1);
     CalendarDay day;
     ASSERT_TRUE(CalendarDay::parse("9999-12-31", day));
     EXPECT_EQ(day.next().iso(), "10000-01-01");
     DailyRecord::Day after = last;
     after.date = day.next().iso();
-    EXPECT_FALSE(record.record(after));
+    EXPECT_EQ(record.record(after), DailyRecord::Entry::NOT_RECORDED);
     EXPECT_EQ(record.streak(after.date), 0);
 }
 

@@ -12,6 +12,10 @@
 
 namespace {
 
+const DailyRecord::Entry RECORDED = DailyRecord::Entry::RECORDED;
+const DailyRecord::Entry ENDED_BEFORE = DailyRecord::Entry::ENDED_BEFORE;
+const DailyRecord::Entry NOT_RECORDED = DailyRecord::Entry::NOT_RECORDED;
+
 DailyRecord::Day daily(const std::string& date, GameResult::Outcome outcome = GameResult::WON)
 {
     DailyRecord::Day day;
@@ -93,7 +97,7 @@ TEST(DailyRecordTest, TheFirstEndOfTheDayCountsAndIsShownAfterARestart)
 {
     DailyRecord record;
     EXPECT_EQ(record.playedOn("2026-12-16"), nullptr);
-    ASSERT_TRUE(record.record(daily("2026-12-16")));
+    ASSERT_EQ(record.record(daily("2026-12-16")), RECORDED);
 
     const DailyRecord read = restarted(record);
     EXPECT_EQ(read, record);
@@ -105,7 +109,7 @@ TEST(DailyRecordTest, TheFirstEndOfTheDayCountsAndIsShownAfterARestart)
     // Taken again the same day, after the restart: no new count, and the
     // result kept is the first one.
     DailyRecord again = read;
-    EXPECT_FALSE(again.record(daily("2026-12-16", GameResult::GIVEN_UP)));
+    EXPECT_EQ(again.record(daily("2026-12-16", GameResult::GIVEN_UP)), ENDED_BEFORE);
     EXPECT_EQ(again, read);
     EXPECT_EQ(again.streak("2026-12-16"), 1);
 }
@@ -114,8 +118,8 @@ TEST(DailyRecordTest, EveryEndCountsOnceAGivenUpOrLeftDailyToo)
 {
     for (GameResult::Outcome outcome : {GameResult::GIVEN_UP, GameResult::ABANDONED}) {
         DailyRecord record;
-        ASSERT_TRUE(record.record(daily("2026-12-16", outcome)));
-        EXPECT_FALSE(record.record(daily("2026-12-16")));
+        ASSERT_EQ(record.record(daily("2026-12-16", outcome)), RECORDED);
+        EXPECT_EQ(record.record(daily("2026-12-16")), ENDED_BEFORE);
         ASSERT_NE(record.playedOn("2026-12-16"), nullptr);
         EXPECT_EQ(record.playedOn("2026-12-16")->outcome, outcome);
         EXPECT_EQ(record.playedOn("2026-12-16")->solutionShown(), outcome == GameResult::GIVEN_UP);
@@ -128,7 +132,7 @@ TEST(DailyRecordTest, EveryEndCountsOnceAGivenUpOrLeftDailyToo)
 TEST(DailyRecordTest, AnUnfinishedDailyKeepsItsGoalAcrossARestart)
 {
     DailyRecord record;
-    ASSERT_TRUE(record.record(leftUnfinished("2026-12-16")));
+    ASSERT_EQ(record.record(leftUnfinished("2026-12-16")), RECORDED);
     const DailyRecord read = restarted(record);
     ASSERT_NE(read.playedOn("2026-12-16"), nullptr);
     EXPECT_EQ(read.playedOn("2026-12-16")->endWord, "warm");
@@ -145,7 +149,7 @@ TEST(DailyRecordTest, AGivenUpDailyKeepsTheSolutionAndThePlayersSteps)
         DailyRecord record;
         DailyRecord::Day day = daily("2026-12-16", GameResult::GIVEN_UP);
         day.steps = steps;
-        ASSERT_TRUE(record.record(day));
+        ASSERT_EQ(record.record(day), DailyRecord::Entry::RECORDED);
         const DailyRecord read = restarted(record);
         EXPECT_EQ(read, record);
         ASSERT_NE(read.playedOn("2026-12-16"), nullptr);
@@ -165,7 +169,7 @@ TEST(DailyRecordTest, ARecordWithoutTheGoalsLineStillReads)
                  {leftUnfinished("2026-12-16"), ""}};
     for (const auto& c : cases) {
         DailyRecord record;
-        ASSERT_TRUE(record.record(c.day));
+        ASSERT_EQ(record.record(c.day), RECORDED);
         DataFile::Values values;
         ASSERT_TRUE(DataFile::parseValues("h\n" + record.toText(), "h", values));
         ASSERT_EQ(values.erase("daily.end"), 1u);
@@ -180,13 +184,13 @@ TEST(DailyRecordTest, ARecordWithoutTheGoalsLineStillReads)
 TEST(DailyRecordTest, AcrossMidnightTheNewDayHasItsOwnDaily)
 {
     DailyRecord record;
-    ASSERT_TRUE(record.record(daily("2026-12-16")));
+    ASSERT_EQ(record.record(daily("2026-12-16")), RECORDED);
     // Just after midnight the record of yesterday does not stand for today.
     EXPECT_EQ(record.playedOn("2026-12-17"), nullptr);
     EXPECT_EQ(record.streak("2026-12-17"), 1);
     // Yesterday's daily, begun before midnight and ended after it, counted
     // under its own date; today's then counts as the next day of the streak.
-    ASSERT_TRUE(record.record(daily("2026-12-17")));
+    ASSERT_EQ(record.record(daily("2026-12-17")), RECORDED);
     EXPECT_EQ(record.streak("2026-12-17"), 2);
     EXPECT_NE(record.playedOn("2026-12-17"), nullptr);
 }
@@ -207,7 +211,7 @@ void playDays(const std::vector<StreakStep>& steps)
     for (const StreakStep& step : steps) {
         const std::string outcome = step.outcome;
         if (!outcome.empty()) {
-            ASSERT_TRUE(record.record(daily(step.date, outcome == "won" ? GameResult::WON : GameResult::GIVEN_UP)))
+            ASSERT_EQ(record.record(daily(step.date, outcome == "won" ? GameResult::WON : GameResult::GIVEN_UP)), RECORDED)
                 << step.date;
         }
         // The streak is read the same after a restart.
@@ -245,12 +249,12 @@ TEST(DailyRecordTest, AMissedDayOrALostDailyEndsTheStreakTheBestStays)
 TEST(DailyRecordTest, RefusesDatesThatAreNoneOrBeforeTheLastOne)
 {
     DailyRecord record;
-    EXPECT_FALSE(record.record(daily("")));
-    EXPECT_FALSE(record.record(daily("2026-02-30")));
-    ASSERT_TRUE(record.record(daily("2026-12-16")));
-    // A clock set back gives an earlier daily; it neither counts nor
-    // disturbs the streak.
-    EXPECT_FALSE(record.record(daily("2026-12-15")));
+    EXPECT_EQ(record.record(daily("")), NOT_RECORDED);
+    EXPECT_EQ(record.record(daily("2026-02-30")), NOT_RECORDED);
+    ASSERT_EQ(record.record(daily("2026-12-16")), RECORDED);
+    // A clock set back a day gives an earlier daily; it stays out of the
+    // record and the streak (the statistics count it as a past daily).
+    EXPECT_EQ(record.record(daily("2026-12-15")), NOT_RECORDED);
     EXPECT_EQ(record.streak("2026-12-16"), 1);
     EXPECT_NE(record.playedOn("2026-12-16"), nullptr);
 }
@@ -258,7 +262,7 @@ TEST(DailyRecordTest, RefusesDatesThatAreNoneOrBeforeTheLastOne)
 TEST(DailyRecordTest, ATextWithoutItsLinesReadsAsNoDailyPlayed)
 {
     DailyRecord record;
-    ASSERT_TRUE(record.record(daily("2026-12-16")));
+    ASSERT_EQ(record.record(daily("2026-12-16")), RECORDED);
     DataFile::Values values{{"total.played", "3"}};
     EXPECT_TRUE(record.takeFrom(values));
     EXPECT_EQ(record, DailyRecord());
@@ -276,8 +280,8 @@ struct DamagedCase
 TEST(DailyRecordTest, RefusesWhatNoRunOfDailiesLeaves)
 {
     DailyRecord good;
-    ASSERT_TRUE(good.record(daily("2026-12-15")));
-    ASSERT_TRUE(good.record(daily("2026-12-16")));
+    ASSERT_EQ(good.record(daily("2026-12-15")), RECORDED);
+    ASSERT_EQ(good.record(daily("2026-12-16")), RECORDED);
     const DamagedCase cases[] = {
         {"LineMissing", "daily.hints", nullptr},
         {"NotADate", "daily.date", "2026-12-32"},

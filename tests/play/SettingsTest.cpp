@@ -169,6 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"UnclosedGroup", "[Game\nLength=easy\n"},
                       DamagedCase{"Utf16", utf16("[Game]\nLength=hard\n")},
                       DamagedCase{"ByteOrderMark", "\xEF\xBB\xBF[Game]\nLength=hard\n"},
+                      // A write puts the line first, and the file would no longer read.
+                      DamagedCase{"ByteOrderMarkInALine", "\n\xEF\xBB\xBFnote=0\n[Game]\nLength=hard\n"},
                       DamagedCase{"NulByte", std::string("[Game]\nLength=hard\0\n", 20)},
                       DamagedCase{"NotUtf8", "[Game]\nLength=h\xE9rd\n"},
                       DamagedCase{"Oversized", "[Game]\nLength=hard\n#" + std::string(64 * 1024, 'x') + "\n"},
