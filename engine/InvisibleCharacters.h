@@ -6,7 +6,8 @@
 // The characters a player cannot see in what is typed or pasted: Unicode's
 // format characters (general category Cf: zero-width spaces and joiners,
 // the marks and embeddings that steer the direction of a line, the
-// byte-order mark, the soft hyphen, ...) and its white space (the White_Space
+// byte-order mark, the soft hyphen, ...; not the tags that spell out a flag
+// emoji) and its white space (the White_Space
 // property: blanks of every width, tabs, line and paragraph breaks). Mail and
 // chat programs put them in text without saying so. Tables of Unicode 15.0.
 class InvisibleCharacters

@@ -15,6 +15,7 @@
 #include <boost/random/variate_generator.hpp>
 #include <boost/regex.hpp>
 
+#include "InvisibleCharacters.h"
 #include "NeighbourGraph.h"
 #include "StopFlag.h"
 #include "StringConversion.h"
@@ -167,10 +168,8 @@ std::vector<std::string> Match::match(const SearchFrontier& fromStart, const Sea
 std::vector<std::string> Match::shortestPathFromStartWordToEndWord(
     std::string startWord, std::string endWord, const std::atomic<bool>* stop) const
 {
-    startWord = trimWord(startWord);
-    endWord = trimWord(endWord);
-    convertToLowerCase(startWord);
-    convertToLowerCase(endWord);
+    startWord = typedWord(startWord);
+    endWord = typedWord(endWord);
 
     // A word is its own ladder, in the dictionary or not: no need to wait.
     if (startWord == endWord)
@@ -228,6 +227,17 @@ std::string Match::trimWord(std::string word)
     return word.substr(first, last - first + 1);
 }
 
+// The invisible characters are dropped rather than named in a refusal: the
+// player sees the word without them and could not find them in the field to
+// delete them, and a direction mark quoted in a message would turn its line
+// around. No word list a player reads holds one inside a word.
+std::string Match::typedWord(std::string word)
+{
+    word = trimWord(InvisibleCharacters::withoutFormat(word));
+    convertToLowerCase(word);
+    return word;
+}
+
 void Match::convertToLowerCase(std::string& word)
 {
     // A to Z only, whatever the locale: the C library's tolower follows
@@ -257,10 +267,8 @@ std::string Match::validateInput(std::string startWord, std::string endWord) con
 
 Match::InputProblem Match::checkInput(std::string startWord, std::string endWord) const
 {
-    startWord = trimWord(startWord);
-    endWord = trimWord(endWord);
-    convertToLowerCase(startWord);
-    convertToLowerCase(endWord);
+    startWord = typedWord(startWord);
+    endWord = typedWord(endWord);
 
     InputProblem problem;
     if (startWord.empty()) {

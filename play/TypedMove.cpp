@@ -2,12 +2,21 @@
 
 #include <wx/intl.h>
 
+#include "InvisibleCharacters.h"
 #include "StringConversion.h"
 #include "WordListUtil.h"
 
+// The invisible characters are dropped rather than named in the reason: the
+// player sees the word without them and could not find them in the field to
+// delete them, and a direction mark quoted in the reason would turn its line
+// around. No word list a player reads holds one inside a word.
 std::string TypedMove::normalise(const wxString& typed)
 {
-    wxString text = typed;
+    wxString text;
+    text.reserve(typed.length());
+    for (wxUniChar c : typed)
+        if (!InvisibleCharacters::isFormat(static_cast<char32_t>(c.GetValue())))
+            text += c;
     text.Trim(true).Trim(false);
     return WordListUtil::toString(text.Lower());
 }

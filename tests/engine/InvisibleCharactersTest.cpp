@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         CharacterCase{0x200E, true, false}, CharacterCase{0x200F, true, false}, CharacterCase{0x202A, true, false},
         CharacterCase{0x202E, true, false}, CharacterCase{0x2060, true, false}, CharacterCase{0x2066, true, false},
         CharacterCase{0x2069, true, false}, CharacterCase{0xFEFF, true, false}, CharacterCase{0x1343F, true, false},
-        CharacterCase{0xE0001, true, false}, CharacterCase{0xE007F, true, false},
+        // The tags of a flag emoji are part of the emoji, which is seen.
+        CharacterCase{0xE0001, false, false}, CharacterCase{0xE007F, false, false},
         // White space.
         CharacterCase{'\t', false, true}, CharacterCase{'\n', false, true}, CharacterCase{'\r', false, true},
         CharacterCase{' ', false, true}, CharacterCase{0x0085, false, true}, CharacterCase{0x00A0, false, true},
@@ -76,7 +77,8 @@ const TextCase textCases[] = {
     {"DirectionMarksAround", "\xE2\x80\x8F" "cord\xE2\x80\x8E", "cord", "cord"},
     {"EmbeddingAndIsolate", "\xE2\x80\xAE" "cord\xE2\x81\xA9", "cord", "cord"},
     {"SoftHyphenAndByteOrderMark", "\xEF\xBB\xBF" "co\xC2\xADrd", "cord", "cord"},
-    {"TagCharacterOfPlane14", "cord\xF3\xA0\x80\x81", "cord", "cord"},
+    {"FlagEmojiKeptWhole", "\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xBF", "\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xBF",
+     "\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xBF"},
     {"WhiteSpaceKeptByTheFirst", " c\xC2\xA0o\r\nrd\xE2\x80\xA8", " c\xC2\xA0o\r\nrd\xE2\x80\xA8", "cord"},
     {"LettersOfOtherScriptsKept", "h\xC3\xA4user \xD7\xA9", "h\xC3\xA4user \xD7\xA9", "h\xC3\xA4user\xD7\xA9"},
     // Bytes that are not UTF-8 stay, even where they look like part of a
