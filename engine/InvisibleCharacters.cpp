@@ -101,12 +101,27 @@ bool InvisibleCharacters::isWhiteSpace(char32_t c)
     return inRanges(WHITE_SPACE, c);
 }
 
+// Bytes that are not UTF-8 on both sides of a removed character come
+// together, and may then make one of the characters removed ("\xE2\x80",
+// a zero-width space, "\xAE" leaves a right-to-left override): the removal
+// goes on until nothing more is removed.
+template <typename Drop>
+std::string withoutAny(std::string text, Drop drop)
+{
+    for (;;) {
+        std::string kept = without(text, drop);
+        if (kept.size() == text.size())
+            return kept;
+        text.swap(kept);
+    }
+}
+
 std::string InvisibleCharacters::withoutFormat(const std::string& text)
 {
-    return without(text, isFormat);
+    return withoutAny(text, isFormat);
 }
 
 std::string InvisibleCharacters::withoutFormatOrWhiteSpace(const std::string& text)
 {
-    return without(text, [](char32_t c) { return isFormat(c) || isWhiteSpace(c); });
+    return withoutAny(text, [](char32_t c) { return isFormat(c) || isWhiteSpace(c); });
 }

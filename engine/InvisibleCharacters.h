@@ -16,8 +16,10 @@ public:
     static bool isFormat(char32_t c);
     static bool isWhiteSpace(char32_t c);
 
-    // The UTF-8 text without its format characters. Bytes that are not UTF-8
-    // are kept as they are, so nothing the word list could hold is lost.
+    // The UTF-8 text without its format characters, none of them left even
+    // where the bytes around one removed come together as another. Bytes
+    // that are not UTF-8 are kept as they are, so nothing the word list could
+    // hold is lost.
     static std::string withoutFormat(const std::string& text);
     // The same without its white space too.
     static std::string withoutFormatOrWhiteSpace(const std::string& text);

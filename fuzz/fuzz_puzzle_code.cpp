@@ -28,11 +28,10 @@ PuzzleCode::FindLadder ladders()
     return [](const std::string& start, const std::string& end) { return graph.shortestPath(start, end); };
 }
 
-// What a code can hold: two words of bytes above the blank, but DEL, of at
-// most 64 bytes each.
-bool codable(const std::string& word)
+// What a code's words are made of: bytes above the blank, but DEL.
+bool wordBytesOnly(const std::string& word)
 {
-    if (word.empty() || word.size() > 64)
+    if (word.empty())
         return false;
     for (char c : word) {
         const unsigned char byte = static_cast<unsigned char>(c);
@@ -40,6 +39,14 @@ bool codable(const std::string& word)
             return false;
     }
     return true;
+}
+
+// A pair every code can hold: two such words of at most 64 bytes, the
+// longest a word list keeps. A longer word fits beside a short one, but is
+// in no list.
+bool codable(const std::string& word)
+{
+    return wordBytesOnly(word) && word.size() <= 64;
 }
 
 bool isCodeText(const std::string& code)
@@ -85,7 +92,8 @@ void checkAnyText(const std::string& text)
         FUZZ_CHECK(opened.problem == problem, "open refuses a text as decode does");
         return;
     }
-    FUZZ_CHECK(codable(start) && codable(end), "a code read holds two words without blanks");
+    FUZZ_CHECK(wordBytesOnly(start) && wordBytesOnly(end) && start.size() + end.size() < 129,
+               "a code read holds two words without blanks, no longer together than the longest pair");
     const std::string code = PuzzleCode::encode(start, end);
     FUZZ_CHECK(isCodeText(code), "a code is written in its own alphabet");
     std::string again;
@@ -108,7 +116,7 @@ void checkPastedCode(const std::string& start, const std::string& end, const std
     if (!codable(start) || !codable(end)) {
         // Blanks, control bytes or words too long: whatever is read is still
         // two words a code can hold.
-        FUZZ_CHECK(problem != PuzzleCode::NONE || (codable(readStart) && codable(readEnd)),
+        FUZZ_CHECK(problem != PuzzleCode::NONE || (wordBytesOnly(readStart) && wordBytesOnly(readEnd)),
                    "a pair no code can hold never reads as a blank-holding pair");
         return;
     }

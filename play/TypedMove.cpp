@@ -18,7 +18,9 @@ std::string TypedMove::normalise(const wxString& typed)
         if (!InvisibleCharacters::isFormat(static_cast<char32_t>(c.GetValue())))
             text += c;
     text.Trim(true).Trim(false);
-    return WordListUtil::toString(text.Lower());
+    // Bytes that are not UTF-8 come back as they were, and those around a
+    // character taken out may now spell one.
+    return InvisibleCharacters::withoutFormat(WordListUtil::toString(text.Lower()));
 }
 
 TypedMove::Result TypedMove::check(const wxString& current, const wxString& typed,

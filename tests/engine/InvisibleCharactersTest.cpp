@@ -89,6 +89,11 @@ const TextCase textCases[] = {
     {"OverlongZeroWidthSpaceKept", "\xF0\x82\x80\x8B", "\xF0\x82\x80\x8B", "\xF0\x82\x80\x8B"},
     {"SurrogateKept", "\xED\xA0\x80", "\xED\xA0\x80", "\xED\xA0\x80"},
     {"NulKept", std::string("a\0b", 3), std::string("a\0b", 3), std::string("a\0b", 3)},
+    // Stray bytes brought together by a removal that spell another mark:
+    // a zero-width space, and a right-to-left override.
+    {"MarkMadeByTheRemoval", "co\xE2\x80\xE2\x80\x8B\x8Brd", "cord", "cord"},
+    {"OverrideMadeByTheRemoval", "c\xE2\x80\xE2\x80\x8B\xAEord", "cord", "cord"},
+    {"BlankMadeByTheRemoval", "co\xC2\xE2\x80\x8B\xA0rd", "co\xC2\xA0rd", "cord"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, InvisibleTextTest, ::testing::ValuesIn(textCases),

@@ -65,6 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
                       // Visible characters stay, a no-break space inside among them.
                       Case{"co\u00A0rd", TypedMove::NOT_A_WORD, "co\u00A0rd", "\"co\u00A0rd\" is not in the word list."}));
 
+// Bytes that are not UTF-8 are kept as they were; those on both sides of a
+// zero-width space taken out come together as a right-to-left override,
+// which is no more part of the word than the space was.
+TEST(TypedMove, NoMarkIsLeftWhereBytesComeTogether)
+{
+    const wxString typed = StringConversion::toWxString("cx\xE2\x80\xE2\x80\x8B\xAEld");
+    const TypedMove::Result r = TypedMove::check("cold", typed, nextFromCold, dictionary);
+    EXPECT_EQ(r.verdict, TypedMove::NOT_A_WORD);
+    EXPECT_EQ(r.word, "cxld");
+    EXPECT_EQ(r.reason, "\"cxld\" is not in the word list.");
+}
+
 TEST(TypedMove, LongWordsAreShortenedInTheReason)
 {
     const std::string longWord(40, 'q');
