@@ -253,10 +253,8 @@ int printCode(Match& match, std::string start, std::string end, bool outputClose
         std::cerr << "rungle-ladder: " << problem << "\n";
         return EXIT_BAD_INPUT;
     }
-    for (std::string* word : {&start, &end}) {
-        *word = Match::trimWord(*word);
-        Match::convertToLowerCase(*word);
-    }
+    for (std::string* word : {&start, &end})
+        *word = Match::typedWord(*word);
     const PuzzleCode::Result made = PuzzleCode::make(
         start, end, match.getDictionary(),
         [&match](const std::string& from, const std::string& to) {

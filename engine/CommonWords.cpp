@@ -1,9 +1,82 @@
 #include "CommonWords.h"
 
+#include <cstdio>
+
+namespace {
+
+// Blanks separate the words, so a control character left inside one means
+// the file is not a list of words at all.
+bool holdsControlCharacter(const Dictionary& words)
+{
+    for (const std::string& word : words)
+        for (char c : word) {
+            const unsigned char byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte == 0x7F)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+// Marks a text for the translators; the window translates it when it shows it.
+#define N_(text) text
+
 WordListLoad CommonWords::load(const std::string& path)
 {
-    Dictionary read;
-    const WordListLoad result = WordListFile::load(path, read);
-    words.swap(read);
-    return result;
+    Dictionary found;
+    read = WordListFile::load(path, found);
+    loaded = true;
+    notText = read.opened() && holdsControlCharacter(found);
+    if (notText)
+        found.clear();
+    words.swap(found);
+    return read;
+}
+
+const char* CommonWords::problemTemplate() const
+{
+    if (!loaded)
+        return nullptr;
+    if (notText)
+        return N_("The list of common words %s is not a text file.");
+    switch (read.status) {
+    case WordListLoad::LOADED:
+        return nullptr;
+    case WordListLoad::MISSING:
+        return N_("The list of common words %s does not exist.");
+    case WordListLoad::NOT_REGULAR:
+        return N_("The list of common words %s is not a regular file.");
+    case WordListLoad::UNREADABLE:
+        // TRANSLATORS: the second %s is the system's reason, in the system's language.
+        return N_("The list of common words %s cannot be read: %s.");
+    case WordListLoad::TOO_LARGE:
+        // TRANSLATORS: the second %s is a number of mebibytes.
+        return N_("The list of common words %s is larger than %s MiB.");
+    case WordListLoad::EMPTY:
+        return N_("The list of common words %s holds no words.");
+    }
+    return nullptr;
+}
+
+std::string CommonWords::problemFile(std::size_t maxPathBytes) const
+{
+    return read.problemFile(maxPathBytes);
+}
+
+std::string CommonWords::problem(std::size_t maxPathBytes) const
+{
+    const char* sentence = problemTemplate();
+    if (!sentence)
+        return std::string();
+    // Only the two placeholders above: no other conversion is ever asked for.
+    const std::string file = problemFile(maxPathBytes);
+    const std::string detail = problemDetail();
+    const int length = std::snprintf(nullptr, 0, sentence, file.c_str(), detail.c_str());
+    if (length <= 0)
+        return std::string(sentence);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(&text[0], text.size(), sentence, file.c_str(), detail.c_str());
+    text.resize(static_cast<std::size_t>(length));
+    return text;
 }

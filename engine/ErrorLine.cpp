@@ -22,3 +22,8 @@ void ErrorLine::write(const std::string& text)
 {
     std::cerr << prefix() << text << std::endl;
 }
+
+void ErrorLine::write(const char* text)
+{
+    std::cerr << prefix() << text << std::endl;
+}

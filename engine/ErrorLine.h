@@ -13,6 +13,9 @@ public:
     static void nameProgram(const std::string& name);
     // The text after the program's name, then the end of the line.
     static void write(const std::string& text);
+    // The same for a fixed text, which stays one string in the program
+    // rather than being built in registers where it is written.
+    static void write(const char* text);
     // "name: " of the program named, or nothing.
     static std::string prefix();
 

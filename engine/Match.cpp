@@ -16,6 +16,7 @@
 #include <boost/regex.hpp>
 
 #include "ErrorLine.h"
+#include "InvisibleCharacters.h"
 #include "NeighbourGraph.h"
 #include "NeighbourGraphBuilder.h"
 #include "StopFlag.h"
@@ -169,10 +170,8 @@ std::vector<std::string> Match::match(const SearchFrontier& fromStart, const Sea
 std::vector<std::string> Match::shortestPathFromStartWordToEndWord(
     std::string startWord, std::string endWord, const std::atomic<bool>* stop) const
 {
-    startWord = trimWord(startWord);
-    endWord = trimWord(endWord);
-    convertToLowerCase(startWord);
-    convertToLowerCase(endWord);
+    startWord = typedWord(startWord);
+    endWord = typedWord(endWord);
 
     // A word is its own ladder, in the dictionary or not: no need to wait.
     if (startWord == endWord)
@@ -230,6 +229,17 @@ std::string Match::trimWord(std::string word)
     return word.substr(first, last - first + 1);
 }
 
+// The invisible characters are dropped rather than named in a refusal: the
+// player sees the word without them and could not find them in the field to
+// delete them, and a direction mark quoted in a message would turn its line
+// around. No word list a player reads holds one inside a word.
+std::string Match::typedWord(std::string word)
+{
+    word = trimWord(InvisibleCharacters::withoutFormat(word));
+    convertToLowerCase(word);
+    return word;
+}
+
 void Match::convertToLowerCase(std::string& word)
 {
     // A to Z only, whatever the locale: the C library's tolower follows
@@ -259,10 +269,8 @@ std::string Match::validateInput(std::string startWord, std::string endWord) con
 
 Match::InputProblem Match::checkInput(std::string startWord, std::string endWord) const
 {
-    startWord = trimWord(startWord);
-    endWord = trimWord(endWord);
-    convertToLowerCase(startWord);
-    convertToLowerCase(endWord);
+    startWord = typedWord(startWord);
+    endWord = typedWord(endWord);
 
     InputProblem problem;
     if (startWord.empty()) {

@@ -44,7 +44,7 @@ public:
     // Only one thread may draw.
     std::string getRandomWordFromDictionary();
 
-    // The ladder from startWord to endWord (both trimmed and lower-cased),
+    // The ladder from startWord to endWord (both read as typedWord reads them),
     // empty when they are not connected or when stop was set during the
     // search, or while it waited for the word graph.
     std::vector<std::string> shortestPathFromStartWordToEndWord(
@@ -63,8 +63,13 @@ public:
 
     static std::string trimWord(std::string word);
     static void convertToLowerCase(std::string& word);
+    // A word as typed, as it is looked up: without its format characters
+    // (zero-width spaces, direction marks, soft hyphens: InvisibleCharacters),
+    // trimmed and lower-cased.
+    static std::string typedWord(std::string word);
 
-    // The first problem with the two typed words, or the empty string.
+    // The first problem with the two typed words (read as typedWord reads
+    // them), or the empty string.
     std::string validateInput(std::string startWord, std::string endWord) const;
     // The same problem as a message with a "%s" where it quotes a word (so
     // that it can be translated), and that word, shortened for display.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "InvisibleCharacters.h"
+
 #define N_(text) text
 
 namespace {
@@ -165,8 +167,13 @@ bool splitWords(const std::string& text, std::string& startWord, std::string& en
 
 std::string PuzzleCode::encode(const std::string& startWord, const std::string& endWord)
 {
+    return encodeAs(VERSION, startWord, endWord);
+}
+
+std::string PuzzleCode::encodeAs(char version, const std::string& startWord, const std::string& endWord)
+{
     std::vector<int> symbols = toSymbols(scramble(startWord + " " + endWord));
-    symbols.insert(symbols.begin(), symbolValue(VERSION));
+    symbols.insert(symbols.begin(), symbolValue(version));
     const std::uint32_t check = checksum(symbols);
     for (int i = CHECK_SYMBOLS - 1; i >= 0; --i)
         symbols.push_back(static_cast<int>((check >> (5 * i)) & 31));
@@ -182,8 +189,10 @@ std::string PuzzleCode::encode(const std::string& startWord, const std::string& 
 PuzzleCode::Problem PuzzleCode::decode(const std::string& code, std::string& startWord, std::string& endWord)
 {
     std::vector<int> symbols;
-    for (char c : code) {
-        if (c == '-' || c == ' ' || c == '\t')
+    // Mail and chat break a code across lines, put no-break spaces in it or
+    // marks of direction around it: none of that is the code.
+    for (char c : InvisibleCharacters::withoutFormatOrWhiteSpace(code)) {
+        if (c == '-')
             continue;
         const int value = symbolValue(c);
         if (value < 0 || symbols.size() == 1 + symbolsFor(LONGEST_PAYLOAD) + CHECK_SYMBOLS)
@@ -192,14 +201,17 @@ PuzzleCode::Problem PuzzleCode::decode(const std::string& code, std::string& sta
     }
     if (symbols.size() < 1 + symbolsFor(SHORTEST_PAYLOAD) + CHECK_SYMBOLS)
         return GARBLED;
-    if (symbols.front() != symbolValue(VERSION))
-        return symbols.front() > symbolValue(VERSION) && symbols.front() <= 9 ? NEWER_VERSION : GARBLED;
     std::uint32_t given = 0;
     for (std::size_t i = symbols.size() - CHECK_SYMBOLS; i < symbols.size(); ++i)
         given = (given << 5) | static_cast<std::uint32_t>(symbols[i]);
     symbols.resize(symbols.size() - CHECK_SYMBOLS);
+    // The checksum covers the version digit too: a first character that is
+    // wrong is a damaged code like any other. Only a whole code of a later
+    // version, which keeps the digit first and the checksum last, is newer.
     if (checksum(symbols) != given)
         return BAD_CHECKSUM;
+    if (symbols.front() != symbolValue(VERSION))
+        return symbols.front() > symbolValue(VERSION) && symbols.front() <= 9 ? NEWER_VERSION : GARBLED;
     std::string bytes;
     if (!fromSymbols(std::vector<int>(symbols.begin() + 1, symbols.end()), bytes) ||
         !splitWords(unscramble(bytes), startWord, endWord))

@@ -15,7 +15,9 @@
 // The words are lightly scrambled, so that they do not show at a glance
 // (this hides them, it does not protect them), written in Crockford's base
 // 32, after a version digit and before a checksum, in groups of four. Reading
-// ignores case, blanks and hyphens, and takes I and L for 1 and O for 0.
+// ignores case, hyphens and whatever cannot be seen (white space of any kind,
+// line breaks, zero-width and direction marks), and takes I and L for 1 and
+// O for 0.
 class PuzzleCode
 {
 public:
@@ -23,9 +25,10 @@ public:
         NONE,
         // Not a code at all: a character no code has, cut short or too long.
         GARBLED,
-        // Made by a later version of the game.
+        // Made by a later version of the game: whole, with a higher version digit.
         NEWER_VERSION,
-        // A code with a character mistyped, left out or swapped.
+        // A code with a character mistyped (the version digit too), left out
+        // or swapped.
         BAD_CHECKSUM,
         SAME_WORD,
         // The word is not in this word list.
@@ -74,6 +77,10 @@ public:
 private:
     PuzzleCode() = delete;
     static Result check(Result result, const Dictionary& dictionary, const FindLadder& findLadder);
+    // The code as the version given would write it, for the tests of codes
+    // of later versions.
+    static std::string encodeAs(char version, const std::string& startWord, const std::string& endWord);
+    friend struct PuzzleCodeTestPeer;
 };
 
 #endif

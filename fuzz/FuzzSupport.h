@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "InvisibleCharacters.h"
 #include "Match.h"
 #include "WordTypes.h"
 
@@ -101,10 +102,12 @@ inline Match& engineWithWords(const std::vector<std::string>& words)
 inline bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 inline bool isAsciiLetter(unsigned c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// What the engine compares against the dictionary: blanks and tabs cut from
-// both ends, then A-Z lowered and nothing else touched.
-inline std::string normalised(const std::string& typed)
+// What the engine compares against the dictionary: the format characters
+// dropped (which ones is InvisibleCharacters' own table, tested on its own),
+// blanks and tabs cut from both ends, then A-Z lowered and nothing else touched.
+inline std::string normalised(const std::string& input)
 {
+    const std::string typed = InvisibleCharacters::withoutFormat(input);
     std::string::size_type begin = 0;
     std::string::size_type end = typed.size();
     while (begin < end && isBlankOrTab(typed[begin]))

@@ -4,16 +4,17 @@
 #include <string>
 #include <vector>
 
-// The path calculator during a game: an answer that leads to the game's
-// ending word, given while the game is in play, solves the game for the
-// player, so the game counts as helped, as if its solution had been shown.
+// The path calculator during a game: an answer that holds the game's ending
+// word, given while the game is in play, solves the game for the player
+// (a ladder read backwards is a ladder too), so the game counts as helped,
+// as if its solution had been shown.
 // The player is told so the first time only.
 class CalculatorRule
 {
 public:
     enum Verdict {
-        // Nothing to do: no game in play, no ladder, or one that does not
-        // end on the game's ending word.
+        // Nothing to do: no game in play, no ladder, or one without the
+        // game's ending word.
         NOT_HELPED,
         // Mark the game as helped and tell the player (message()).
         NOW_HELPED,

@@ -5,6 +5,15 @@
 #include <wx/translation.h>
 
 #include "CalendarDay.h"
+#include "CommonWords.h"
+#include "StringConversion.h"
+
+namespace {
+
+// A deep folder must not stretch the message box past the screen.
+const std::size_t REASON_PATH_BYTES = 80;
+
+} // namespace
 
 PairSupply::PairSupply(std::size_t wanted, Requests requests) : requests(std::move(requests)), stock(wanted)
 {
@@ -102,11 +111,28 @@ PairSupply::Answer PairSupply::dailyArrived(const std::string& startWord, const 
         return unchanged();
     waitingForDaily = false;
     if (startWord.empty())
-        return refused(_("This word list has no daily puzzle."));
+        return refused(noDailyReason());
     Settings daily;
     daily.length = Settings::MEDIUM;
     daily.words = Settings::COMMON_WORDS;
     return started(Pair(new StartEndPair(startWord, endWord, wordCount - 1)), daily, dailyDate);
+}
+
+// The generator finds no daily pair without common words, so a list of them
+// that is missing or damaged is the reason, not the word list. Read only when
+// no pair came: nothing is kept of it.
+wxString PairSupply::noDailyReason() const
+{
+    if (!commonWordsPath.empty()) {
+        CommonWords common;
+        common.load(commonWordsPath);
+        if (const char* sentence = common.problemTemplate())
+            return _("The daily puzzle is made of the common words, and there are none:") + "\n" +
+                   wxString::Format(wxGetTranslation(sentence),
+                                    StringConversion::toWxString(common.problemFile(REASON_PATH_BYTES)),
+                                    StringConversion::toWxString(common.problemDetail()));
+    }
+    return _("This word list has no daily puzzle.");
 }
 
 PairSupply::Answer PairSupply::answerWaiting()

@@ -66,6 +66,12 @@ public:
     // Waits for the pair of the day (date as YYYY-MM-DD); refuses, asking
     // nothing, a text that is no date of the years 1 to 9999.
     Answer dailyPuzzle(const std::string& date);
+    // The list of common words the daily puzzle is made of (common_words.txt
+    // in the working folder, as the generator reads it). When no daily pair
+    // comes, that list is read again, and if it is damaged the refusal names
+    // the file and its problem; without a path, or with a sound list, the
+    // word list is said to have no daily puzzle.
+    void readCommonWordsFrom(const std::string& path) { commonWordsPath = path; }
     // The oldest pair, none when the stock is empty; a take that leaves too
     // few asks for more.
     Pair takePair();
@@ -89,6 +95,7 @@ private:
     Answer unchanged() const;
     Answer started(const Pair& pair, const Settings& drawnFor, const std::string& dailyDate = std::string());
     static Answer refused(const wxString& reason);
+    wxString noDailyReason() const;
 
     Requests requests;
     PairStock stock;
@@ -96,6 +103,7 @@ private:
     bool waitingForPair = false;
     bool waitingForDaily = false;
     std::string dailyDate;
+    std::string commonWordsPath;
 
     friend struct RungleFrameTestPeer;
 };

@@ -12,6 +12,7 @@
 #include "PuzzleCode.h"
 #include "SettingsFile.h"
 #include "ShareText.h"
+#include "StringConversion.h"
 #include "WordListUtil.h"
 
 namespace {
@@ -32,7 +33,7 @@ wxString refusal(const PuzzleCode::Result& result)
     const wxString sentence = wxGetTranslation(PuzzleCode::message(result.problem));
     if (!sentence.Contains("%s"))
         return sentence;
-    return wxString::Format(sentence, WordListUtil::toWxString(result.word));
+    return wxString::Format(sentence, WordListUtil::toWxString(StringConversion::shortenForDisplay(result.word)));
 }
 
 } // namespace
@@ -57,6 +58,8 @@ PlaySession::PlaySession(const Dictionary& dictionary, std::size_t pairsWanted, 
     : outside(std::move(given)), play(dictionary), supply(pairsWanted, outside.pairs)
 {
     play.useGraph(outside.graph);
+    if (!outside.commonWordsFile.empty())
+        supply.readCommonWordsFrom(outside.commonWordsFile);
     play.onResult([this](const GameResult& result) { gameEnded(result); });
 }
 
@@ -121,6 +124,12 @@ void PlaySession::clearBoard()
 
 void PlaySession::newGame()
 {
+    if (!waitingCode.empty()) {
+        const wxString code = waitingCode;
+        waitingCode.clear();
+        if (openCode(code).empty())
+            return;
+    }
     clearBoard();
     answer(supply.newGame());
 }
@@ -186,6 +195,19 @@ wxString PlaySession::openCode(const wxString& code)
     return wxString();
 }
 
+wxString PlaySession::openCodeOnStart(const wxString& code)
+{
+    if (stage() != PLAYING)
+        return openCode(code);
+    const PuzzleCode::Result checked =
+        PuzzleCode::open(WordListUtil::toString(code), play.getDictionary(), outside.ladder);
+    if (!checked.ok())
+        return refusal(checked);
+    waitingCode = code;
+    setNote(_("Your kept game is back: New Game then plays the puzzle of the code."));
+    return wxString();
+}
+
 PlaySession::Made PlaySession::makeCode(const wxString& typedWords) const
 {
     Made made;
@@ -214,6 +236,8 @@ void PlaySession::stepped(bool wasPlaying)
         pending.kind = Notice::WON;
         pending.text = winMessage(play.getWordsUsed(), play.getShortestPath(), play.getHintsUsed());
     }
+    if (!play.isPlaying() && !waitingCode.empty())
+        setNote(_("New Game plays the puzzle of the code."));
 }
 
 void PlaySession::pick(const wxString& word)

@@ -46,6 +46,8 @@ public:
         // is built yet: until it is, those wait rather than hold up the window.
         Game::GraphSource graph;
         std::function<bool()> graphReady;
+        // The common words' file, named when it is why no daily comes.
+        std::string commonWordsFile;
     };
 
     // Where the window stands, which decides most of what it shows.
@@ -94,6 +96,11 @@ public:
     // Plays the puzzle of a code; the reason, in the player's language, when
     // it is refused, and then nothing has changed.
     wxString openCode(const wxString& code);
+    // A code given as the program starts: played at once, unless the game
+    // kept from the last run is back in play. That game is the player's and
+    // is never thrown away unasked: the code waits, checked, and the next
+    // New Game plays it. The reason when it is refused.
+    wxString openCodeOnStart(const wxString& code);
     // The code of a puzzle of the two words typed, or why none can be made.
     struct Made
     {
@@ -187,6 +194,8 @@ private:
     bool asked = false;
     wxString statusNote;
     bool noteSet = false;
+    // A code given at the start that waits for the kept game.
+    wxString waitingCode;
     Notice pending;
     long pairCount = 0;
     long stepCount = 0;

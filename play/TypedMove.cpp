@@ -2,14 +2,25 @@
 
 #include <wx/intl.h>
 
+#include "InvisibleCharacters.h"
 #include "StringConversion.h"
 #include "WordListUtil.h"
 
+// The invisible characters are dropped rather than named in the reason: the
+// player sees the word without them and could not find them in the field to
+// delete them, and a direction mark quoted in the reason would turn its line
+// around. No word list a player reads holds one inside a word.
 std::string TypedMove::normalise(const wxString& typed)
 {
-    wxString text = typed;
+    wxString text;
+    text.reserve(typed.length());
+    for (wxUniChar c : typed)
+        if (!InvisibleCharacters::isFormat(static_cast<char32_t>(c.GetValue())))
+            text += c;
     text.Trim(true).Trim(false);
-    return WordListUtil::toString(text.Lower());
+    // Bytes that are not UTF-8 come back as they were, and those around a
+    // character taken out may now spell one.
+    return InvisibleCharacters::withoutFormat(WordListUtil::toString(text.Lower()));
 }
 
 TypedMove::Result TypedMove::check(const wxString& current, const wxString& typed,

@@ -34,9 +34,11 @@ public:
         bool isMove() const { return verdict == MOVE; }
     };
 
-    // Judges typed as the next word after current. Blanks around it are
-    // ignored and capitals are read as small letters, as the word list holds
-    // only small letters; nextWords are the words one edit from current.
+    // Judges typed as the next word after current. Blanks around it and the
+    // format characters in it (zero-width spaces, direction marks, soft
+    // hyphens: InvisibleCharacters) are ignored, and capitals are read as
+    // small letters, as the word list holds only small letters; nextWords are
+    // the words one edit from current.
     static Result check(const wxString& current, const wxString& typed, const std::set<std::string>& nextWords,
                         const Dictionary& dictionary);
 

@@ -174,6 +174,14 @@ bool PuzzleCommands::openPuzzle(const wxString& code)
     return true;
 }
 
+void PuzzleCommands::openPuzzleOnStart(const wxString& code)
+{
+    const wxString refusal = session.openCodeOnStart(code);
+    if (!refusal.empty())
+        refuse(refusal);
+    refresh();
+}
+
 void PuzzleCommands::refuse(const wxString& reason)
 {
     wxMessageBox(reason, _("Word Rungle"), wxOK | wxICON_INFORMATION | wxCENTRE, parent);
@@ -223,6 +231,16 @@ void PuzzleCommands::shareResult()
         return;
     wxTheClipboard->SetData(new wxTextDataObject(text));
     wxTheClipboard->Close();
+    shared = true;
     session.resultShared();
     refresh();
+}
+
+// A clipboard's text lives in the program that put it there: it is handed
+// to the desktop's clipboard manager, where there is one, before the game
+// ends.
+void PuzzleCommands::keepSharedResult()
+{
+    if (shared)
+        wxTheClipboard->Flush();
 }

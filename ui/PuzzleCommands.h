@@ -29,6 +29,10 @@ public:
     // Plays the puzzle of the code; false, after telling the player why and
     // changing nothing, when the code is refused.
     bool openPuzzle(const wxString& code);
+    // The code given on the command line: see PlaySession::openCodeOnStart.
+    void openPuzzleOnStart(const wxString& code);
+    // The result shared stays on the desktop's clipboard once the game ends.
+    void keepSharedResult();
     // What Share Result copies; empty while there is nothing to share.
     wxString shareText() const;
 
@@ -50,6 +54,7 @@ private:
     wxWindow* parent;
     std::function<void()> refresh;
     std::function<wxString()> calculatorLadder;
+    bool shared = false;
 };
 
 #endif

@@ -250,9 +250,10 @@ bool RungleApp::OnInit()
         exitStatus = 1;
     else
         keepRecords(frame);
-    // The puzzle asked for takes the place of the game kept from the last run.
+    // The puzzle asked for is played, after the game kept from the last run
+    // if there is one.
     if (!frame->failedToStart() && !puzzleCode.empty())
-        frame->puzzleCommands().openPuzzle(puzzleCode);
+        frame->puzzleCommands().openPuzzleOnStart(puzzleCode);
     frame->Show(true);
     if (settingsFile)
         restoreWindowPlace(frame);

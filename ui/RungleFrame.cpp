@@ -296,6 +296,7 @@ void RungleFrame::OnQuit(wxCommandEvent& WXUNUSED(event))
 void RungleFrame::OnClose(wxCloseEvent& event)
 {
     keepGame();
+    puzzles->keepSharedResult();
     event.Skip();
 }
 

@@ -41,5 +41,7 @@ PlaySession::Outside SessionServices::of(BackgroundWork& work, const Match& matc
     // generator builds; the commands that need it wait until it is there.
     outside.graph = [&match] { return match.neighbourGraph(); };
     outside.graphReady = [&match] { return match.builtNeighbourGraph() != nullptr; };
+    // Where the pair generator and the board read them too: the data folder.
+    outside.commonWordsFile = "common_words.txt";
     return outside;
 }

@@ -69,13 +69,24 @@ done
 # A puzzle code that is no code, or one mistyped, is refused on standard
 # error before any window opens, without a display. Columns: code | the
 # reason given.
-for row in "XXXX|This is not a puzzle code" "17F1-670H-3GQZ-0GB3-9|This puzzle code is damaged" "|This is not a puzzle code"; do
+# A wrong first character is damage too, even a digit above this version's.
+for row in "XXXX|This is not a puzzle code" "17F1-670H-3GQZ-0GB3-9|This puzzle code is damaged" "|This is not a puzzle code" \
+           "XFMP-5QGP-NB8W-A918-76WS|This puzzle code is damaged" "2FMP-5QGP-NB8W-A918-76WS|This puzzle code is damaged"; do
   IFS='|' read -r code reason <<< "$row"
   actual_out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --puzzle "$code" 2> "$work/stderr")
   actual_status=$?
   actual_err=$(cat "$work/stderr")
   check_run "rungle --puzzle '$code'" 2 "" "$reason" -F -e "rungle: " || failures=$((failures + 1))
 done
+# As mail delivers a code: a line break inside and after it, a no-break space,
+# a zero-width space and a direction mark are not the code, so this damaged
+# code is still read as a code and called damaged.
+pasted=$'\xe2\x80\x8b2FMP-5QGP\r\n-NB8W\xc2\xa0A918-76WS\xe2\x80\x8e\n'
+actual_out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --puzzle "$pasted" 2> "$work/stderr")
+actual_status=$?
+actual_err=$(cat "$work/stderr")
+check_run "rungle --puzzle (a damaged code as mail delivers it)" 2 "" "This puzzle code is damaged" -F -e "rungle: " ||
+  failures=$((failures + 1))
 # An answer that cannot be written (a full disk) is a failure, not a silent
 # success: before the toolkit starts, and after, when --display sends the
 # options through it. Columns: "x" to run under Xvfb | arguments.

@@ -12,6 +12,14 @@
 #include "NeighbourGraphBuilder.h"
 #include "PuzzleCode.h"
 
+struct PuzzleCodeTestPeer
+{
+    static std::string encodeAs(char version, const std::string& start, const std::string& end)
+    {
+        return PuzzleCode::encodeAs(version, start, end);
+    }
+};
+
 namespace {
 
 const Dictionary words{"cold", "cord", "card", "ward", "warm", "cat", "cot", "cog", "dog", "zebra",
@@ -57,8 +65,19 @@ const OpenCase openCases[] = {
     {"OneCharacterTooLong", PuzzleCode::encode(std::string(64, 'a'), std::string(64, 'b')) + "A", PuzzleCode::GARBLED, ""},
     {"LongestWordsNotInTheList", PuzzleCode::encode(std::string(64, 'a'), std::string(64, 'b')), PuzzleCode::UNKNOWN_WORD,
      std::string(64, 'a')},
-    {"NotAVersionDigit", "X" + coldWarm.substr(1), PuzzleCode::GARBLED, ""},
-    {"NewerVersion", "2" + coldWarm.substr(1), PuzzleCode::NEWER_VERSION, ""},
+    // A wrong first character breaks the checksum like any other: the code
+    // is damaged, whatever the character.
+    {"FirstCharacterALetter", "X" + coldWarm.substr(1), PuzzleCode::BAD_CHECKSUM, ""},
+    {"FirstCharacterAHigherDigit", "2" + coldWarm.substr(1), PuzzleCode::BAD_CHECKSUM, ""},
+    {"FirstCharacterZero", "0" + coldWarm.substr(1), PuzzleCode::BAD_CHECKSUM, ""},
+    {"NewerVersion", PuzzleCodeTestPeer::encodeAs('2', "cold", "warm"), PuzzleCode::NEWER_VERSION, ""},
+    {"NewestVersionDigit", PuzzleCodeTestPeer::encodeAs('9', "cold", "warm"), PuzzleCode::NEWER_VERSION, ""},
+    // Whole, but with a first character no version has.
+    {"WholeWithALetterForVersion", PuzzleCodeTestPeer::encodeAs('X', "cold", "warm"), PuzzleCode::GARBLED, ""},
+    {"WholeWithVersionZero", PuzzleCodeTestPeer::encodeAs('0', "cold", "warm"), PuzzleCode::GARBLED, ""},
+    // Only UTF-8 white space is blank: a Latin-1 no-break space is a byte no code has.
+    {"ByteThatIsNotUtf8", coldWarm + "\xA0", PuzzleCode::GARBLED, ""},
+    {"VisibleCharacterAmongBlanks", coldWarm + "\xE2\x80\x8B.", PuzzleCode::GARBLED, ""},
     {"MistypedInTheWords", mistyped(coldWarm, 6), PuzzleCode::BAD_CHECKSUM, ""},
     {"MistypedInTheChecksum", mistyped(coldWarm, coldWarm.size() - 1), PuzzleCode::BAD_CHECKSUM, ""},
     {"CharacterLeftOut", coldWarm.substr(0, 5) + coldWarm.substr(6), PuzzleCode::BAD_CHECKSUM, ""},
@@ -142,6 +161,59 @@ TEST(PuzzleCodeTest, ReadsTheCodeAsPeopleCopyAndTypeIt)
     EXPECT_EQ(opened.startWord, "cold");
     EXPECT_EQ(opened.endWord, "warm");
 }
+
+struct PastedCase
+{
+    const char* name;
+    std::string before;
+    // Put after the code's first group, where a line break or a blank falls.
+    std::string inside;
+    std::string after;
+};
+
+void PrintTo(const PastedCase& c, std::ostream* os) { *os << c.name; }
+
+class PuzzleCodePastedTest : public ::testing::TestWithParam<PastedCase>
+{
+};
+
+// As mail and chat programs deliver a code: broken across lines, with their
+// own blanks and with marks no one sees.
+const PastedCase pastedCases[] = {
+    {"TrailingNewline", "", "", "\n"},
+    {"TrailingCarriageReturnAndNewline", "", "", "\r\n"},
+    {"LineBreakInside", "", "\n", ""},
+    {"CarriageReturnInside", "", "\r", ""},
+    {"TabsAround", "\t", "", "\t\t"},
+    {"NoBreakSpace", "\xC2\xA0", "\xC2\xA0", "\xC2\xA0"},
+    {"NarrowNoBreakSpace", "", "\xE2\x80\xAF", ""},
+    {"IdeographicSpace", "", "\xE3\x80\x80", ""},
+    {"LineSeparator", "", "\xE2\x80\xA8", "\xE2\x80\xA9"},
+    {"NextLine", "", "\xC2\x85", ""},
+    {"LeadingZeroWidthSpace", "\xE2\x80\x8B", "", ""},
+    {"ZeroWidthJoinerInside", "", "\xE2\x80\x8D", ""},
+    {"LeftToRightMarks", "\xE2\x80\x8E", "", "\xE2\x80\x8E"},
+    {"RightToLeftMarkAndIsolate", "\xE2\x81\xA7\xE2\x80\x8F", "", "\xE2\x81\xA9"},
+    {"ByteOrderMark", "\xEF\xBB\xBF", "", ""},
+    {"SoftHyphen", "", "\xC2\xAD", ""},
+    {"WordJoiner", "", "\xE2\x81\xA0", ""},
+    {"EverythingAtOnce", "\xEF\xBB\xBF\xE2\x80\x8B \xC2\xA0", "\r\n\xE2\x80\x8E", "\xE2\x80\xA8\n\n"},
+};
+
+TEST_P(PuzzleCodePastedTest, OpensAsTheCodeItself)
+{
+    const NeighbourGraph graph = NeighbourGraphBuilder::make(words);
+    const PastedCase& c = GetParam();
+    const std::string pasted = c.before + coldWarm.substr(0, 5) + c.inside + coldWarm.substr(5) + c.after;
+    const PuzzleCode::Result opened = PuzzleCode::open(pasted, words, ladderIn(graph));
+    ASSERT_TRUE(opened.ok()) << PuzzleCode::describe(opened);
+    EXPECT_EQ(opened.startWord, "cold");
+    EXPECT_EQ(opened.endWord, "warm");
+    EXPECT_EQ(opened.code, coldWarm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pasted, PuzzleCodePastedTest, ::testing::ValuesIn(pastedCases),
+                         [](const ::testing::TestParamInfo<PastedCase>& info) { return std::string(info.param.name); });
 
 TEST(PuzzleCodeTest, MakeRefusesWhatOpenWouldRefuse)
 {

@@ -43,6 +43,9 @@ const SearchCase searchCases[] = {
     {"TrimmedAndLowerCased", catToDog, " Cat", "DOG\t", {"cat", "cot", "cog", "dog"}},
     {"EqualWords", catToDog, "cog", "cog", {"cog"}},
     {"EqualAfterTrimming", catToDog, "\tCOG ", "cog", {"cog"}},
+    // The calculator searches the words it accepted: without the invisible
+    // characters it ignored.
+    {"InvisibleCharactersDropped", catToDog, "c\u200Bat", "\u200Fdog\u200E", {"cat", "cot", "cog", "dog"}},
     {"EqualOutsideTheDictionary", catToDog, "zzz", " ZZZ", {"zzz"}},
     {"NotConnected", {"cat", "cot", "dig", "dog"}, "cat", "dog", {}},
     {"StartWithoutNeighbours", {"cat", "emu", "dog"}, "emu", "dog", {}},

@@ -64,6 +64,20 @@ const ValidationCase validationCases[] = {
     {"TrimmedAndCapitalised", " Cat ", "DOG", ""},
     {"SameWordTwice", "cat", "cat", ""},
     {"TabsAroundBoth", "\tcat", "dog\t", ""},
+    // What no one sees is not part of a word: a zero-width space, direction
+    // marks, an isolate, a soft hyphen, a byte-order mark.
+    {"ZeroWidthSpaceInStart", "c\u200Bat", "dog", ""},
+    {"DirectionMarksAroundEnd", "cat", "\u200Fdog\u200E", ""},
+    {"IsolateAndSoftHyphen", "\u2067ca\u00ADt\u2069", "\uFEFFdog", ""},
+    {"OnlyInvisibleStart", "\u200B\u200F", "dog", enterStart},
+    {"InvisibleBetweenTwoWords", "cat\u200B dog", "dog", manyStart},
+    // Quoted without them, so that no mark turns the message around.
+    {"UnknownStartQuotedWithoutMarks", "\u202Eqzx\u202C", "dog", "Your starting word, \"qzx\", is not in the dictionary."},
+    {"UnknownEndQuotedWithoutMarks", "cat", "c\u200Bord", "Your ending word, \"cord\", is not in the dictionary."},
+    // Visible characters are still letters or not: a no-break space is not one.
+    {"NoBreakSpaceInStart", "c\u00A0at", "dog", lettersStart},
+    // Bytes that are not UTF-8 stay, even those a format character begins with.
+    {"CutShortZeroWidthSpace", "cat\xE2\x80", "dog", lettersStart},
 };
 
 class ValidateInputTest : public rungle_test::WordListTest,

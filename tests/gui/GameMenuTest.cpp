@@ -150,12 +150,41 @@ TEST_F(GameMenuTest, TheDailyPuzzleIsAskedForByDateAndSaysSoInTheTitle)
 
 TEST_F(GameMenuTest, AListWithoutADailyPuzzleSaysSo)
 {
+    dir->writeFile("common_words.txt", "cold\nwarm\n");
     menuCommand(ID_DAILY_PUZZLE);
     reportFor(ThreadJob::ID_THREAD_DAILY_PAIR, "", 0, 0);
     const std::vector<InterceptedDialog> boxes = ModalInterceptor::instance().messageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].message, "This word list has no daily puzzle.");
     EXPECT_TRUE(Peer::menuBar(*frame)->IsEnabled(ID_NEW_GAME));
+}
+
+// When the common words are what is missing, the box says which file is
+// wrong and how, rather than blaming the word list.
+TEST_F(GameMenuTest, ADamagedListOfCommonWordsIsNamed)
+{
+    const struct
+    {
+        const char* name;
+        const char* content;
+        const char* problem;
+    } cases[] = {
+        {"empty", "", "holds no words"},
+        {"binary", "\x7f" "ELF\x02\x01\x01", "not a text file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalInterceptor::instance().reset();
+        dir->writeFile("common_words.txt", c.content);
+        menuCommand(ID_DAILY_PUZZLE);
+        reportFor(ThreadJob::ID_THREAD_DAILY_PAIR, "", 0, 0);
+        const std::vector<InterceptedDialog> boxes = ModalInterceptor::instance().messageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].message.StartsWith("The daily puzzle is made of the common words, and there are none:"))
+            << boxes[0].message;
+        EXPECT_TRUE(boxes[0].message.Contains("common_words.txt")) << boxes[0].message;
+        EXPECT_TRUE(boxes[0].message.Contains(c.problem)) << boxes[0].message;
+    }
 }
 
 } // namespace

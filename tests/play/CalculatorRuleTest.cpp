@@ -1,5 +1,5 @@
-// The path calculator during a game: an answer that leads to the game's
-// ending word marks the game as helped, which then counts as given up, and
+// The path calculator during a game: an answer that leads to or from the
+// game's ending word marks the game as helped, which then counts as given up, and
 // the player is told so once.
 
 #include <string>
@@ -16,7 +16,7 @@ namespace {
 
 const Dictionary words{"cold", "cord", "card", "ward", "warm", "bold"};
 
-TEST(CalculatorRuleTest, OnlyALadderToTheEndingWordDuringTheGameHelps)
+TEST(CalculatorRuleTest, OnlyALadderWithTheEndingWordDuringTheGameHelps)
 {
     typedef std::vector<std::string> Ladder;
     const struct {
@@ -31,11 +31,18 @@ TEST(CalculatorRuleTest, OnlyALadderToTheEndingWordDuringTheGameHelps)
          CalculatorRule::NOW_HELPED},
         {"TheSecondTime", true, true, {"ward", "warm"}, CalculatorRule::ALREADY_HELPED},
         {"AnotherEnd", true, false, {"cold", "cord", "card"}, CalculatorRule::NOT_HELPED},
-        {"FromTheEndOnwards", true, false, {"warm", "ward"}, CalculatorRule::NOT_HELPED},
+        // Read backwards, a ladder from the end is the way to it.
+        {"FromTheEndBackToTheStart", true, false, {"warm", "ward", "card", "cord", "cold"}, CalculatorRule::NOW_HELPED},
+        {"FromTheEndOnwards", true, false, {"warm", "ward"}, CalculatorRule::NOW_HELPED},
+        {"FromTheEndTheSecondTime", true, true, {"warm", "ward"}, CalculatorRule::ALREADY_HELPED},
+        // Through the end to a word past it: the part up to it is the way.
+        {"ThroughTheEnd", true, false, {"card", "ward", "warm", "worm"}, CalculatorRule::NOW_HELPED},
+        {"FromTheEndWithNoGameInPlay", false, false, {"warm", "ward"}, CalculatorRule::NOT_HELPED},
         {"TheEndingWordAlone", true, false, {"warm"}, CalculatorRule::NOT_HELPED},
         {"NoLadderFound", true, false, {}, CalculatorRule::NOT_HELPED},
         {"NoGameInPlay", false, false, {"cold", "cord", "card", "ward", "warm"}, CalculatorRule::NOT_HELPED},
         {"CaseMatters", true, false, {"ward", "Warm"}, CalculatorRule::NOT_HELPED},
+        {"CaseMattersFromTheEnd", true, false, {"Warm", "ward"}, CalculatorRule::NOT_HELPED},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CalculatorRule::judge(c.inPlay, c.helpedBefore, "warm", c.answer), c.verdict) << c.name;

@@ -2,6 +2,8 @@
 // the next report ends, or by a refusal that says why; the work asked of the
 // generator on the way; the settings in force and the daily puzzle.
 
+#include <sys/stat.h>
+
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "PairSupply.h"
+#include "PlayTestSupport.h"
 
 namespace {
 
@@ -240,6 +243,39 @@ TEST_F(PairSupplyTest, DailyPairThatDoesNotExistIsRefused)
     const PairSupply::Answer answer = supply.dailyArrived("", "", 0);
     EXPECT_EQ(answer.outcome, PairSupply::REFUSED);
     EXPECT_EQ(answer.reason, "This word list has no daily puzzle.");
+}
+
+// The daily puzzle is made of the common words: when their list is damaged,
+// the refusal names the file and what is wrong with it, not the word list.
+TEST_F(PairSupplyTest, NoDailyPairForWantOfCommonWordsNamesTheirFile)
+{
+    const std::string lead = "The daily puzzle is made of the common words, and there are none:\n";
+    const struct {
+        const char* name;
+        const char* contents; // null: a FIFO; "-": no file
+        std::size_t size;
+        std::string reason;
+    } cases[] = {
+        {"Empty", "", 0, lead + "The list of common words %s holds no words."},
+        {"Binary", "\x7f" "ELF\x02\x01\x01\0\0\0", 10, lead + "The list of common words %s is not a text file."},
+        {"Fifo", nullptr, 0, lead + "The list of common words %s is not a regular file."},
+        {"Missing", "-", 0, lead + "The list of common words %s does not exist."},
+        // A sound list with no daily pair in it: the word list has none.
+        {"Sound", "cold\nwarm\n", 10, "This word list has no daily puzzle."},
+    };
+    for (const auto& c : cases) {
+        const TempFolder folder;
+        const std::string path = folder.file("common_words.txt");
+        if (!c.contents)
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        else if (std::string(c.contents) != "-")
+            folder.write("common_words.txt", std::string(c.contents, c.size));
+        supply.readCommonWordsFrom(path);
+        supply.dailyPuzzle("2026-12-16");
+        const PairSupply::Answer answer = supply.dailyArrived("", "", 0);
+        EXPECT_EQ(answer.outcome, PairSupply::REFUSED) << c.name;
+        EXPECT_EQ(answer.reason, wxString::Format(wxString::FromUTF8(c.reason.c_str()), path)) << c.name;
+    }
 }
 
 // A New Game while the daily pair is on its way gives up the daily puzzle,

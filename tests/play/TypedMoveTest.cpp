@@ -47,7 +47,35 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"cxld", TypedMove::NOT_A_WORD, "cxld", "\"cxld\" is not in the word list."},
                       Case{"co ld", TypedMove::NOT_A_WORD, "co ld", "\"co ld\" is not in the word list."},
                       Case{"card", TypedMove::NOT_ONE_EDIT, "card", "\"card\" is not one edit from \"cold\"."},
-                      Case{"cords", TypedMove::NOT_ONE_EDIT, "cords", "\"cords\" is not one edit from \"cold\"."}));
+                      Case{"cords", TypedMove::NOT_ONE_EDIT, "cords", "\"cords\" is not one edit from \"cold\"."},
+                      // What no one sees is not part of the word: a zero-width
+                      // space, direction marks, embeddings and isolates, a
+                      // soft hyphen, a byte-order mark.
+                      Case{"co\u200Brd", TypedMove::MOVE, "cord", ""},
+                      Case{"\u200Fcord\u200E", TypedMove::MOVE, "cord", ""},
+                      Case{"\u202Ecord\u202C", TypedMove::MOVE, "cord", ""},
+                      Case{"\u2067cord\u2069", TypedMove::MOVE, "cord", ""},
+                      Case{"\uFEFFco\u00ADrd", TypedMove::MOVE, "cord", ""},
+                      Case{" \u200B ", TypedMove::EMPTY, "", "Type a word one edit from \"cold\"."},
+                      Case{"c\u200Bold", TypedMove::SAME_WORD, "cold", "\"cold\" is the word you are on."},
+                      // The reason quotes the word without them, so that no
+                      // mark turns its line around.
+                      Case{"\u200Fcxld", TypedMove::NOT_A_WORD, "cxld", "\"cxld\" is not in the word list."},
+                      Case{"ca\u200Drd", TypedMove::NOT_ONE_EDIT, "card", "\"card\" is not one edit from \"cold\"."},
+                      // Visible characters stay, a no-break space inside among them.
+                      Case{"co\u00A0rd", TypedMove::NOT_A_WORD, "co\u00A0rd", "\"co\u00A0rd\" is not in the word list."}));
+
+// Bytes that are not UTF-8 are kept as they were; those on both sides of a
+// zero-width space taken out come together as a right-to-left override,
+// which is no more part of the word than the space was.
+TEST(TypedMove, NoMarkIsLeftWhereBytesComeTogether)
+{
+    const wxString typed = StringConversion::toWxString("cx\xE2\x80\xE2\x80\x8B\xAEld");
+    const TypedMove::Result r = TypedMove::check("cold", typed, nextFromCold, dictionary);
+    EXPECT_EQ(r.verdict, TypedMove::NOT_A_WORD);
+    EXPECT_EQ(r.word, "cxld");
+    EXPECT_EQ(r.reason, "\"cxld\" is not in the word list.");
+}
 
 TEST(TypedMove, LongWordsAreShortenedInTheReason)
 {
@@ -89,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Prefixes, TypedMoveCompletions,
                                            Completion{"cod", {"cod", "coda", "code"}},
                                            Completion{" CoD ", {"cod", "coda", "code"}},
                                            Completion{"cold", {}}, Completion{"b", {"bold"}},
-                                           Completion{"z", {}}, Completion{"oldest", {}}));
+                                           Completion{"z", {}}, Completion{"oldest", {}},
+                                           Completion{"\u200Fc\u200Bo", {"cod", "coda", "code", "colt", "cord"}}));
 
 } // namespace
