@@ -8,7 +8,7 @@ packages=(
   libwxgtk3.2-dev libgtk-3-dev libx11-dev wx3.2-i18n
   libboost-dev libboost-regex-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick librsvg2-bin python3 libx11-6 libxtst6 openbox
+  xvfb xauth xdotool x11-utils imagemagick librsvg2-bin python3 python3-xlib libx11-6 libxtst6 openbox
   at-spi2-core python3-pyatspi dbus-daemon
   scowl wordnet-base locales
   desktop-file-utils appstream appstream-compose man-db gettext

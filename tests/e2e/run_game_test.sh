@@ -49,6 +49,14 @@
 #   sigterm, sighup, display-gone
 #               the ring list: a move, then SIGTERM or SIGHUP, or the X
 #               server ended under the game: the game is kept all the same.
+#   kept-game-and-code
+#               the ring list: a game kept, then `rungle --puzzle CODE`: the
+#               kept game comes back uncounted, and New Game plays the code.
+#   pasted-code the ring list: a code with invisible characters, line breaks
+#               and a no-break space in it opens its puzzle.
+#   shared-result-kept
+#               the ring list: a coded puzzle won, its result shared, Ctrl+Q:
+#               a clipboard manager of the test's own is handed the text.
 #   empty, missing, directory
 #               a word list that is empty, absent, or a folder: one error box
 #               and, once it is dismissed, the program ends with a failure
@@ -1512,6 +1520,96 @@ case_display_gone() {
   log "the display went; $start_word to $END_WORD was kept in $saved"
 }
 
+# `rungle --puzzle CODE` while a game is kept from the last run: the kept
+# game comes back as it was, untouched and uncounted, and the code waits;
+# New Game (asking first, since the game has a move) then plays it.
+case_kept_game_and_code() {
+  first_move_from_list
+  local start_word=$START_WORD moved=$MOVED saved=$XDG_DATA_HOME/rungle/saved-game
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q mid-game"
+  mv "$DIR/stdout" "$DIR/stdout-first-run"
+  (cd "$DIR" && exec "$GAME" --puzzle "$RING_CODE" >"$DIR/stdout" 2>"$DIR/stderr") &
+  PID=$!
+  WIN=$(wait_window '^Word Rungle$' NORMAL "main window" "$WAIT_START") || exit 1
+  focus_on "$WIN" "the main window"
+  park_pointer
+  sleep 1
+  expect_looks_like "$moved" "the kept game back" "$(above_combo "$moved")" >/dev/null
+  grep -qx "start=$start_word" "$saved" || fail "the kept game left its file: $(cat "$saved" 2>&1)"
+  [ "$(statistic total.played)" = "" ] || fail "the kept game was counted: $(statistic total.played) played"
+  log "the kept game $start_word to $END_WORD came back before the code's puzzle"
+  xdo key ctrl+n
+  local box
+  box=$(wait_window '^Word Rungle$' DIALOG "the question on New Game") || exit 1
+  focus_on "$box" "the question"
+  xdo key alt+l
+  wait_window_gone "$box" "the question after Alt+L"
+  wait_title "^Word Rungle - Puzzle $RING_CODE\$" "the code's puzzle after New Game" "$WAIT_STEP" >/dev/null || exit 1
+  expect_statistics total.played=1
+  log "New Game then played the code's puzzle, the kept game counted once"
+  focus_on "$WIN" "the main window"
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q"
+}
+
+# A code as mail and chat deliver it: a zero-width space before it, a line
+# break, a carriage return and a no-break space inside, a line end after.
+case_pasted_code() {
+  ring_dictionary "$WORK/ring.txt"
+  prepare_dir "$WORK/ring.txt"
+  local pasted
+  pasted=$(printf '\xe2\x80\x8b1FMP-5QGP\r\n-NB8W\xc2\xa0A918-76WS\n.')
+  (cd "$DIR" && exec "$GAME" --puzzle "${pasted%.}" >"$DIR/stdout" 2>"$DIR/stderr") &
+  PID=$!
+  trap end_case EXIT
+  WIN=$(wait_window '^Word Rungle' NORMAL "main window" "$WAIT_START") || exit 1
+  wait_title "^Word Rungle - Puzzle $RING_CODE\$" "the pasted code's puzzle" "$WAIT_START" >/dev/null || exit 1
+  log "the pasted code opened cold to warm"
+  focus_on "$WIN" "the main window"
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q"
+}
+
+# A result shared, then the game ended: the text is handed to the desktop's
+# clipboard manager (here a small one of the test's own) rather than going
+# with the program.
+case_shared_result_kept() {
+  ring_dictionary "$WORK/ring.txt"
+  prepare_dir "$WORK/ring.txt"
+  local kept=$DIR/clipboard-kept manager
+  /usr/bin/python3 "$HERE/clipboard_manager.py" "$kept" >"$DIR/manager.out" 2>&1 &
+  manager=$!
+  for _ in $(seq 50); do grep -q ready "$DIR/manager.out" 2>/dev/null && break; sleep 0.1; done
+  grep -q ready "$DIR/manager.out" || fail "the clipboard manager did not start: $(cat "$DIR/manager.out")"
+  (cd "$DIR" && exec "$GAME" --puzzle "$RING_CODE" >"$DIR/stdout" 2>"$DIR/stderr") &
+  PID=$!
+  trap 'kill $manager 2>/dev/null; end_case' EXIT
+  WIN=$(wait_window '^Word Rungle' NORMAL "main window" "$WAIT_START") || exit 1
+  wait_title "^Word Rungle - Puzzle $RING_CODE\$" "the puzzle's title" "$WAIT_START" >/dev/null || exit 1
+  focus_on "$WIN" "the main window"
+  park_pointer
+  local word box
+  for word in $RING_LADDER; do type_move "$word"; done
+  box=$(wait_window '^Winner!$' DIALOG '"Winner!" box') || exit 1
+  focus_on "$box" '"Winner!" box'
+  xdo key Return
+  wait_window_gone "$box" '"Winner!" box'
+  focus_on "$WIN" "the main window after the win"
+  keys alt+g
+  wait_popup "the Game menu"
+  xdo key r
+  wait_popup_gone "the Game menu"
+  sleep 0.5
+  xdo key ctrl+q
+  expect_exit "Ctrl+Q after Share Result"
+  [ -s "$kept" ] || fail "the shared result was not handed to the clipboard manager"
+  grep -qx "Puzzle $RING_CODE" "$kept" && grep -qx "Solved" "$kept" ||
+    fail "the clipboard manager kept something else: $(cat "$kept")"
+  kill "$manager" 2>/dev/null
+  log "the shared result outlived the game: $(tr '\n' '|' <"$kept")"
+}
+
 # What may stand where the player's files are, put there before the start:
 #   fifo                FIFOs as the statistics and the saved game
 #   huge-window         a kept window of 100,000 by 100,000 pixels
@@ -1647,6 +1745,9 @@ run_case resume case_resume
 run_case sigterm case_end_signal TERM
 run_case sighup case_end_signal HUP
 run_case display-gone case_display_gone
+run_case kept-game-and-code case_kept_game_and_code
+run_case pasted-code case_pasted_code
+run_case shared-result-kept case_shared_result_kept
 run_case puzzle-code case_puzzle_code
 run_case typing case_typing
 run_case leave-question case_leave_question

@@ -192,6 +192,51 @@ TEST_F(PlaySessionTest, CodesOpenedOrRefused)
     EXPECT_FALSE(session.makeCode("cold zebra").refusal.empty());
 }
 
+// A word too long for a message box is shortened in the refusal, as in
+// every other message that quotes one.
+TEST_F(PlaySessionTest, ARefusedCodeQuotesALongWordShortened)
+{
+    const std::string pasted(60000, 'a');
+    const wxString refusal = session.makeCode(wxString(pasted) + " cold").refusal;
+    EXPECT_LT(refusal.length(), 120u) << refusal;
+    EXPECT_TRUE(refusal.Contains(wxString::FromUTF8("\xE2\x80\xA6"))) << "the cut is marked";
+}
+
+// A code given as the program starts waits for the game kept from the last
+// run: nothing of that game is lost or counted, and New Game plays the code.
+TEST_F(PlaySessionTest, ACodeOnTheCommandLineWaitsForTheKeptGame)
+{
+    TempFolder folder;
+    SavedGameFile file(folder.file("saved-game"));
+    session.dailyPuzzle();
+    session.dailyArrived("cold", "warm", 5);
+    session.hint();
+    session.useSavedGame(&file);
+    session.keepGame();
+
+    const std::string code = PuzzleCode::encode("bold", "colt");
+    PlaySession next(dictionary, 2, outside());
+    ASSERT_TRUE(next.useSavedGame(&file));
+    EXPECT_EQ(next.openCodeOnStart(code), "");
+    EXPECT_EQ(next.game().getKind(), GameKind::DAILY) << "the kept daily stays in play";
+    EXPECT_EQ(next.game().getHintsUsed(), 1);
+    EXPECT_EQ(WindowState::of(next).status, "Your kept game is back: New Game then plays the puzzle of the code.");
+    EXPECT_EQ(next.statistics().total().played, 0);
+    EXPECT_NE(TempFolder::contentOf(folder.file("saved-game")), "") << "the kept game is still kept";
+
+    next.showSolution();
+    EXPECT_EQ(WindowState::of(next).status, "New Game plays the puzzle of the code.");
+    next.newGame();
+    EXPECT_EQ(next.game().getKind(), GameKind::SHARED);
+    EXPECT_EQ(next.game().getEndWord(), "colt");
+    EXPECT_EQ(next.statistics().kinds().of(GameKind::DAILY).givenUp, 1) << "the daily counts once, as it ended";
+
+    PlaySession fresh(dictionary, 2, outside());
+    EXPECT_EQ(fresh.openCodeOnStart(code), "") << "without a kept game the code plays at once";
+    EXPECT_EQ(fresh.game().getKind(), GameKind::SHARED);
+    EXPECT_FALSE(fresh.openCodeOnStart("not a code").empty());
+}
+
 // A ladder to the game's ending word helps the game once; nothing else does.
 TEST_F(PlaySessionTest, CalculatorHelpsAGameOnce)
 {
