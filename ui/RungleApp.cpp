@@ -34,6 +34,7 @@
 #include "RungleFrame.h"
 #include "StandardStreams.h"
 #include "StatisticsFile.h"
+#include "ToolImages.h"
 #include "ToolkitLog.h"
 #include "Version.h"
 #include "WordListPreload.h"
@@ -152,9 +153,11 @@ void enterDataFolder()
     wxStandardPaths& paths = wxStandardPaths::Get();
     const wxString program = paths.GetExecutablePath();
     const wxString working = wxGetCwd();
-    const wxString folder = DataFolder::choose(working, {wxFileName(program).GetPath(), paths.GetDataDir()});
+    const std::vector<wxString> ownFolders{wxFileName(program).GetPath(), paths.GetDataDir()};
+    const wxString folder = DataFolder::choose(working, ownFolders);
     if (folder != working)
         wxSetWorkingDirectory(folder);
+    ToolImages::alsoLookIn(ownFolders);
 }
 
 // The catalogs are found from the program's own place, as its data folder is.

@@ -7,6 +7,8 @@
 
 namespace {
 
+std::vector<wxString> ownFolders;
+
 // A file that is no SVG at all still parses, to an empty picture: only the
 // drawn pixels tell.
 bool drawsSomething(const wxBitmapBundle& bundle)
@@ -28,13 +30,31 @@ bool drawsSomething(const wxBitmapBundle& bundle)
 
 } // namespace
 
+void ToolImages::alsoLookIn(const std::vector<wxString>& folders)
+{
+    ownFolders = folders;
+}
+
+wxString ToolImages::find(const wxString& file)
+{
+    if (wxFileName::IsFileReadable(file))
+        return file;
+    for (const wxString& folder : ownFolders) {
+        const wxString there = wxFileName(folder, file).GetFullPath();
+        if (wxFileName::IsFileReadable(there))
+            return there;
+    }
+    return file;
+}
+
 wxSize ToolImages::size()
 {
     return wxSize(24, 24);
 }
 
-wxBitmapBundle ToolImages::fromDrawing(const wxString& svgFile)
+wxBitmapBundle ToolImages::fromDrawing(const wxString& svgName)
 {
+    const wxString svgFile = find(svgName);
     // Checked first: reading a missing or unreadable file would put up the
     // toolkit's own error box.
     if (!wxFileName::IsFileReadable(svgFile))
@@ -43,8 +63,9 @@ wxBitmapBundle ToolImages::fromDrawing(const wxString& svgFile)
     return drawsSomething(drawing) ? drawing : wxBitmapBundle();
 }
 
-wxIcon ToolImages::icon(const wxString& pngFile)
+wxIcon ToolImages::icon(const wxString& pngName)
 {
+    const wxString pngFile = find(pngName);
     if (!wxFileName::IsFileReadable(pngFile))
         return wxIcon();
     // A file that is there but no picture is still no reason to speak up.
@@ -52,12 +73,13 @@ wxIcon ToolImages::icon(const wxString& pngFile)
     return wxIcon(pngFile, wxBITMAP_TYPE_PNG, -1, -1);
 }
 
-wxBitmapBundle ToolImages::load(const wxString& svgFile, const wxString& gifFile)
+wxBitmapBundle ToolImages::load(const wxString& svgFile, const wxString& gifName)
 {
     const wxBitmapBundle drawing = fromDrawing(svgFile);
     if (drawing.IsOk())
         return drawing;
-    // A folder holding only the word list plays with tools without pictures.
+    const wxString gifFile = find(gifName);
+    // Without the pictures anywhere the tools have none.
     if (!wxFileName::IsFileReadable(gifFile))
         return wxBitmapBundle();
     wxLogNull quiet;

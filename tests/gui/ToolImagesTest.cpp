@@ -106,4 +106,24 @@ TEST(ToolImagesTest, AFolderWithoutDrawingsStillGivesEveryToolAPicture)
     destroyFrame(frame);
 }
 
+// A folder that holds only a word list: the pictures come from the game's
+// own folders, and the tools are not blank.
+TEST(ToolImagesTest, AFolderWithOnlyAWordListTakesThePicturesFromTheGamesFolders)
+{
+    WorkDir dir(fixtureWords());
+    for (const char* picture : {"new_game.svg", "path_calculator.svg", "daily_puzzle.svg", "hint.svg", "help.svg",
+                                "13555.actionengine_play.gif", "16060.twowaycompare_co.gif", "10799.question.gif",
+                                "daily_puzzle.gif", "10073.wn_nav.png", "org.wordrungle.Rungle.svg"})
+        dir.removeFile(picture);
+    EXPECT_FALSE(ToolImages::load("new_game.svg", "13555.actionengine_play.gif").IsOk())
+        << "nowhere else to look yet";
+    ToolImages::alsoLookIn({"/nonexistent", RUNGLE_DATA_DIR});
+    EXPECT_EQ(ToolImages::find("new_game.svg"), wxString(RUNGLE_DATA_DIR) + "/new_game.svg");
+    EXPECT_TRUE(ToolImages::load("new_game.svg", "13555.actionengine_play.gif").IsOk());
+    EXPECT_TRUE(ToolImages::icon("10073.wn_nav.png").IsOk());
+    dir.writeFile("new_game.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    EXPECT_EQ(ToolImages::find("new_game.svg"), "new_game.svg") << "the working folder's own comes first";
+    ToolImages::alsoLookIn({});
+}
+
 } // namespace
