@@ -12,6 +12,11 @@ ShortestLadders::ShortestLadders(const NeighbourGraph& graph, WordId start, cons
     keep(graph, step);
     for (int stepsLeft = shortest - 1; stepsLeft >= 0; --stepsLeft) {
         step = nextStep(graph, step, toEnd, stepsLeft);
+        // Only distances of another graph leave a step without words.
+        if (step.empty()) {
+            words.clear();
+            return;
+        }
         keep(graph, step);
     }
     // The only word no step from the end is the end itself.

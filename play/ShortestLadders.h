@@ -32,7 +32,8 @@ public:
     static constexpr Count MOST = std::numeric_limits<Count>::max();
 
     // toEnd: the distances to the pair's ending word over the same graph.
-    // A start outside the graph, or one no ladder leads from, has none.
+    // A start outside the graph, or one no ladder leads from, has none; so
+    // do distances of another graph, wherever they leave a step empty.
     ShortestLadders(const NeighbourGraph& graph, WordId start, const Distances& toEnd);
 
     // Steps of a shortest ladder, or Distances::UNREACHABLE when there is none.

@@ -243,4 +243,17 @@ TEST(ShortestLaddersMarksTest, NothingIsMarkedWithoutALadder)
     EXPECT_EQ(ladders.marksOf({"cot", "cat", "caT"}), (std::vector<bool>{false, false, false}));
 }
 
+// Distances counted on another list, whose steps this graph lacks.
+TEST(ShortestLaddersEdgeTest, DistancesOfAnotherGraphGiveNoLadder)
+{
+    const NeighbourGraph other = NeighbourGraphBuilder::make(Dictionary{"aa", "ab", "bb"});
+    const Distances toEnd(other, other.idOf("bb"));
+    const NeighbourGraph graph = NeighbourGraphBuilder::make(Dictionary{"aa", "zz"});
+    const ShortestLadders ladders(graph, graph.idOf("aa"), toEnd);
+    EXPECT_EQ(ladders.count(), 0u);
+    EXPECT_EQ(ladders.length(), Distances::UNREACHABLE);
+    EXPECT_TRUE(ladders.wordsAt(0).empty());
+    EXPECT_EQ(ladders.marksOf({"aa", "zz"}), (std::vector<bool>{false, false}));
+}
+
 } // namespace
