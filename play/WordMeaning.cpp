@@ -71,15 +71,25 @@ std::size_t exampleAt(const std::string& gloss)
     return std::string::npos;
 }
 
-// A quote without its pair: mostly the end of an example whose opening quote
-// WordNet lacks ("close in; darkness enclosed him""), else a slip.
+// Whether the text holds a word at all, not only blanks and punctuation.
+bool saysSomething(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || c >= 0x80; });
+}
+
+// A quote without its pair: mostly the end of an example whose opening
+// quote WordNet lacks ("close in; darkness enclosed him""), cut off from the
+// semicolon before it; else a slip. A semicolon within a quoted phrase
+// starts no example.
 void dropStrayQuote(std::string& gloss)
 {
     if (std::count(gloss.begin(), gloss.end(), '"') % 2 == 0)
         return;
     const std::size_t stray = gloss.rfind('"');
+    const std::size_t paired = stray == 0 ? std::string::npos : gloss.rfind('"', stray - 1);
     const std::size_t separator = gloss.rfind(';', stray);
-    if (stray + 1 == gloss.size() && separator != std::string::npos)
+    const bool outsideQuotes = separator != std::string::npos && (paired == std::string::npos || separator > paired);
+    if (stray + 1 == gloss.size() && outsideQuotes && saysSomething(gloss.substr(0, separator)))
         gloss.erase(separator);
     else
         gloss.erase(stray, 1);
@@ -96,10 +106,11 @@ std::string plainGloss(const std::string& gloss)
     std::replace(plain.begin(), plain.end(), '`', '\'');
     while (!plain.empty() && (plain.back() == ' ' || isSeparator(plain.back())))
         plain.pop_back();
-    plain.erase(0, std::min(plain.find_first_not_of(' '), plain.size()));
-    const bool saysSomething =
-        std::any_of(plain.begin(), plain.end(), [](unsigned char c) { return std::isalnum(c) || c >= 0x80; });
-    return saysSomething ? plain : std::string();
+    std::size_t start = 0;
+    while (start < plain.size() && (plain[start] == ' ' || isSeparator(plain[start])))
+        ++start;
+    plain.erase(0, start);
+    return saysSomething(plain) ? plain : std::string();
 }
 
 // Whether the sense is of the word's own entry rather than an inflection's.

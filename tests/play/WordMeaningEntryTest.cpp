@@ -84,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A closing quote without its opening one.
         EntryCase{"enclose", true, Meaning::VERB, "", {"close in"}},
         EntryCase{"post", true, Meaning::NOUN, "", {"a local branch where postal services are available"}},
+        // A semicolon within a quoted phrase starts no example.
+        EntryCase{"kern", true, Meaning::NOUN, "",
+                  {"the part of a type that projects \"beyond the body; or shank\" of the type"}},
         // Quoted phrases and lettered parts that belong to the definition.
         EntryCase{"stride", true, Meaning::NOUN, "",
                   {"significant progress (especially in the phrase \"make strides\")"}},
