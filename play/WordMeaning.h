@@ -7,19 +7,23 @@
 
 #include "Meanings.h"
 
-// What the board tells of one word: its likeliest entry's part of speech,
-// the base form when the word is an inflection of another ("timed": see
-// "time"), and the first senses of that entry. The texts are WordNet's own,
-// in English; the window words the rest in the player's language.
+// What the board tells of one word: the part of speech of its entry, the
+// base form when the word is an inflection of another ("seen": see "see"),
+// and the first senses of that entry. The word's own entry comes before any
+// inflection's ("seed" is a seed, not "see" + "d"), the likeliest first
+// among several. The texts are WordNet's own, in English, as plain text:
+// without its quoted examples of use, and never an empty sense; the window
+// words the rest in the player's language.
 struct WordMeaning
 {
     static constexpr std::size_t SENSES_SHOWN = 2;
 
     std::string word;
-    // False for a word WordNet lacks: nothing below holds.
+    // False for a word WordNet lacks, or has no sense of to show: nothing
+    // below holds. When true, glosses holds at least one.
     bool found = false;
     Meaning::PartOfSpeech partOfSpeech = Meaning::NOUN;
-    // Empty when the word is its own entry.
+    // Empty when the word is its own entry; a collocation's words apart.
     std::string baseForm;
     std::vector<std::string> glosses;
 
