@@ -12,6 +12,7 @@
 
 #include "FuzzSupport.h"
 #include "NeighbourGraph.h"
+#include "NeighbourGraphBuilder.h"
 #include "PuzzleCode.h"
 
 namespace {
@@ -24,7 +25,7 @@ const Dictionary& dictionary()
 
 PuzzleCode::FindLadder ladders()
 {
-    static const NeighbourGraph graph(dictionary());
+    static const NeighbourGraph graph = NeighbourGraphBuilder::make(dictionary());
     return [](const std::string& start, const std::string& end) { return graph.shortestPath(start, end); };
 }
 
