@@ -1,6 +1,5 @@
 #include "CommonWords.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -69,14 +68,5 @@ std::string CommonWords::problem(std::size_t maxPathBytes) const
     const char* sentence = problemTemplate();
     if (!sentence)
         return std::string();
-    // Only the two placeholders above: no other conversion is ever asked for.
-    const std::string file = problemFile(maxPathBytes);
-    const std::string detail = problemDetail();
-    const int length = std::snprintf(nullptr, 0, sentence, file.c_str(), detail.c_str());
-    if (length <= 0)
-        return std::string(sentence);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(&text[0], text.size(), sentence, file.c_str(), detail.c_str());
-    text.resize(static_cast<std::size_t>(length));
-    return text;
+    return WordListLoad::filled(sentence, problemFile(maxPathBytes), problemDetail());
 }

@@ -123,9 +123,13 @@ std::string WordListLoad::problem(std::size_t maxPathBytes) const
     const char* sentence = problemTemplate();
     if (!sentence)
         return std::string();
-    // Only the two placeholders above: no other conversion is ever asked for.
-    const std::string file = problemFile(maxPathBytes);
-    const std::string detail = problemDetail();
+    return filled(sentence, problemFile(maxPathBytes), problemDetail());
+}
+
+std::string WordListLoad::filled(const char* sentence, const std::string& file, const std::string& detail)
+{
+    // Only the two placeholders of a problem's sentence: no other conversion
+    // is ever asked for.
     const int length = std::snprintf(nullptr, 0, sentence, file.c_str(), detail.c_str());
     if (length <= 0)
         return std::string(sentence);

@@ -23,6 +23,8 @@ struct WordListLoad
     // the list loaded with words. A path longer than maxPathBytes keeps its
     // end, where the file's own name is, behind an ellipsis.
     std::string problem(std::size_t maxPathBytes = std::string::npos) const;
+    // A problem's sentence with its file and its detail in place.
+    static std::string filled(const char* sentence, const std::string& file, const std::string& detail);
     // problem() in parts, for a caller that shows the sentence translated:
     // its template, marked for the translators, with a %s for the file and
     // another for the detail; the file, shortened as above; the detail (the
