@@ -7,6 +7,7 @@
 // found exactly when some gloss says something once its examples are gone.
 
 #include <cctype>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -92,7 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::vector<std::string> glosses = glossesOf(data, size);
     writeWordNet(glosses);
-    const Meanings meanings(scratch().file(""));
+    // No time limit: under the fuzzer's load a look-up may take longer than
+    // the window allows, and the same input must always do the same.
+    Meanings::Limits limits;
+    limits.time = std::chrono::hours(1);
+    const Meanings meanings(scratch().file(""), limits);
     for (std::size_t most : {std::size_t(1), std::size_t(2)}) {
         const WordMeaning meaning = WordMeaning::of(meanings, "cold", most);
         FUZZ_CHECK(!meaning.found || !meaning.glosses.empty(), "a found word has a gloss");
