@@ -4,6 +4,7 @@
 
 #include "Distances.h"
 #include "NeighbourGraphBuilder.h"
+#include "ShortestLadders.h"
 #include "WordListUtil.h"
 
 Game::Game(const Dictionary& dictionary) : dictionary(dictionary)
@@ -180,6 +181,15 @@ std::unique_ptr<Distances> Game::distancesTo(const std::string& endWord) const
     if (end == NeighbourGraph::NO_WORD)
         return nullptr;
     return std::make_unique<Distances>(*words, end);
+}
+
+std::unique_ptr<ShortestLadders> Game::shortestLadders() const
+{
+    const Distances* toGoal = distances();
+    if (!toGoal)
+        return nullptr;
+    const NeighbourGraph& words = *graphInUse();
+    return std::make_unique<ShortestLadders>(words, words.idOf(getStartWord()), *toGoal);
 }
 
 NeighbourGraph::WordId Game::currentId() const

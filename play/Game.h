@@ -18,6 +18,7 @@
 #include "WordTypes.h"
 
 class Distances;
+class ShortestLadders;
 
 // The rules of one game, without a display: the pair in play, the player's
 // chain with undo and redo, the words offered next, the win, hints, giving
@@ -89,6 +90,9 @@ public:
     bool isHelped() const { return helped; }
     // Steps from the current word to the ending word at best, or NO_LADDER.
     int distanceToEnd() const;
+    // Every shortest ladder from the starting word to the ending word,
+    // counted and step by step; null without a game or a word graph.
+    std::unique_ptr<ShortestLadders> shortestLadders() const;
 
     std::string getStartWord() const;
     std::string getEndWord() const;

@@ -146,6 +146,10 @@ public:
     void refreshStatistics();
     void resetStatistics();
     bool graphReady() const;
+    // How the last game that was won or given up ended; null before one.
+    const GameResult* lastEnd() const { return haveResult ? &lastResult : nullptr; }
+    // The player's date, "YYYY-MM-DD".
+    std::string today() const { return outside.today(); }
     // The daily shown as played (SHOWING_PLAYED).
     const DailyRecord::Day& shownDay() const { return playedDay; }
     // What the status bar says in place of the stage's own text until the

@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 
+#include "EndOfGame.h"
 #include "PlaySession.h"
 #include "Settings.h"
 
@@ -57,6 +58,8 @@ struct WindowState
     Settings settings;
     bool firstScreen = true;
     Board board;
+    // Once a game is won or given up, in place of the next-word field.
+    EndOfGame end;
     PlaySession::Notice notice;
 
     static WindowState of(const PlaySession& session);

@@ -13,6 +13,7 @@
 #include "Meanings.h"
 #include "WordTypes.h"
 
+class EndOfGameView;
 class FirstScreen;
 class LadderView;
 class MeaningView;
@@ -60,6 +61,7 @@ private:
     void showFirstScreen(bool on);
     bool showLadder(const WindowState& state);
     void showPlayControls(const WindowState& state);
+    bool showEnd(const WindowState& state);
     void focusField();
     wxString ladderMeanings(const WindowState& state) const;
     void showMeaning(const wxString& word);
@@ -83,6 +85,8 @@ private:
     wxButton* buttonRedo = nullptr;
     wxStaticText* labelStatus;
     FirstScreen* firstScreen;
+    // Made when a game first ends.
+    EndOfGameView* endView = nullptr;
     wxBoxSizer* boardSizer;
     wxBoxSizer* playSizer;
     // The pair and the step last shown.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "CalculatorRule.h"
+#include "EndOfGame.h"
 #include "NeighbourGraphBuilder.h"
 #include "PlaySession.h"
 #include "PlayTestSupport.h"
@@ -378,14 +379,14 @@ TEST_F(PlaySessionTest, WindowStateForEachStage)
              s.newGame();
              s.pick("bold");
          },
-         PlaySession::WON, "1 Word Used", "Congratulations!", true, true, false, false, false, false},
+         PlaySession::WON, "1 Word Used", "Congratulations!", false, true, false, false, false, false},
         {"given up",
          [](PlaySession& s) {
              s.pairArrived("cold", "warm", 5, 0);
              s.newGame();
              s.showSolution();
          },
-         PlaySession::GIVEN_UP, "Solution shown", "", true, true, false, false, false, false},
+         PlaySession::GIVEN_UP, "Solution shown", "", false, true, false, false, false, false},
         {"refused", [](PlaySession& s) {
              s.newGame();
              s.pairsFailed("the generator stopped");
@@ -407,6 +408,61 @@ TEST_F(PlaySessionTest, WindowStateForEachStage)
         EXPECT_EQ(shown.commands.undo, row.undo);
         EXPECT_EQ(shown.commands.redo, row.redo);
         EXPECT_EQ(shown.board.fieldOn, row.fieldOn);
+    }
+}
+
+// Once a game ends the board tells how: the steps against the shortest
+// ladder, praise for a shortest one, the hints, a daily's streak, and the
+// shortest ladders step by step with the player's own words marked.
+TEST_F(PlaySessionTest, TheEndOfAGameTellsHowItWentAgainstTheShortestLadders)
+{
+    struct Case
+    {
+        const char* name;
+        bool daily;
+        std::vector<const char*> moves;
+        bool giveUp;
+        const char* outcome;
+        const char* praise;
+        const char* streak;
+        std::vector<const char*> steps;
+    };
+    const Case cases[] = {
+        {"a shortest ladder", false, {"cord", "card", "ward", "warm"}, false,
+         "Solved in 4 steps; the shortest ladder has 4.", "As short as a ladder can be!", "",
+         {"1. cord (yours)", "2. card (yours)", "3. ward (yours)"}},
+        {"a way round", false, {"colt", "cold", "cord", "card", "ward", "warm"}, false,
+         "Solved in 6 steps; the shortest ladder has 4.", "", "", {"1. cord", "2. card", "3. ward"}},
+        {"given up after a move", false, {"cord"}, true,
+         "Solution shown after 1 step of yours; the shortest ladder has 4.", "", "",
+         {"1. cord (yours)", "2. card", "3. ward"}},
+        {"today's daily", true, {"cord", "card", "ward", "warm"}, false,
+         "Solved in 4 steps; the shortest ladder has 4.", "As short as a ladder can be!", "Daily streak: 1 day.",
+         {"1. cord (yours)", "2. card (yours)", "3. ward (yours)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaySession fresh(dictionary, 2, outside());
+        if (c.daily) {
+            fresh.dailyPuzzle();
+            fresh.dailyArrived("cold", "warm", 5);
+        } else {
+            fresh.pairArrived("cold", "warm", 5, 0);
+            fresh.newGame();
+        }
+        EXPECT_FALSE(WindowState::of(fresh).end.shown) << "nothing to tell while the game is in play";
+        for (const char* word : c.moves)
+            fresh.pick(word);
+        if (c.giveUp)
+            fresh.showSolution();
+        const EndOfGame end = WindowState::of(fresh).end;
+        ASSERT_TRUE(end.shown);
+        EXPECT_EQ(end.outcome, c.outcome);
+        EXPECT_EQ(end.praise, c.praise);
+        EXPECT_EQ(end.hints, "0 hints used.");
+        EXPECT_EQ(end.streak, c.streak);
+        EXPECT_EQ(end.ladders, "1 shortest ladder leads to the goal.");
+        EXPECT_EQ(end.steps, std::vector<wxString>(c.steps.begin(), c.steps.end()));
     }
 }
 

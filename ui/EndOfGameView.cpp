@@ -1,0 +1,110 @@
+#include "EndOfGameView.h"
+
+#include <wx/sizer.h>
+
+#include "Caption.h"
+#include "CommandIds.h"
+#include "WindowState.h"
+
+namespace {
+
+const int GAP = 4;
+// The shortest ladders' words in sight at once; the rest scroll.
+const int STEP_LINES = 2;
+
+} // namespace
+
+EndOfGameView::EndOfGameView(wxWindow* parent) : wxPanel(parent, wxID_ANY)
+{
+    buildControls();
+    buildSizers();
+}
+
+// Made in the order a screen reader and the Tab key go through them.
+void EndOfGameView::buildControls()
+{
+    heading = makeCaption(this, _("How it went"));
+    outcome = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    praise = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    hints = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    streak = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    ladders = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    // Made at its height: GTK complains of a scroll bar laid out in less
+    // room than it needs.
+    const wxSize room(-1, GetCharHeight() * STEP_LINES + 4 * GAP);
+    steps = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, room,
+                           wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
+    steps->SetName(_("The shortest ladders, step by step"));
+    steps->SetMinSize(room);
+    buttonNewGame = new wxButton(this, wxID_ANY, _("&New Game"));
+    buttonShare = new wxButton(this, wxID_ANY, _("Sha&re Result"));
+    buttonStatistics = new wxButton(this, wxID_ANY, _("S&tatistics..."));
+    buttonNewGame->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { sendCommand(ID_NEW_GAME); });
+    buttonShare->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { sendCommand(ID_SHARE_RESULT); });
+    buttonStatistics->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { sendCommand(ID_STATISTICS); });
+}
+
+void EndOfGameView::buildSizers()
+{
+    wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(heading, 0, wxLEFT | wxRIGHT | wxTOP, GAP);
+    sizer->Add(outcome, 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
+    // Short lines side by side, so that the view is no taller than the
+    // first screen it stands in for.
+    wxBoxSizer* notes = new wxBoxSizer(wxHORIZONTAL);
+    for (wxWindow* line : std::initializer_list<wxWindow*>{praise, hints, streak})
+        notes->Add(line, 0, wxRIGHT, 2 * GAP);
+    sizer->Add(notes, 0, wxLEFT | wxRIGHT, GAP);
+    sizer->Add(ladders, 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
+    sizer->Add(steps, 1, wxEXPAND | wxALL, GAP);
+    wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(buttonNewGame, 0, wxALL, GAP);
+    buttons->Add(buttonShare, 0, wxALL, GAP);
+    buttons->Add(buttonStatistics, 0, wxALL, GAP);
+    sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL);
+    SetSizer(sizer);
+}
+
+// Up through the board to the frame, as the menu item itself would send it.
+void EndOfGameView::sendCommand(int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(this);
+    ProcessWindowEvent(command);
+}
+
+// An empty line takes no room and is not read; a long one wraps within the
+// board rather than widen the window.
+void EndOfGameView::showLine(wxStaticText* label, const wxString& text, int width)
+{
+    label->SetLabel(text);
+    if (width > 0)
+        label->Wrap(width);
+    label->Show(!text.empty());
+}
+
+void EndOfGameView::focusNewGame()
+{
+    buttonNewGame->SetFocus();
+}
+
+void EndOfGameView::show(const WindowState& state)
+{
+    if (buttonShare->IsEnabled() != state.commands.share)
+        buttonShare->Enable(state.commands.share);
+    if (state.end == shown)
+        return;
+    shown = state.end;
+    const int width = GetParent()->GetClientSize().x - 4 * GAP;
+    showLine(outcome, shown.outcome, width);
+    showLine(praise, shown.praise, 0);
+    showLine(hints, shown.hints, 0);
+    showLine(streak, shown.streak, 0);
+    showLine(ladders, shown.ladders, width);
+    wxString lines;
+    for (const wxString& line : shown.steps)
+        lines += (lines.empty() ? wxString() : wxString("\n")) + line;
+    steps->ChangeValue(lines);
+    steps->Show(!lines.empty());
+    Layout();
+}
