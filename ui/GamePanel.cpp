@@ -59,10 +59,6 @@ void GamePanel::buildControls()
     }
     firstScreen = new FirstScreen(this);
     firstScreen->Hide();
-    labelStatus = new wxStaticText(this, wxID_ANY, wxEmptyString);
-    // A line's room even while empty, so that the window keeps its height
-    // when the first text comes.
-    labelStatus->SetMinSize(wxSize(-1, labelStatus->GetCharHeight()));
 }
 
 void GamePanel::buildPlayControls()
@@ -120,7 +116,6 @@ void GamePanel::buildSizers()
     playSizer = new wxBoxSizer(wxVERTICAL);
     boardSizer->Add(playSizer, 0, wxEXPAND);
     boardSizer->Add(firstScreen, 0, wxEXPAND);
-    boardSizer->Add(labelStatus, 0, EXPAND_ALL, BORDER);
     reserveRoom();
 }
 

@@ -21,8 +21,8 @@ class NextWordField;
 struct WindowState;
 
 // The board: the ladder down to the goal, what the words mean, the
-// next-word field with Undo and Redo, or the first screen in their place,
-// and the status bar's texts repeated for a screen reader. It shows what
+// next-word field with Undo and Redo, or the first screen or how the game
+// went in their place. It shows what
 // the window state says (show) and decides nothing: a move typed or picked
 // goes up through the callback, Undo and Redo as commands (CommandIds.h).
 //
@@ -49,8 +49,6 @@ public:
     // what the ladder's words mean, or why no game or hint can be had.
     void announce(const WindowState& state);
 
-    // The label on the board that repeats the status bar for a screen reader.
-    wxStaticText* statusTwin() const { return labelStatus; }
     // Shows what a word means; null without WordNet's data.
     MeaningView* meaningView() const { return meaning; }
 
@@ -83,7 +81,6 @@ private:
     NextWordField* field = nullptr;
     wxButton* buttonUndo = nullptr;
     wxButton* buttonRedo = nullptr;
-    wxStaticText* labelStatus;
     FirstScreen* firstScreen;
     // Made when a game first ends.
     EndOfGameView* endView = nullptr;

@@ -8,6 +8,26 @@
 ReadableStatusBar::ReadableStatusBar(wxWindow* parent, wxWindowID id, long style, const wxString& name)
     : wxStatusBar(parent, id, style, name)
 {
+    label = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                             wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        placeLabel();
+        event.Skip();
+    });
+}
+
+// Over the whole bar but its size grip, the text where the fields' would be.
+void ReadableStatusBar::placeLabel()
+{
+    const wxSize size = GetClientSize();
+    const int grip = HasFlag(wxSTB_SIZEGRIP) ? size.y : 0;
+    const int textHeight = label->GetCharHeight();
+    label->SetSize(GetBorderX() + 2, std::max(0, (size.y - textHeight) / 2), std::max(0, size.x - grip - GetBorderX() - 4),
+                   textHeight);
+}
+
+void ReadableStatusBar::DrawField(wxDC& WXUNUSED(dc), int WXUNUSED(field), int WXUNUSED(textHeight))
+{
 }
 
 void ReadableStatusBar::mirrorTo(wxStaticText* label)
@@ -84,11 +104,11 @@ void ReadableStatusBar::growToFit()
 
 void ReadableStatusBar::updateMirror()
 {
-    if (!mirror)
-        return;
     const wxString text = readableText();
     // Unchanged text is not set again: a screen reader would repeat it.
-    if (mirror->GetLabel() != text)
+    if (label->GetLabel() != text)
+        label->SetLabel(text);
+    if (mirror && mirror->GetLabel() != text)
         mirror->SetLabel(text);
 }
 

@@ -7,9 +7,11 @@
 
 class wxStaticText;
 
-// A status bar whose texts a screen reader can read: wxGTK draws its
-// fields, so every text set in them is also shown by a label on the board,
-// the texts of the fields in order, the empty ones left out.
+// A status bar whose texts a screen reader can read: wxGTK draws a status
+// bar's fields itself, which a screen reader cannot see, so the bar draws
+// none and shows its texts in a native label of its own instead, where a
+// sighted player reads them: the fields in order, the empty ones left out.
+// Another label may repeat them (mirrorTo), for a window without the bar.
 class ReadableStatusBar : public wxStatusBar
 {
 public:
@@ -21,8 +23,10 @@ public:
     // The label that repeats the texts; null to stop. It takes the current
     // texts at once.
     void mirrorTo(wxStaticText* label);
-    // What the label shows.
+    // What the labels show.
     wxString readableText() const;
+    // The bar's own label.
+    wxStaticText* textLabel() const { return label; }
 
     void SetFieldsCount(int number = 1, const int* widths = nullptr) override;
     // One field for each text, of the widths given (see SetStatusWidths),
@@ -32,13 +36,17 @@ public:
 protected:
     // Every change of a field's text, set, pushed or popped, passes here.
     void DoUpdateStatusText(int field) override;
+    // The label shows the texts: the fields are drawn blank.
+    void DrawField(wxDC& dc, int field, int textHeight) override;
 
 private:
     void shareWidth();
     void growToFit();
     void updateMirror();
+    void placeLabel();
 
     wxStaticText* mirror = nullptr;
+    wxStaticText* label;
 };
 
 #endif

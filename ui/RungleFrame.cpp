@@ -156,7 +156,6 @@ wxStatusBar* RungleFrame::OnCreateStatusBar(int number, long style, wxWindowID i
 {
     ReadableStatusBar* bar = new ReadableStatusBar(this, id, style, name);
     bar->SetFieldsCount(number);
-    bar->mirrorTo(panelBottom->statusTwin());
     return bar;
 }
 

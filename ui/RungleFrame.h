@@ -38,7 +38,7 @@ class RungleFrame : public wxFrame
 public:
     RungleFrame(const wxString& title, const wxPoint& pos, const wxSize& size);
     ~RungleFrame() override;
-    // A status bar whose texts the board repeats for a screen reader.
+    // A status bar whose texts are native labels a screen reader reads.
     wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
 
     void OnNewGame(wxCommandEvent& event);

@@ -69,8 +69,6 @@ public:
         field->showStep(words.back(), next);
         // What a move would be, for a script that plays the field.
         field->onMove([](const wxString& word) { wxPrintf("move %s\n", word); fflush(stdout); });
-        wxStaticText* twin = new wxStaticText(panel, wxID_ANY, wxEmptyString);
-        bar->mirrorTo(twin);
         const int used = static_cast<int>(words.size()) - 1;
         frame->SetStatusText(wxString::Format(wxPLURAL("%d Word Used", "%d Words Used", used), used), 0);
         frame->SetStatusText(wxString::Format(wxPLURAL("%d step to go at best", "%d steps to go at best", 1), 1), 1);
@@ -82,7 +80,6 @@ public:
         sizer->Add(row, 1, wxEXPAND);
         sizer->Add(new wxStaticText(panel, wxID_ANY, _("Select Next Word")), 0, wxLEFT | wxRIGHT | wxTOP, 6);
         sizer->Add(field, 0, wxEXPAND | wxALL, 6);
-        sizer->Add(twin, 0, wxEXPAND | wxALL, 6);
         panel->SetSizer(sizer);
         frame->SetClientSize(sizer->ComputeFittingClientSize(frame));
         frame->Show();

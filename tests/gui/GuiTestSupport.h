@@ -59,7 +59,6 @@ struct RungleFrameTestPeer
     static wxStaticText* labelWordListStatus(RungleFrame& f) { return f.panelBottom->labelWordListStatus; }
     static LadderView* ladder(RungleFrame& f) { return f.panelBottom->ladder; }
     static NextWordField* field(RungleFrame& f) { return f.panelBottom->field; }
-    static wxStaticText* statusTwin(RungleFrame& f) { return f.panelBottom->labelStatus; }
     // The ladder's words in effect, each followed by a blank.
     static wxString chain(RungleFrame& f)
     {

@@ -46,4 +46,26 @@ TEST(ReadableStatusBar, ALabelRepeatsEveryFieldInStep)
     wxTheApp->ProcessIdle();
 }
 
+// The bar's own texts are a native label on the bar, read once: the
+// fields themselves draw nothing.
+TEST(ReadableStatusBar, ShowsItsTextsInANativeLabelOfItsOwn)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "status", wxDefaultPosition, wxSize(400, 200));
+    ReadableStatusBar* bar = new ReadableStatusBar(frame);
+    frame->SetStatusBar(bar);
+    const int widths[] = {-2, -3};
+    bar->SetFieldsCount(2, widths);
+    frame->SetStatusText("3 Words Used", 0);
+    frame->SetStatusText("11 steps to go at best", 1);
+    frame->Show();
+    pumpFor(std::chrono::milliseconds(50));
+    wxStaticText* label = bar->textLabel();
+    EXPECT_EQ(label->GetParent(), bar);
+    EXPECT_EQ(label->GetLabel(), "3 Words Used" + wxString::FromUTF8(" \u2014 ") + "11 steps to go at best");
+    EXPECT_TRUE(bar->GetClientRect().Contains(label->GetRect())) << "the label stands on the bar";
+    EXPECT_GT(label->GetSize().x, bar->GetClientSize().x / 2);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
 } // namespace

@@ -49,7 +49,7 @@ class Window:
         return [name for name in self.labels() if name in words]
 
     def status(self):
-        """The labels that repeat the status bar's texts."""
+        """The labels that read the status bar's texts."""
         return [name for name in self.labels() if "Word" in name and "Used" in name or "Solution shown" in name]
 
 
@@ -91,6 +91,9 @@ def expect_step(window, ladder, used, to_go):
             problems.append("rungs %r" % rungs)
         if not any(status in name and steps in name for name in labels):
             problems.append("no label reads %r and %r: %r" % (status, steps, window.status()))
+        # Read where a sighted player reads it, and only there.
+        elif sum(1 for name in labels if status in name) != 1:
+            problems.append("the status is read more than once: %r" % window.status())
         if not window.named(field):
             problems.append("nothing named %r" % field)
         return True if not problems else "; ".join(problems)
