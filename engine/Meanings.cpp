@@ -201,12 +201,13 @@ std::vector<Meanings::Entry> Meanings::entriesOf(const std::string& word, ReadBu
                 entries.push_back(std::move(entry));
         }
     }
-    // The likeliest reading first; between equals the word's own entry,
-    // then nouns, verbs, adjectives and adverbs.
+    // The word's own entries before any inflection's ("seed" is a seed
+    // before it is "see" + d), each the likeliest reading first; between
+    // equals nouns, verbs, adjectives and adverbs.
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.index.taggedSenses != b.index.taggedSenses)
-            return a.index.taggedSenses > b.index.taggedSenses;
-        return a.exact && !b.exact;
+        if (a.exact != b.exact)
+            return a.exact;
+        return a.index.taggedSenses > b.index.taggedSenses;
     });
     return entries;
 }

@@ -57,13 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
         MeaningCase{"aardvark", Meaning::NOUN, "aardvark", "nocturnal burrowing mammal"},
         // A leading blank of the gloss is not kept; capitals are the word's.
         MeaningCase{"Cold", Meaning::ADJECTIVE, "cold", "having a low or inadequate temperature"},
-        // The rules for regular endings, and the verb's reading ahead of the
-        // rarer adjective "timed".
-        MeaningCase{"timed", Meaning::VERB, "time", "measure the time or duration"},
+        // A word's own entry before any inflection's, however much likelier
+        // the inflection's reading: the adjective "timed", not the verb time.
+        MeaningCase{"timed", Meaning::ADJECTIVE, "timed", "regularly spaced in time"},
+        // The rules for regular endings.
         MeaningCase{"dogs", Meaning::NOUN, "dog", "a member of the genus Canis"},
         MeaningCase{"boxes", Meaning::NOUN, "box", "a (usually rectangular) container"},
         MeaningCase{"endued", Meaning::VERB, "endue", "give qualities or abilities to"},
-        MeaningCase{"fastest", Meaning::ADJECTIVE, "fast", "acting or moving or capable of acting or moving quickly"},
+        MeaningCase{"fastest", Meaning::ADVERB, "fastest", "most quickly"},
+        MeaningCase{"tallest", Meaning::ADJECTIVE, "tall", "great in vertical dimension"},
         // "glass" is not the plural of "glas".
         MeaningCase{"glass", Meaning::NOUN, "glass", "a brittle transparent solid"},
         // Irregular forms, from the exception lists.
