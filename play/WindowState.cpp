@@ -154,9 +154,7 @@ WindowState WindowState::of(const PlaySession& session)
     if (state.settings.showDistance)
         state.distance = distanceOf(session, stage);
     state.commands = commandsOf(session, stage);
-    // Once a game has ended, how it went stands in the first screen's place.
-    state.firstScreen = stage == PlaySession::FRESH || stage == PlaySession::NO_GAME ||
-                        stage == PlaySession::SHOWING_PLAYED;
+    state.firstScreen = stage != PlaySession::PLAYING && stage != PlaySession::WAITING;
     state.board = boardOf(session, stage);
     state.end = EndOfGame::of(session);
     state.notice = session.notice();

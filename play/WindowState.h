@@ -58,7 +58,7 @@ struct WindowState
     Settings settings;
     bool firstScreen = true;
     Board board;
-    // Once a game is won or given up, in place of the next-word field.
+    // Once a game is won or given up: how it went.
     EndOfGame end;
     PlaySession::Notice notice;
 

@@ -9,7 +9,6 @@
 
 #include "Caption.h"
 #include "CommandIds.h"
-#include "EndOfGameView.h"
 #include "FirstScreen.h"
 #include "LadderView.h"
 #include "MeaningView.h"
@@ -94,7 +93,7 @@ void GamePanel::buildPlayControls()
     sizerButtonsHorizontal->Add(buttonUndo, 0, CENTER_ALL, BORDER);
     sizerButtonsHorizontal->Add(buttonRedo, 0, CENTER_ALL, BORDER);
     reserveRoom();
-    const bool playing = !firstScreen->IsShown() && !(endView && endView->IsShown());
+    const bool playing = !firstScreen->IsShown();
     for (wxWindow* control : std::vector<wxWindow*>{labelWordListStatus, field, buttonUndo, buttonRedo})
         control->Show(playing);
     Layout();
@@ -137,15 +136,13 @@ void GamePanel::showFirstScreen(bool on)
 {
     if (!on)
         buildPlayControls();
-    const bool play = !on && !(endView && endView->IsShown());
-    // Each by name: a part of the field that is hidden stays hidden.
-    if (field && field->IsShown() != play) {
-        for (wxWindow* control : std::vector<wxWindow*>{labelWordListStatus, field, buttonUndo, buttonRedo})
-            control->Show(play);
-        Layout();
-    }
     if (firstScreen->IsShown() == on)
         return;
+    // Each by name: a part of the field that is hidden stays hidden.
+    if (field) {
+        for (wxWindow* control : std::vector<wxWindow*>{labelWordListStatus, field, buttonUndo, buttonRedo})
+            control->Show(!on);
+    }
     firstScreen->Show(on);
     Layout();
     if (on)
@@ -167,39 +164,11 @@ bool GamePanel::show(const WindowState& state)
     const bool changed = showLadder(state);
     if (field || state.stage != PlaySession::FRESH)
         showPlayControls(state);
-    const bool endChanged = showEnd(state);
     showFirstScreen(state.firstScreen);
     firstScreen->show(state.settings, state.commands.newGame);
     if (changed && state.stage == PlaySession::PLAYING)
         focusField();
-    return changed || endChanged;
-}
-
-// How the game went, in the place of the play controls once it has ended,
-// New Game in focus: made when first needed, as a new window's first sight
-// has no use for it.
-bool GamePanel::showEnd(const WindowState& state)
-{
-    if (!endView) {
-        if (!state.end.shown)
-            return false;
-        endView = new EndOfGameView(this);
-        endView->Hide();
-        endView->MoveAfterInTabOrder(buttonRedo);
-        std::size_t at = 0;
-        while (at < boardSizer->GetItemCount() && boardSizer->GetItem(at)->GetWindow() != firstScreen)
-            ++at;
-        boardSizer->Insert(at, endView, 0, wxEXPAND);
-    }
-    if (state.end.shown)
-        endView->show(state);
-    if (endView->IsShown() == state.end.shown)
-        return false;
-    endView->Show(state.end.shown);
-    Layout();
-    if (state.end.shown)
-        endView->focusNewGame();
-    return true;
+    return changed;
 }
 
 // A new pair blanks the ladder and the meanings; every step shows the

@@ -13,7 +13,6 @@
 #include "Meanings.h"
 #include "WordTypes.h"
 
-class EndOfGameView;
 class FirstScreen;
 class LadderView;
 class MeaningView;
@@ -21,8 +20,7 @@ class NextWordField;
 struct WindowState;
 
 // The board: the ladder down to the goal, what the words mean, the
-// next-word field with Undo and Redo, or the first screen or how the game
-// went in their place. It shows what
+// next-word field with Undo and Redo, or the first screen in their place. It shows what
 // the window state says (show) and decides nothing: a move typed or picked
 // goes up through the callback, Undo and Redo as commands (CommandIds.h).
 //
@@ -59,7 +57,6 @@ private:
     void showFirstScreen(bool on);
     bool showLadder(const WindowState& state);
     void showPlayControls(const WindowState& state);
-    bool showEnd(const WindowState& state);
     void focusField();
     wxString ladderMeanings(const WindowState& state) const;
     void showMeaning(const wxString& word);
@@ -82,8 +79,6 @@ private:
     wxButton* buttonUndo = nullptr;
     wxButton* buttonRedo = nullptr;
     FirstScreen* firstScreen;
-    // Made when a game first ends.
-    EndOfGameView* endView = nullptr;
     wxBoxSizer* boardSizer;
     wxBoxSizer* playSizer;
     // The pair and the step last shown.

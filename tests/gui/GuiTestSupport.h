@@ -14,7 +14,6 @@
 #include <wx/statline.h>
 #include <wx/wx.h>
 
-#include "EndOfGameView.h"
 #include "FirstScreen.h"
 #include "Game.h"
 #include "GamePanel.h"
@@ -86,9 +85,6 @@ struct RungleFrameTestPeer
     static ChoiceButtons* wordsChoice(RungleFrame& f) { return f.panelBottom->firstScreen->wordsChoice.get(); }
     static wxButton* buttonNewGame(RungleFrame& f) { return f.panelBottom->firstScreen->buttonNewGame; }
     static wxButton* buttonDaily(RungleFrame& f) { return f.panelBottom->firstScreen->buttonDaily; }
-    // How the game went, once one has ended; null before.
-    static EndOfGameView* endView(RungleFrame& f) { return f.panelBottom->endView; }
-    static wxButton* buttonEndNewGame(RungleFrame& f) { return f.panelBottom->endView->buttonNewGame; }
     static Queue* workerQueue(RungleFrame& f) { return f.work->workerQueue.get(); }
     static Queue* findPathQueue(RungleFrame& f) { return f.work->findPathQueue.get(); }
     static bool threadsStarted(RungleFrame& f) { return f.work->isRunning(); }
