@@ -1,6 +1,6 @@
 #include "PageText.h"
 
-#include <wx/tokenzr.h>
+#include <algorithm>
 
 namespace {
 
