@@ -3,26 +3,29 @@
 
 #include <wx/dialog.h>
 
-class HtmlWindow;
+class PageView;
 
-// A small modal window that shows one of the game's pages (About, Help)
-// at the size of its laid-out text, with a line and an OK button below.
-// A page too tall for the screen scrolls instead, and a screen reader is
-// given the page's text, which it cannot read from the drawn view.
+// A small modal window that shows one of the game's pages (Help) as native
+// text a screen reader reads line by line, with a line and an OK button
+// below. It is as tall as the page up to a share of the screen; a longer
+// page scrolls.
 class PageDialog : public wxDialog
 {
 public:
     // initialSize: the width the page is laid out at, and the view's
-    // height before the page is loaded. page: the page's file name, looked
-    // up in the working directory.
+    // least height. page: the page's file name, looked up in the working
+    // directory.
     PageDialog(wxWindow* parent, const wxString& title, const wxSize& initialSize, const wxString& page);
+
+    PageView* view() const { return pageView; }
 
     // The share of the screen's height the dialog may take.
     static constexpr double MAX_SCREEN_SHARE = 0.8;
 
 private:
-    HtmlWindow* makeView(const wxSize& size, long style, const wxString& page);
-    void scrollIfTooTall(HtmlWindow*& html, const wxString& page);
+    void fitToScreen(const wxSize& initialSize);
+
+    PageView* pageView = nullptr;
 };
 
 #endif

@@ -1,5 +1,9 @@
 // The About and Help dialogs and where their links lead.
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include <gtk/gtk.h>
 
 #include <wx/display.h>
@@ -11,6 +15,7 @@
 #include "GuiTestSupport.h"
 #include "HtmlWindow.h"
 #include "PageDialog.h"
+#include "PageView.h"
 #include "Translations.h"
 #include "Version.h"
 
@@ -25,13 +30,12 @@ struct DialogLook
     bool hasView = false;
     wxPoint viewPosition;
     wxSize viewSize;
-    wxSize pageSize;
-    bool neverScrolls = false;
-    bool scrollBars = true;
+    int textHeight = 0;
     wxString page;
     wxString readName;
     wxString readText;
     wxString viewText;
+    std::vector<wxString> links;
     wxSize dialogSize;
     bool hasLine = false;
     wxString okLabel;
@@ -47,20 +51,18 @@ DialogLook look(wxDialog* dialog)
     seen.title = dialog->GetTitle();
     seen.parent = dialog->GetParent();
     seen.clientSize = dialog->GetClientSize();
-    HtmlWindow* view = dynamic_cast<HtmlWindow*>(dialog->FindWindow(wxT("htmlWindow")));
+    PageView* view = dynamic_cast<PageView*>(dialog->FindWindow(wxT("pageView")));
     if (view) {
         seen.hasView = true;
         seen.viewPosition = view->GetPosition();
         seen.viewSize = view->GetSize();
-        const wxHtmlContainerCell* root = view->GetInternalRepresentation();
-        if (root)
-            seen.pageSize = wxSize(root->GetWidth(), root->GetHeight());
-        seen.neverScrolls = view->HasFlag(wxHW_SCROLLBAR_NEVER);
-        seen.scrollBars = view->HasScrollbar(wxHORIZONTAL) || view->HasScrollbar(wxVERTICAL);
-        seen.page = view->GetOpenedPage();
-        seen.readName = Accessibility::name(view);
-        seen.readText = Accessibility::description(view);
-        seen.viewText = view->ToText();
+        seen.textHeight = view->textHeight();
+        seen.page = view->openedPage();
+        seen.readName = view->readName();
+        seen.readText = view->readText();
+        seen.viewText = view->GetValue();
+        for (const PageView::Link& link : view->links())
+            seen.links.push_back(view->GetRange(link.from, link.to));
     }
     seen.dialogSize = dialog->GetSize();
     seen.hasLine = dynamic_cast<wxStaticLine*>(dialog->FindWindow(wxT("staticLine"))) != nullptr;
@@ -71,6 +73,21 @@ DialogLook look(wxDialog* dialog)
         seen.okIsDefault = dialog->GetDefaultItem() == ok;
     }
     return seen;
+}
+
+// The text's lines without the blank ones between sections.
+std::vector<wxString> linesOf(const wxString& text)
+{
+    std::vector<wxString> lines;
+    for (const wxString& line : wxSplit(text, '\n', '\0'))
+        if (!line.empty())
+            lines.push_back(line);
+    return lines;
+}
+
+bool contains(const std::vector<wxString>& lines, const wxString& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 class AboutHelpTest : public FrameTest
@@ -116,7 +133,7 @@ int screenRoom()
 
 // The shipped Help page is taller than the screen allows: the dialog stops
 // at its share of the screen, the page scrolls, and the OK button stays in
-// sight. A screen reader gets the whole page.
+// sight. A screen reader reads the page's lines as the view's text.
 TEST_F(AboutHelpTest, EachCommandOpensHelpWithinTheScreen)
 {
     for (const OpenCase& c : openCases) {
@@ -131,13 +148,11 @@ TEST_F(AboutHelpTest, EachCommandOpensHelpWithinTheScreen)
         ASSERT_EQ(seen.count, 1);
         EXPECT_EQ(seen.title, c.title);
         EXPECT_EQ(seen.parent, frame);
-        ASSERT_TRUE(seen.hasView) << "no HtmlWindow named htmlWindow";
+        ASSERT_TRUE(seen.hasView) << "no PageView named pageView";
         EXPECT_TRUE(seen.page.EndsWith(c.page)) << seen.page;
-        // Laid out at 380 pixels, as wide as its widest content; taller
-        // than the room, so it scrolls.
-        EXPECT_GE(seen.pageSize.GetWidth(), 380);
-        EXPECT_GT(seen.pageSize.GetHeight(), seen.viewSize.GetHeight());
-        EXPECT_FALSE(seen.neverScrolls);
+        // At least 380 pixels wide; taller than the room, so it scrolls.
+        EXPECT_GE(seen.viewSize.GetWidth(), 380);
+        EXPECT_GT(seen.textHeight, seen.viewSize.GetHeight());
         EXPECT_LE(seen.dialogSize.GetHeight(), screenRoom());
         EXPECT_TRUE(seen.hasLine);
         EXPECT_EQ(seen.okLabel, "OK");
@@ -151,7 +166,46 @@ TEST_F(AboutHelpTest, EachCommandOpensHelpWithinTheScreen)
         EXPECT_GT(seen.okRect.GetTop(), seen.viewPosition.y + seen.viewSize.GetHeight());
         EXPECT_EQ(seen.readName, c.title);
         EXPECT_EQ(seen.readText, seen.viewText);
+        const std::vector<wxString> lines = linesOf(seen.readText);
+        EXPECT_TRUE(contains(lines, "How to play")) << seen.readText;
+        EXPECT_TRUE(contains(lines, wxString::FromUTF8("Change a letter\tcat \u2192 cot"))) << seen.readText;
         EXPECT_NE(seen.readText.find("ladder"), wxString::npos) << seen.readText;
+        EXPECT_TRUE(contains(seen.links, "How to play"));
+        EXPECT_TRUE(contains(seen.links, "WordNet"));
+    }
+}
+
+// The page the player reads is the one in their language, its links too.
+TEST_F(AboutHelpTest, HelpIsReadInThePlayersLanguage)
+{
+    const struct
+    {
+        wxLanguage language;
+        const char* file;
+        const char* title;
+        const char* heading;
+        const char* link;
+    } cases[] = {
+        {wxLANGUAGE_GERMAN, "help.de.htm", "Hilfe", "So wird gespielt", "H\u00e4ufige W\u00f6rter und Bedeutungen"},
+        {wxLANGUAGE_FRENCH, "help.fr.htm", "Aide", "Comment jouer", "Bloqu\u00e9 ?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ifstream shipped(std::string(RUNGLE_DATA_DIR) + "/" + c.file);
+        dir->writeFile(c.file, std::string(std::istreambuf_iterator<char>(shipped), {}));
+        Translations::setUp(RUNGLE_BUILD_BIN_DIR, "/nonexistent", c.language);
+        seen = DialogLook();
+        menuCommand(ID_HELP);
+        wxTranslations::Set(nullptr);
+        ASSERT_EQ(seen.count, 1);
+        EXPECT_EQ(seen.title, wxString::FromUTF8(c.title));
+        EXPECT_TRUE(seen.page.EndsWith(c.file)) << seen.page;
+        EXPECT_EQ(seen.readName, seen.title);
+        const std::vector<wxString> lines = linesOf(seen.readText);
+        EXPECT_GT(lines.size(), 20u);
+        EXPECT_TRUE(contains(lines, wxString::FromUTF8(c.heading))) << seen.readText;
+        EXPECT_TRUE(contains(seen.links, wxString::FromUTF8(c.link)));
+        EXPECT_TRUE(contains(seen.links, "WordNet"));
     }
 }
 
@@ -170,8 +224,8 @@ std::string longPage()
     return page + "</body></html>";
 }
 
-// A page that fits is shown whole without scroll bars, laid out exactly
-// 380 pixels wide; a longer one stops at the screen's room and scrolls.
+// A page that fits is shown whole, and the dialog no taller than it needs;
+// a longer one stops at the screen's room and scrolls.
 TEST_F(AboutHelpTest, ViewFollowsThePageHeightUpToTheScreensRoom)
 {
     const PageCase cases[] = {
@@ -184,15 +238,13 @@ TEST_F(AboutHelpTest, ViewFollowsThePageHeightUpToTheScreensRoom)
         dir->writeFile("help.htm", c.content);
         menuCommand(ID_HELP);
         ASSERT_EQ(seen.count, 1);
-        EXPECT_EQ(seen.pageSize.GetWidth(), 380);
+        EXPECT_GE(seen.viewSize.GetWidth(), 380);
         EXPECT_LE(seen.dialogSize.GetHeight(), screenRoom());
         if (c.scrolls) {
-            EXPECT_GT(seen.pageSize.GetHeight(), seen.viewSize.GetHeight());
-            EXPECT_FALSE(seen.neverScrolls);
+            EXPECT_GT(seen.textHeight, seen.viewSize.GetHeight());
         } else {
-            EXPECT_EQ(seen.viewSize, seen.pageSize);
-            EXPECT_TRUE(seen.neverScrolls);
-            EXPECT_FALSE(seen.scrollBars);
+            EXPECT_GE(seen.viewSize.GetHeight(), seen.textHeight);
+            EXPECT_LT(seen.viewSize.GetHeight(), screenRoom() / 2);
         }
         EXPECT_GE(seen.clientSize.GetHeight(), seen.viewSize.GetHeight() + 20);
         EXPECT_NE(seen.readText.find(c.scrolls ? "Paragraph 59" : "Word Rungle"), wxString::npos);
@@ -369,6 +421,104 @@ TEST_F(LinkTest, WebLinksGoToTheBrowserAndEveryOtherLinkStaysInTheView)
         EXPECT_TRUE(view->GetOpenedPage().EndsWith(c.pageAfter)) << view->GetOpenedPage();
         EXPECT_EQ(view->GetOpenedAnchor(), c.anchorAfter);
     }
+}
+
+// ------------------------------------------------------------ the page's links
+
+class PageViewTest : public LinkTest
+{
+protected:
+    void SetUp() override
+    {
+        LinkTest::SetUp();
+        std::string filler;
+        for (int i = 0; i < 40; ++i)
+            filler += "<p>Line " + std::to_string(i) + " of a page longer than the view.</p>";
+        dir->writeFile("page.htm", "<html><body><p>Top</p><p><a href=\"#end\">to the end</a> "
+                                   "<a href=\"other.htm\">other</a> <a href=\"https://www.example.org/\">web</a></p>" +
+                                       filler + "<a name=\"end\"></a><p>The end</p></body></html>");
+        page = new PageView(owner, wxSize(380, 120), wxT("pageView"));
+        owner->Show();
+        ASSERT_TRUE(page->load(wxT("page.htm")));
+        pumpOnce();
+    }
+
+    long linkStart(const char* href) const
+    {
+        for (const PageView::Link& link : page->links())
+            if (link.href == href)
+                return link.from;
+        ADD_FAILURE() << "no link to " << href;
+        return 0;
+    }
+
+    // Return pressed in the view; whether the view kept the key.
+    bool pressReturn()
+    {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = WXK_RETURN;
+        key.SetEventObject(page);
+        return page->GetEventHandler()->ProcessEvent(key) && !key.GetSkipped();
+    }
+
+    PageView* page = nullptr;
+};
+
+TEST_F(PageViewTest, ReturnOnALinkFollowsItAndElsewhereLeavesTheKeyToTheDialog)
+{
+    const struct
+    {
+        const char* href;
+        bool toBrowser;
+        const char* pageAfter;
+        const char* lineAtCaret;
+    } cases[] = {
+        {"#end", false, "page.htm", "The end"},
+        {"https://www.example.org/", true, "page.htm", nullptr},
+        {"other.htm", false, "other.htm", "Another page"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.href);
+        opened.clear();
+        ASSERT_TRUE(page->load(wxT("page.htm")));
+        page->SetInsertionPoint(linkStart(c.href) + 1);
+        EXPECT_TRUE(pressReturn());
+        EXPECT_EQ(opened, c.toBrowser ? std::vector<wxString>{c.href} : std::vector<wxString>());
+        EXPECT_TRUE(page->openedPage().EndsWith(c.pageAfter)) << page->openedPage();
+        long column = 0;
+        long row = 0;
+        ASSERT_TRUE(page->PositionToXY(page->GetInsertionPoint(), &column, &row));
+        if (c.lineAtCaret)
+            EXPECT_EQ(page->GetLineText(row), c.lineAtCaret);
+        else
+            EXPECT_EQ(page->GetInsertionPoint(), linkStart(c.href) + 1);
+    }
+    // Off the links Return is the dialog's, which closes on it.
+    ASSERT_TRUE(page->load(wxT("page.htm")));
+    page->SetInsertionPoint(1);
+    EXPECT_FALSE(pressReturn());
+    EXPECT_EQ(page->GetInsertionPoint(), 1);
+}
+
+TEST_F(PageViewTest, AClickOnALinkFollowsIt)
+{
+    wxPoint where = page->PositionToCoords(linkStart("https://www.example.org/") + 1);
+    ASSERT_NE(where, wxDefaultPosition);
+    where.y += page->GetCharHeight() / 2;
+    wxMouseEvent click(wxEVT_LEFT_UP);
+    click.SetPosition(where);
+    click.SetEventObject(page);
+    page->GetEventHandler()->ProcessEvent(click);
+    pumpOnce();
+    EXPECT_EQ(opened, std::vector<wxString>{"https://www.example.org/"});
+}
+
+TEST_F(PageViewTest, APageThatCannotBeReadShowsNothing)
+{
+    EXPECT_FALSE(page->load(wxT("missing.htm")));
+    EXPECT_TRUE(page->GetValue().empty());
+    EXPECT_TRUE(page->links().empty());
+    EXPECT_TRUE(page->openedPage().empty());
 }
 
 } // namespace

@@ -7,6 +7,8 @@ Usage: atspi_test.py PID LANGUAGE   (LANGUAGE: en or de)
 import sys
 import time
 
+import pyatspi
+
 from atspi_tree import application, walk
 
 EXPECTED = {
@@ -19,6 +21,7 @@ EXPECTED = {
                       ("Ctrl+Q", "Quit the game")],
         "help": "Help",
         "help text": ["Climb from the starting word to the ending word", "Pick each next word"],
+        "help lines": ["Contents", "How to play", "Stuck?"],
         "about text": ["A word-ladder game: climb from a starting word", "Version "],
     },
     "de": {
@@ -32,6 +35,7 @@ EXPECTED = {
                       ("Strg+Q", "Das Spiel beenden")],
         "help": "Hilfe",
         "help text": ["Klettere vom Startwort zum Zielwort"],
+        "help lines": ["Inhalt", "So wird gespielt", "Nicht weiter?"],
         "about text": ["Ein Wortleiter-Spiel: Klettere von einem Startwort", "Version "],
     },
 }
@@ -45,20 +49,42 @@ def flat(text):
     return " ".join(text.split())
 
 
+def lines_of(node):
+    """The node's text line by line, as a screen reader moves through it
+    with the arrow keys: each line from getTextAtOffset at the line's start."""
+    text = node.queryText()
+    lines, offset, count = [], 0, text.characterCount
+    while offset < count:
+        line, start, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+        if end <= offset:
+            break
+        lines.append(line.rstrip("\n"))
+        offset = end
+    return text.getText(0, -1), lines
+
+
 def read_pages(app, expected):
-    """Help's whole page on its view, About's name, version and page."""
+    """Help's page as text read line by line, links among its lines; About's
+    name, version and page."""
     failures = []
     helps = [n for n in app if n is not None and n.name == expected["help"]]
     if len(helps) != 1:
         return ["no window titled %r among %s" % (expected["help"], [n.name for n in app])]
-    documents = [n for n in walk(helps[0], []) if role(n) == "document frame"]
-    if len(documents) != 1 or documents[0].name != expected["help"]:
-        failures.append("Help has no document named %r: %s" % (expected["help"], [(role(n), n.name) for n in walk(helps[0], [])]))
+    texts = [n for n in walk(helps[0], []) if role(n) == "text" and n.name == expected["help"]]
+    if len(texts) != 1:
+        failures.append("Help has no text named %r: %s" % (expected["help"], [(role(n), n.name) for n in walk(helps[0], [])]))
     else:
-        text = flat(documents[0].description)
+        whole, lines = lines_of(texts[0])
+        if len([line for line in lines if line.strip()]) < 20:
+            failures.append("Help reads only %d lines: %r" % (len(lines), lines[:5]))
+        if "".join(lines) != whole.replace("\n", ""):
+            failures.append("Help's lines are not its whole text: %r" % lines[:5])
         for phrase in expected["help text"]:
-            if phrase not in text:
-                failures.append("Help does not read %r: %r" % (phrase, text[:200]))
+            if phrase not in flat(whole):
+                failures.append("Help does not read %r: %r" % (phrase, whole[:200]))
+        for line in expected["help lines"]:
+            if line not in lines:
+                failures.append("Help has no line %r: %r" % (line, lines[:12]))
     abouts = [n for n in app if n is not None and any("Word Rungle" == flat(x.name) for x in walk(n, []) if role(x) == "label")]
     if len(abouts) != 1:
         return failures + ["no About window naming Word Rungle among %s" % [n.name for n in app]]
