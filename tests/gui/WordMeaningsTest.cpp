@@ -123,6 +123,10 @@ TEST_F(WordMeaningsTest, TheMeaningFollowsTheKeysAlongTheLadder)
         EXPECT_TRUE(pumpUntil([&] { return view()->shownWord() == move.second; }, 2s)) << move.second;
     }
     EXPECT_EQ(view()->text(), "cord (noun)\n1. a line made of twisted fibers or threads\n");
+    // Tab goes on to the field, not to the meanings, which have nothing to do.
+    keys.Char(WXK_TAB);
+    EXPECT_TRUE(pumpUntil([&] { return Peer::combo(*frame)->entry()->HasFocus(); }, 2s));
+    EXPECT_FALSE(view()->HasFocus());
 }
 
 // With real keys: the word highlighted in the open list of next words
