@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <wx/intl.h>
+
 std::size_t RungMarks::commonPrefix(const wxString& a, const wxString& b)
 {
     const std::size_t shorter = std::min(a.length(), b.length());
@@ -50,4 +52,33 @@ std::vector<RungMarks::Mark> RungMarks::ofLadder(const std::vector<wxString>& wo
     for (std::size_t i = 0; i < words.size(); ++i)
         marks.push_back(i == 0 ? Mark() : between(words[i - 1], words[i]));
     return marks;
+}
+
+// Whole sentences, so that each language can place the word and the
+// letters as it needs.
+wxString RungMarks::spoken(const wxString& previous, const wxString& word, const wxString& heard)
+{
+    const wxString said = heard.empty() ? word : heard;
+    const Mark mark = between(previous, word);
+    switch (mark.kind) {
+    case CHANGED:
+        // TRANSLATORS: a screen reader on a rung: the word, the letter it lost, the letter in its place.
+        return wxString::Format(_("%s: %s changed to %s"), said, wxString(previous[mark.index]), wxString(word[mark.index]));
+    case ADDED:
+        if (mark.index == 0)
+            // TRANSLATORS: a screen reader on a rung: the word, then the letter put before the others.
+            return wxString::Format(_("%s: %s added at the start"), said, wxString(word[0]));
+        if (mark.index + 1 == word.length())
+            // TRANSLATORS: a screen reader on a rung: the word, then the letter put after the others.
+            return wxString::Format(_("%s: %s added at the end"), said, wxString(word[mark.index]));
+        // TRANSLATORS: a screen reader on a rung: the word, the letter put in, the letter it follows.
+        return wxString::Format(_("%s: %s added after %s"), said, wxString(word[mark.index]),
+                                wxString(word[mark.index - 1]));
+    case DELETED:
+        // TRANSLATORS: a screen reader on a rung: the word, then the letter taken out.
+        return wxString::Format(_("%s: %s deleted"), said, wxString(previous[mark.index]));
+    case NONE:
+        break;
+    }
+    return said;
 }

@@ -32,6 +32,11 @@ public:
     // One mark a word: the first has none, each other one is marked against
     // the word before it.
     static std::vector<Mark> ofLadder(const std::vector<wxString>& words);
+    // What a screen reader says for word under previous: heard (the word as
+    // it is read; the word itself when empty), then the letter that changed,
+    // came or went, as one translated sentence. Only heard where the two
+    // words are not one edit apart.
+    static wxString spoken(const wxString& previous, const wxString& word, const wxString& heard = wxString());
 
 private:
     RungMarks() = delete;

@@ -12,6 +12,12 @@ AtkObject* accessibleOf(wxWindow* window)
     return widget ? gtk_widget_get_accessible(widget) : nullptr;
 }
 
+AtkObject* focusPartOf(wxWindow* window)
+{
+    GtkWidget* widget = window ? (window->m_wxwindow ? window->m_wxwindow : window->GetHandle()) : nullptr;
+    return widget ? gtk_widget_get_accessible(widget) : nullptr;
+}
+
 wxString fromUtf8(const gchar* text)
 {
     return text ? wxString::FromUTF8(text) : wxString();
@@ -56,3 +62,25 @@ wxString Accessibility::description(wxWindow* window)
     AtkObject* accessible = accessibleOf(window);
     return accessible ? fromUtf8(atk_object_get_description(accessible)) : wxString();
 }
+
+void Accessibility::nameFocusPart(wxWindow* window, const wxString& name, const wxString& description)
+{
+    AtkObject* accessible = focusPartOf(window);
+    if (!accessible)
+        return;
+    atk_object_set_name(accessible, name.utf8_str());
+    atk_object_set_description(accessible, description.utf8_str());
+}
+
+wxString Accessibility::focusPartName(wxWindow* window)
+{
+    AtkObject* accessible = focusPartOf(window);
+    return accessible ? fromUtf8(atk_object_get_name(accessible)) : wxString();
+}
+
+wxString Accessibility::focusPartDescription(wxWindow* window)
+{
+    AtkObject* accessible = focusPartOf(window);
+    return accessible ? fromUtf8(atk_object_get_description(accessible)) : wxString();
+}
+

@@ -18,9 +18,15 @@ public:
     // The longer text read after the name, such as the chart's figures.
     static void describe(wxWindow* window, const wxString& description);
 
+    // The name and description of the part of a window that takes the
+    // focus: in wxGTK a scrolled window's inner area, not its frame.
+    static void nameFocusPart(wxWindow* window, const wxString& name, const wxString& description);
+
     // What the screen reader is given, for the tests.
     static wxString name(wxWindow* window);
     static wxString description(wxWindow* window);
+    static wxString focusPartName(wxWindow* window);
+    static wxString focusPartDescription(wxWindow* window);
 
 private:
     Accessibility() = delete;

@@ -51,6 +51,7 @@ void GamePanel::buildControls()
     if (meanings.isAvailable())
         meaning = new MeaningView(this, meanings);
     if (meaning) {
+        ladder->useMeanings(&meanings);
         ladder->onRungSelected([this](std::size_t rung) {
             selectedWord = ladder->rungWord(rung);
             showMeaning(selectedWord);

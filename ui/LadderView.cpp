@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include <wx/dcclient.h>
 #include <wx/intl.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 
+#include "Accessibility.h"
 #include "AccessibleName.h"
 #include "CommonWords.h"
 #include "RungMarks.h"
 #include "StringConversion.h"
+#include "WordMeaning.h"
 
 namespace {
 
@@ -96,6 +99,15 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     Bind(wxEVT_LEFT_DOWN, &LadderView::OnClick, this);
     area->Bind(wxEVT_LEFT_DOWN, &LadderView::OnClick, this);
     area->Bind(wxEVT_SIZE, &LadderView::OnAreaSize, this);
+    // The goal is a label of the ladder's own: its click reaches the ladder.
+    goal->Bind(wxEVT_LEFT_DOWN, &LadderView::OnClick, this);
+    // The rung area holds only labels, so it takes the focus itself, in the
+    // order of Tab, for the keys that move along the ladder.
+    area->Bind(wxEVT_KEY_DOWN, &LadderView::OnKey, this);
+    area->Bind(wxEVT_SET_FOCUS, &LadderView::OnFocus, this);
+    area->Bind(wxEVT_KILL_FOCUS, &LadderView::OnFocus, this);
+    area->Bind(wxEVT_PAINT, &LadderView::OnPaint, this);
+    Bind(wxEVT_PAINT, &LadderView::OnPaint, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &LadderView::OnSysColourChanged, this);
 }
 
@@ -110,13 +122,15 @@ void LadderView::clear()
 {
     dropRungsFrom(0);
     setGoal(wxEmptyString);
+    current = 0;
     refit();
+    nameKeyTarget();
 }
 
 void LadderView::showLadder(const std::vector<wxString>& chain, std::size_t count, const wxString& goalWord)
 {
     count = std::min(count, chain.size());
-    const bool another = count == 0 || goalWord != goal->GetLabelText() || words.empty() || chain[0] != words[0];
+    const bool another = count == 0 || goalWord != goalText || words.empty() || chain[0] != words[0];
     // Undo, redo and a pick change only the end of the chain: the rungs
     // below the last one that still matches stay.
     std::size_t kept = another ? 0 : std::min(words.size(), count);
@@ -127,7 +141,12 @@ void LadderView::showLadder(const std::vector<wxString>& chain, std::size_t coun
         setGoal(goalWord);
     words.insert(words.end(), chain.begin() + kept, chain.begin() + count);
     labelRungs();
+    // The keyboard goes on from the newest rung.
+    current = words.empty() ? 0 : words.size() - 1;
     refit();
+    nameKeyTarget();
+    Refresh();
+    area->Refresh();
 }
 
 wxStaticText* LadderView::rungLabel(std::size_t rung) const
@@ -205,9 +224,9 @@ wxStaticText* LadderView::makeLabel(std::size_t rung)
 void LadderView::showRung(wxStaticText* label, std::size_t rung)
 {
     label->SetLabelMarkup(rungMarkup(rung));
-    // The letter marks are for the eye: a screen reader reads the word, and
-    // whether it is common.
-    AccessibleName::set(label, isCommon(rung) ? commonName(words[rung]) : words[rung]);
+    // The letter marks are for the eye: a screen reader reads the word,
+    // whether it is common, and what changed.
+    AccessibleName::set(label, rungSpoken(rung));
 }
 
 // Forgets the rungs from the given one on, and their labels.
@@ -285,6 +304,7 @@ void LadderView::updateGapLine()
 
 void LadderView::setGoal(const wxString& word)
 {
+    goalText = word;
     // As text: a word of another word list may hold an "&".
     goal->SetLabelText(word);
     goalCaption->Show(!word.empty());
@@ -319,17 +339,17 @@ void LadderView::OnAreaSize(wxSizeEvent& event)
 void LadderView::OnClick(wxMouseEvent& event)
 {
     event.Skip();
-    if (!rungListener)
-        return;
     const wxWindow* from = static_cast<wxWindow*>(event.GetEventObject());
     const wxPoint at = from->ClientToScreen(event.GetPosition());
     for (std::size_t rung = 0; rung < words.size(); rung = rung == 0 ? firstLabelled : rung + 1) {
         const wxStaticText* label = rungLabel(rung);
         if (label && label->GetScreenRect().Contains(at)) {
-            rungListener(rung);
+            moveTo(rung);
             return;
         }
     }
+    if (!words.empty() && goal->GetScreenRect().Contains(at))
+        moveTo(words.size());
 }
 
 // A theme switched while the game runs: the marks take the new colours.
@@ -340,4 +360,147 @@ void LadderView::OnSysColourChanged(wxSysColourChangedEvent& event)
     for (std::size_t rung = 0; rung < words.size(); rung = rung == 0 ? firstLabelled : rung + 1)
         if (wxStaticText* label = rungLabel(rung))
             label->SetLabelMarkup(rungMarkup(rung));
+}
+
+wxString LadderView::rungSpoken(std::size_t rung) const
+{
+    if (rung == words.size())
+        // TRANSLATORS: what a screen reader says for the ladder's goal word.
+        return wxString::Format(_("%s, the goal"), goalText);
+    const wxString heard = isCommon(rung) ? commonName(words.at(rung)) : words.at(rung);
+    return rung == 0 ? heard : RungMarks::spoken(words[rung - 1], words[rung], heard);
+}
+
+void LadderView::useMeanings(const Meanings* list)
+{
+    meanings = list;
+    nameKeyTarget();
+}
+
+// The label of a place the keyboard stops at: a rung or the goal.
+wxStaticText* LadderView::stopLabel(std::size_t rung) const
+{
+    return rung == words.size() ? (words.empty() ? nullptr : goal) : rungLabel(rung);
+}
+
+// The starting word, the rungs with labels, then the goal: a long ladder's
+// rungs left out are skipped, as they show nowhere.
+std::size_t LadderView::nextStop(std::size_t rung, int direction) const
+{
+    if (direction > 0)
+        return rung == 0 ? std::min(firstLabelled, words.size()) : std::min(rung + 1, words.size());
+    return rung <= firstLabelled ? 0 : rung - 1;
+}
+
+void LadderView::moveTo(std::size_t rung)
+{
+    if (words.empty())
+        return;
+    current = std::min(rung, words.size());
+    bringIntoSight(current);
+    nameKeyTarget();
+    Refresh();
+    area->Refresh();
+    if (rungListener)
+        rungListener(current);
+}
+
+// Scrolls the rung area just as far as puts the rung in sight.
+void LadderView::bringIntoSight(std::size_t rung)
+{
+    const wxStaticText* label = stopLabel(rung);
+    int perUnitX = 0, perUnitY = 0;
+    area->GetScrollPixelsPerUnit(&perUnitX, &perUnitY);
+    if (!label || label->GetParent() != area || perUnitY <= 0)
+        return;
+    const wxRect shown(area->ScreenToClient(label->GetScreenPosition()), label->GetSize());
+    const int top = area->CalcUnscrolledPosition(shown.GetTopLeft()).y - GAP;
+    const int bottom = top + shown.height + 2 * GAP;
+    if (shown.y - GAP < 0)
+        area->Scroll(-1, top / perUnitY);
+    else if (shown.GetBottom() + GAP >= area->GetClientSize().y)
+        area->Scroll(-1, (bottom - area->GetClientSize().y + perUnitY - 1) / perUnitY);
+}
+
+// The focused ladder reads as the rung the keyboard is on, what changed
+// and what the word means: a screen reader speaks the focused window's name
+// again when it changes, so each move is heard whole. The meaning is looked
+// up here rather than read off the meanings beside the ladder, which is
+// another view's.
+void LadderView::nameKeyTarget()
+{
+    if (words.empty()) {
+        Accessibility::nameFocusPart(area, _("Ladder"), wxEmptyString);
+        return;
+    }
+    const wxString spoken = rungSpoken(current);
+    const wxString meaning = meaningLine(rungWord(current));
+    // TRANSLATORS: a screen reader on the ladder: the rung as it is read, then the first line of its meaning.
+    Accessibility::nameFocusPart(area, meaning.empty() ? spoken : wxString::Format(_("%s. Meaning: %s"), spoken, meaning),
+                                 meaning);
+}
+
+wxString LadderView::meaningLine(const wxString& word) const
+{
+    if (!meanings || !meanings->isAvailable() || word.empty())
+        return wxString();
+    const WordMeaning found = WordMeaning::of(*meanings, StringConversion::toString(word), 1);
+    return found.found ? wxString::FromUTF8(found.glosses[0].c_str()) : _("no meaning found");
+}
+
+void LadderView::OnKey(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode()) {
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+        moveTo(nextStop(current, -1));
+        return;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        moveTo(nextStop(current, 1));
+        return;
+    case WXK_HOME:
+    case WXK_NUMPAD_HOME:
+        moveTo(0);
+        return;
+    case WXK_END:
+    case WXK_NUMPAD_END:
+        moveTo(words.size());
+        return;
+    default:
+        event.Skip();
+    }
+}
+
+// The meaning beside the ladder follows the keyboard onto the ladder.
+void LadderView::OnFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    if (event.GetEventType() == wxEVT_SET_FOCUS && !words.empty())
+        moveTo(current);
+    Refresh();
+    area->Refresh();
+}
+
+wxRect LadderView::focusFrame() const
+{
+    const wxStaticText* label = area->HasFocus() ? stopLabel(current) : nullptr;
+    if (!label)
+        return wxRect();
+    const wxWindow* parent = label->GetParent();
+    return wxRect(parent->ScreenToClient(label->GetScreenPosition()), label->GetSize()).Inflate(GAP);
+}
+
+// The frame is drawn on the window under the label, which GTK paints first.
+void LadderView::OnPaint(wxPaintEvent& event)
+{
+    wxWindow* window = static_cast<wxWindow*>(event.GetEventObject());
+    wxPaintDC dc(window);
+    const wxStaticText* label = area->HasFocus() ? stopLabel(current) : nullptr;
+    if (!label || label->GetParent() != window)
+        return;
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), GAP));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    const wxRect frame = focusFrame();
+    dc.DrawRectangle(frame.x + 1, frame.y + 1, frame.width - 1, frame.height - 1);
 }

@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 
 class CommonWords;
+class Meanings;
 class wxBoxSizer;
 
 // The player's chain as a ladder: one word a rung, the starting word large
@@ -20,7 +21,11 @@ class wxBoxSizer;
 //
 // The view keeps its size: rungs scroll inside it and the newest one is
 // kept in sight. Each rung is a native label whose accessible name is its
-// word, so that a screen reader reads the ladder as words. A very long
+// word and the letter that changed, came or went, so that a screen reader
+// reads the ladder as words and moves. The rungs take the focus as one: the
+// arrows, Home and End move along them and the goal, a frame marks the rung
+// the keyboard is on, and the ladder's accessible name is that rung's and
+// its meaning's first line. A very long
 // ladder shows its starting word, a line that counts the words left out,
 // and its last MAX_RUNGS_SHOWN words. A common word's rung ends in a star,
 // which a screen reader reads as words.
@@ -40,8 +45,12 @@ public:
     void showLadder(const std::vector<wxString>& words, std::size_t count, const wxString& goal);
     // No ladder and no goal, as before a game.
     void clear();
-    // Called with the rung's position in the chain when the player clicks it.
+    // Called with the rung's position in the chain when the player clicks it
+    // or moves to it by key; rungCount() stands for the goal.
     void onRungSelected(RungListener listener) { rungListener = listener; }
+    // What the words mean, read with the rung the keyboard is on; null for
+    // none. The meanings must outlive the view.
+    void useMeanings(const Meanings* list);
     // Marks the rungs whose words the list holds; null marks none. The list
     // must outlive the view.
     void useCommonWords(const CommonWords* list);
@@ -51,13 +60,23 @@ public:
     static wxString commonName(const wxString& word);
 
     std::size_t rungCount() const { return words.size(); }
-    const wxString& rungWord(std::size_t rung) const { return words.at(rung); }
+    // The word of a rung; rungCount() gives the goal.
+    const wxString& rungWord(std::size_t rung) const { return rung == words.size() ? goalText : words.at(rung); }
+    // The rung the keyboard is on; rungCount() for the goal.
+    std::size_t currentRung() const { return current; }
+    // The window that takes the focus for the rungs.
+    wxWindow* keyTarget() const { return area; }
+    // What a screen reader says for a rung: its word and what changed.
+    wxString rungSpoken(std::size_t rung) const;
     // The label of a rung; null for a rung of a long ladder that is left out.
     wxStaticText* rungLabel(std::size_t rung) const;
     wxStaticText* goalLabel() const { return goal; }
     wxScrolledWindow* rungArea() const { return area; }
     // The markup a rung's label shows.
     wxString rungMarkup(std::size_t rung) const;
+    // The frame around the rung the keyboard is on, in the label's parent's
+    // coordinates; empty while the ladder has no focus.
+    wxRect focusFrame() const;
 
 private:
     void buildFonts();
@@ -72,7 +91,16 @@ private:
     void refit();
     void showNewestRung();
     void OnAreaSize(wxSizeEvent& event);
+    wxStaticText* stopLabel(std::size_t rung) const;
+    std::size_t nextStop(std::size_t rung, int direction) const;
+    void moveTo(std::size_t rung);
+    void bringIntoSight(std::size_t rung);
+    void nameKeyTarget();
+    wxString meaningLine(const wxString& word) const;
     void OnClick(wxMouseEvent& event);
+    void OnKey(wxKeyEvent& event);
+    void OnFocus(wxFocusEvent& event);
+    void OnPaint(wxPaintEvent& event);
     void OnSysColourChanged(wxSysColourChangedEvent& event);
 
     wxScrolledWindow* area;
@@ -94,8 +122,11 @@ private:
     wxStaticText* startLabel = nullptr;
     std::deque<wxStaticText*> labels;
     std::size_t firstLabelled = 1;
+    wxString goalText;
+    std::size_t current = 0;
     RungListener rungListener;
     const CommonWords* commonWords = nullptr;
+    const Meanings* meanings = nullptr;
 };
 
 #endif

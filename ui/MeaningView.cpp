@@ -43,6 +43,10 @@ MeaningView::MeaningView(wxWindow* parent, const Meanings& meanings) : wxPanel(p
     // The base form's line shows only for an inflection: the view keeps the
     // room of all its lines.
     SetMinSize(sizer->CalcMin());
+    // Tab would stop here on nothing to do and nothing a screen reader
+    // names: the keyboard reads a rung's meaning on the ladder itself. GTK,
+    // not wxWidgets, moves the focus on Tab here.
+    gtk_widget_set_can_focus(m_wxwindow, FALSE);
     clear();
 }
 

@@ -58,6 +58,7 @@ public:
         MeaningView* meaning = new MeaningView(panel, meanings);
         meaning->showWord(words.front());
         ladder->onRungSelected([=](std::size_t rung) { meaning->showWord(ladder->rungWord(rung)); });
+        ladder->useMeanings(&meanings);
 
         NextWordField* field = new NextWordField(panel, wxID_ANY, dictionary);
         field->useCommonWords(&commonWords);

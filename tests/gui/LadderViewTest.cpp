@@ -5,10 +5,12 @@
 
 #include <wx/uiaction.h>
 
+#include "Accessibility.h"
 #include "AccessibleName.h"
 #include "BoardTestSupport.h"
 #include "GuiTestSupport.h"
 #include "LadderView.h"
+#include "Meanings.h"
 
 namespace {
 
@@ -89,8 +91,10 @@ TEST_F(LadderViewTest, AScreenReaderReadsEachRungAsItsWord)
     view->showLadder(chain, chain.size(), "warm");
     if (AccessibleName::get(view->goalLabel()).empty())
         GTEST_SKIP() << "no accessibility library in this toolkit";
+    // Each rung after the first says which letter changed, came or went.
+    const char* spoken[] = {"cold", "cord: l changed to r", "cords: s added at the end", "cord: s deleted"};
     for (std::size_t rung = 0; rung < chain.size(); ++rung)
-        EXPECT_EQ(AccessibleName::get(view->rungLabel(rung)), chain[rung]);
+        EXPECT_EQ(AccessibleName::get(view->rungLabel(rung)), spoken[rung]);
     EXPECT_EQ(AccessibleName::get(view->goalLabel()), "warm");
 }
 
@@ -178,7 +182,7 @@ TEST_F(LadderViewTest, AVeryLongLadderKeepsOnlyItsLastRungsAsLabels)
     EXPECT_EQ(gapLine->GetLabel(), wxString::Format("(%zu words not shown)", length - 2 - shown));
 }
 
-TEST_F(LadderViewTest, AClickOnARungTellsWhichOne)
+TEST_F(LadderViewTest, AClickOnARungOrTheGoalTellsWhichOne)
 {
     const std::vector<wxString> chain = {"cold", "cord", "card"};
     view->showLadder(chain, chain.size(), "ward");
@@ -186,14 +190,117 @@ TEST_F(LadderViewTest, AClickOnARungTellsWhichOne)
     view->onRungSelected([&selected](std::size_t rung) { selected.push_back(rung); });
     pumpFor(50ms);
 
-    wxUIActionSimulator simulator;
-    simulator.MouseMove(view->rungLabel(1)->GetScreenRect().GetPosition() + wxPoint(4, 4));
-    pumpFor(50ms);
-    simulator.MouseClick();
-    pumpUntil([&] { return !selected.empty(); }, 2s);
-    if (selected.empty())
-        GTEST_SKIP() << "the simulated click did not reach the window";
-    EXPECT_EQ(selected, std::vector<std::size_t>{1});
+    // The goal stands for the rung after the last.
+    for (wxStaticText* label : {view->rungLabel(1), view->goalLabel(), view->rungLabel(0)}) {
+        wxUIActionSimulator simulator;
+        const std::size_t before = selected.size();
+        simulator.MouseMove(label->GetScreenRect().GetPosition() + wxPoint(4, 4));
+        pumpFor(50ms);
+        simulator.MouseClick();
+        pumpUntil([&] { return selected.size() > before; }, 2s);
+        if (selected.empty())
+            GTEST_SKIP() << "the simulated click did not reach the window";
+    }
+    EXPECT_EQ(selected, (std::vector<std::size_t>{1, 3, 0}));
+    EXPECT_EQ(view->rungWord(3), "ward");
+}
+
+// Real keys: Tab reaches the ladder, and the arrows, Home and End move along
+// the rungs and the goal, each move telling which rung it reached and
+// framing it.
+TEST_F(LadderViewTest, TheKeysMoveAlongTheRungsAndTheGoal)
+{
+    wxTextCtrl* before = new wxTextCtrl(piece.panel(), wxID_ANY);
+    before->MoveBeforeInTabOrder(view);
+    piece.panel()->GetSizer()->Insert(0, before, 0, wxEXPAND);
+    piece.panel()->Layout();
+    const std::vector<wxString> chain = {"cold", "cord", "card"};
+    view->showLadder(chain, chain.size(), "ward");
+    std::vector<std::size_t> selected;
+    view->onRungSelected([&selected](std::size_t rung) { selected.push_back(rung); });
+    if (!simulatedKeysArrive(piece.frame(), before))
+        GTEST_SKIP() << "this X server takes no simulated keys";
+    EXPECT_TRUE(view->focusFrame().IsEmpty());
+
+    wxUIActionSimulator keys;
+    keys.Char(WXK_TAB);
+    ASSERT_TRUE(pumpUntil([&] { return view->keyTarget()->HasFocus(); }, 2s));
+    // The keyboard arrives on the newest rung.
+    EXPECT_EQ(selected, std::vector<std::size_t>{2});
+    struct Move
+    {
+        int key;
+        std::size_t rung;
+    };
+    // From the newest rung (2); the goal is 3; the ends hold.
+    const Move moves[] = {{WXK_UP, 1}, {WXK_UP, 0}, {WXK_UP, 0}, {WXK_END, 3}, {WXK_DOWN, 3},
+                          {WXK_UP, 2}, {WXK_HOME, 0}, {WXK_DOWN, 1}};
+    for (const Move& move : moves) {
+        const std::size_t count = selected.size();
+        keys.Char(move.key);
+        ASSERT_TRUE(pumpUntil([&] { return selected.size() > count; }, 2s)) << move.key;
+        EXPECT_EQ(selected.back(), move.rung);
+        EXPECT_EQ(view->currentRung(), move.rung);
+        // The frame lies around that rung's label.
+        wxStaticText* label = move.rung == 3 ? view->goalLabel() : view->rungLabel(move.rung);
+        const wxRect frame = view->focusFrame();
+        const wxRect drawn(label->GetParent()->ScreenToClient(label->GetScreenPosition()), label->GetSize());
+        EXPECT_TRUE(frame.Contains(drawn)) << move.rung;
+        EXPECT_FALSE(frame.Contains(wxRect(drawn).Inflate(4))) << move.rung;
+    }
+    // Tab leaves the ladder, and its frame goes.
+    keys.Char(WXK_TAB, wxMOD_SHIFT);
+    ASSERT_TRUE(pumpUntil([&] { return before->HasFocus(); }, 2s));
+    EXPECT_TRUE(view->focusFrame().IsEmpty());
+}
+
+// A ladder longer than the view: each key brings its rung into sight, and
+// the rungs left out of a very long one are passed over.
+TEST_F(LadderViewTest, TheKeysBringTheirRungIntoSight)
+{
+    const std::size_t length = LadderView::MAX_RUNGS_SHOWN + 10;
+    const std::vector<wxString> chain = ladder(length);
+    view->showLadder(chain, length, "goal");
+    ASSERT_TRUE(cameIntoSight(length - 1));
+    if (!simulatedKeysArrive(piece.frame(), view->keyTarget()))
+        GTEST_SKIP() << "this X server takes no simulated keys";
+    wxUIActionSimulator keys;
+    keys.Char(WXK_HOME);
+    keys.Char(WXK_DOWN);
+    const std::size_t firstShown = length - LadderView::MAX_RUNGS_SHOWN;
+    ASSERT_TRUE(pumpUntil([&] { return view->currentRung() == firstShown; }, 2s));
+    EXPECT_TRUE(cameIntoSight(firstShown));
+    keys.Char(WXK_UP);
+    ASSERT_TRUE(pumpUntil([&] { return view->currentRung() == 0; }, 2s));
+    keys.Char(WXK_END);
+    keys.Char(WXK_UP);
+    ASSERT_TRUE(pumpUntil([&] { return view->currentRung() == length - 1; }, 2s));
+    EXPECT_TRUE(cameIntoSight(length - 1));
+}
+
+// The focused ladder reads as the rung it is on, its move and its meaning.
+TEST_F(LadderViewTest, TheFocusedLadderReadsItsRungAndMeaning)
+{
+    const Meanings meanings(RUNGLE_TEST_WORDNET);
+    ASSERT_TRUE(meanings.isAvailable());
+    view->useMeanings(&meanings);
+    const std::vector<wxString> chain = {"cold", "cord", "card"};
+    view->showLadder(chain, chain.size(), "warm");
+    if (AccessibleName::get(view->goalLabel()).empty())
+        GTEST_SKIP() << "no accessibility library in this toolkit";
+    // The newest rung until a move: the test WordNet lacks card.
+    EXPECT_EQ(Accessibility::focusPartName(view->keyTarget()), "card: o changed to a. Meaning: no meaning found");
+    view->keyTarget()->SetFocus();
+    wxKeyEvent up(wxEVT_KEY_DOWN);
+    up.m_keyCode = WXK_UP;
+    view->keyTarget()->ProcessWindowEvent(up);
+    EXPECT_EQ(Accessibility::focusPartName(view->keyTarget()),
+              "cord: l changed to r. Meaning: a line made of twisted fibers or threads");
+    EXPECT_EQ(Accessibility::focusPartDescription(view->keyTarget()), "a line made of twisted fibers or threads");
+    view->useMeanings(nullptr);
+    EXPECT_EQ(Accessibility::focusPartName(view->keyTarget()), "cord: l changed to r");
+    view->clear();
+    EXPECT_EQ(Accessibility::focusPartName(view->keyTarget()), "Ladder");
 }
 
 } // namespace

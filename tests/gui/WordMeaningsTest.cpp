@@ -95,12 +95,38 @@ TEST_F(WordMeaningsTest, ASelectedRungShowsWhatItsWordMeans)
         EXPECT_EQ(view()->shownWord(), ladder()->rungWord(c.rung));
         EXPECT_EQ(view()->text(), c.text) << "rung " << c.rung;
     }
+    // The goal too shows what it means.
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetPosition(wxPoint(2, 2));
+    press.SetEventObject(ladder()->goalLabel());
+    ladder()->goalLabel()->ProcessWindowEvent(press);
+    EXPECT_EQ(view()->shownWord(), "warm");
     // A new game starts with the hint again.
     stockPair(wxT("ward card"), 3);
     ModalInterceptor::instance().messageBoxAnswer = wxID_YES;
     menuCommand(ID_NEW_GAME);
     EXPECT_EQ(view()->shownWord(), "");
     EXPECT_EQ(view()->text(), "Click a word of the ladder to see what it means.\n");
+}
+
+// With real keys on the ladder: the meaning follows the rung they move to.
+TEST_F(WordMeaningsTest, TheMeaningFollowsTheKeysAlongTheLadder)
+{
+    pick("cord");
+    if (!simulatedKeysArrive(frame, ladder()->keyTarget()))
+        GTEST_SKIP() << "this X server takes no simulated keys";
+    ASSERT_EQ(view()->shownWord(), "cord");
+    wxUIActionSimulator keys;
+    const std::pair<int, const char*> moves[] = {{WXK_UP, "cold"}, {WXK_END, "warm"}, {WXK_UP, "cord"}};
+    for (const auto& move : moves) {
+        keys.Char(move.first);
+        EXPECT_TRUE(pumpUntil([&] { return view()->shownWord() == move.second; }, 2s)) << move.second;
+    }
+    EXPECT_EQ(view()->text(), "cord (noun)\n1. a line made of twisted fibers or threads\n");
+    // Tab goes on to the field, not to the meanings, which have nothing to do.
+    keys.Char(WXK_TAB);
+    EXPECT_TRUE(pumpUntil([&] { return Peer::combo(*frame)->entry()->HasFocus(); }, 2s));
+    EXPECT_FALSE(view()->HasFocus());
 }
 
 // With real keys: the word highlighted in the open list of next words
@@ -174,12 +200,14 @@ TEST_F(WordMeaningsTest, ACommonWordsRungCarriesAMarkAScreenReaderReads)
     {
         std::size_t rung;
         bool common;
+        const char* spoken;
     };
-    for (const Case& c : {Case{0, true}, Case{1, false}, Case{2, true}}) {
+    for (const Case& c : {Case{0, true, "cold, common word"}, Case{1, false, "cord: l changed to r"},
+                          Case{2, true, "card, common word: o changed to a"}}) {
         const wxString word = ladder()->rungWord(c.rung);
         EXPECT_EQ(ladder()->rungMarkup(c.rung).Contains(star), c.common) << word;
         EXPECT_EQ(ladder()->rungLabel(c.rung)->GetLabelText().Contains(star), c.common) << word;
-        EXPECT_EQ(AccessibleName::get(ladder()->rungLabel(c.rung)), c.common ? word + ", common word" : word);
+        EXPECT_EQ(AccessibleName::get(ladder()->rungLabel(c.rung)), c.spoken);
     }
     // The goal is no rung.
     EXPECT_FALSE(ladder()->goalLabel()->GetLabelText().Contains(star));

@@ -43,8 +43,9 @@ class Window:
         return [n for n in self.nodes() if n.name == name]
 
     def rungs(self, words):
-        """The showing labels that read as words of the list, in order."""
-        return [name for name in self.labels() if name in words]
+        """The showing labels that read as words of the list, in order; a
+        rung reads its word first, then what changed."""
+        return [name.split(":")[0] for name in self.labels() if name.split(":")[0] in words]
 
     def status(self):
         """The labels that read the status bar's texts."""

@@ -69,4 +69,41 @@ TEST(RungMarks, ALadderMarksEachRungAgainstTheOneAbove)
     EXPECT_EQ(RungMarks::ofLadder({"cold"}), std::vector<Mark>{Mark()});
 }
 
+struct Spoken
+{
+    const char* previous;
+    const char* word;
+    const char* said;
+};
+
+class RungMarksSpoken : public ::testing::TestWithParam<Spoken>
+{
+};
+
+TEST_P(RungMarksSpoken, SaysWhichLetterChangedCameOrWent)
+{
+    const Spoken& c = GetParam();
+    EXPECT_EQ(RungMarks::spoken(wxString::FromUTF8(c.previous), wxString::FromUTF8(c.word)), wxString::FromUTF8(c.said));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sentences, RungMarksSpoken,
+    ::testing::Values(Spoken{"cold", "cord", "cord: l changed to r"}, Spoken{"cold", "bold", "bold: c changed to b"},
+                      Spoken{"old", "cold", "cold: c added at the start"},
+                      Spoken{"cord", "cords", "cords: s added at the end"},
+                      Spoken{"cod", "cold", "cold: l added after o"}, Spoken{"cold", "cod", "cod: l deleted"},
+                      Spoken{"cords", "cord", "cord: s deleted"}, Spoken{"cold", "old", "old: c deleted"},
+                      // a doubled letter: the one after the shared start
+                      Spoken{"bat", "batt", "batt: t added at the end"}, Spoken{"too", "to", "to: o deleted"},
+                      // characters, not bytes
+                      Spoken{"caf\xc3\xa9", "caf\xc3\xa8", "caf\xc3\xa8: \xc3\xa9 changed to \xc3\xa8"},
+                      // not one edit apart: the word alone
+                      Spoken{"cold", "warm", "warm"}, Spoken{"cold", "cold", "cold"}));
+
+TEST(RungMarks, SpeaksTheWordAsItIsHeard)
+{
+    EXPECT_EQ(RungMarks::spoken("cord", "card", "card, common word"), "card, common word: o changed to a");
+    EXPECT_EQ(RungMarks::spoken("cold", "warm", "warm, common word"), "warm, common word");
+}
+
 } // namespace
