@@ -69,15 +69,17 @@ void FirstScreen::buildControls()
 void FirstScreen::buildSizers()
 {
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(heading, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, GAP);
+    // Close together, so that the rules cost the board no more height than
+    // their own lines.
+    sizer->Add(heading, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, GAP);
     sizer->Add(rules, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, GAP);
     wxBoxSizer* choices = new wxBoxSizer(wxHORIZONTAL);
     choices->Add(lengthChoice->sizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
     choices->Add(wordsChoice->sizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
     sizer->Add(choices, 0, wxALIGN_CENTER_HORIZONTAL);
     wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(buttonNewGame, 0, wxALL, GAP);
-    buttons->Add(buttonDaily, 0, wxALL, GAP);
+    buttons->Add(buttonNewGame, 0, wxLEFT | wxRIGHT, GAP);
+    buttons->Add(buttonDaily, 0, wxLEFT | wxRIGHT, GAP);
     sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, GAP);
     SetSizer(sizer);
     // As wide as the choices and no wider, so that the line asks the window
