@@ -1,7 +1,5 @@
 #include "FirstScreen.h"
 
-#include <algorithm>
-
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
@@ -46,9 +44,6 @@ FirstScreen::FirstScreen(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 void FirstScreen::buildControls()
 {
     heading = makeCaption(this, _("What would you like to play?"));
-    rulesText = _("Change, add or delete one letter at a time to reach the goal: type each next word or pick it "
-                  "from the list.");
-    rules = new wxStaticText(this, wxID_ANY, rulesText, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
     lengthChoice.reset(new ChoiceButtons(this, _("Length"), lengthLabels(), 2));
     for (int length = 0; length < Settings::LENGTH_COUNT; ++length)
         lengthChoice->button(length)->SetToolTip(
@@ -69,43 +64,16 @@ void FirstScreen::buildControls()
 void FirstScreen::buildSizers()
 {
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-    // Close together, so that the rules cost the board no more height than
-    // their own lines.
-    sizer->Add(heading, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, GAP);
-    sizer->Add(rules, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, GAP);
+    sizer->Add(heading, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, GAP);
     wxBoxSizer* choices = new wxBoxSizer(wxHORIZONTAL);
     choices->Add(lengthChoice->sizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
     choices->Add(wordsChoice->sizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
     sizer->Add(choices, 0, wxALIGN_CENTER_HORIZONTAL);
     wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(buttonNewGame, 0, wxLEFT | wxRIGHT, GAP);
-    buttons->Add(buttonDaily, 0, wxLEFT | wxRIGHT, GAP);
+    buttons->Add(buttonNewGame, 0, wxALL, GAP);
+    buttons->Add(buttonDaily, 0, wxALL, GAP);
     sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, GAP);
     SetSizer(sizer);
-    // As wide as the choices and no wider, so that the line asks the window
-    // for no width of its own: as many lines as that takes, at most.
-    const int choicesWidth = choices->CalcMin().x;
-    rules->SetMinSize(wxSize(choicesWidth - 2 * GAP, -1));
-    wrapRules(choicesWidth);
-    Bind(wxEVT_SIZE, &FirstScreen::OnSize, this);
-}
-
-// The line as the label's own text, wrapped anew, so that a wider screen
-// takes back the breaks a narrower one made.
-void FirstScreen::wrapRules(int width)
-{
-    width = std::max(width - 2 * GAP, 1);
-    if (width == rulesWidth)
-        return;
-    rulesWidth = width;
-    rules->SetLabel(rulesText);
-    rules->Wrap(width);
-}
-
-void FirstScreen::OnSize(wxSizeEvent& event)
-{
-    event.Skip();
-    wrapRules(GetClientSize().x);
 }
 
 // Up through the board to the frame, as the menu item itself would send it.

@@ -11,9 +11,8 @@
 #include "Settings.h"
 
 
-// What to play, offered on the board while no game is in play: a line on
-// how to play, New Game, the Daily Puzzle, and the Game menu's lengths and
-// kinds of words. It
+// What to play, offered on the board while no game is in play: New Game,
+// the Daily Puzzle, and the Game menu's lengths and kinds of words. It
 // decides nothing itself: each choice goes up to the window as the Game
 // menu's own command (CommandIds.h), so that the frame handles it as it
 // handles the menu, and it shows the settings in force as the menu does. Native buttons and toggle buttons, so that a
@@ -28,20 +27,13 @@ public:
     void show(const Settings& settings, bool newGameOn);
     // Where the keyboard starts.
     void focusNewGame();
-    wxStaticText* rulesLabel() const { return rules; }
 
 private:
     void buildControls();
     void buildSizers();
     void sendCommand(int id);
-    void wrapRules(int width);
-    void OnSize(wxSizeEvent& event);
 
     wxStaticText* heading;
-    // How to play, in a line, wrapped to the screen's width.
-    wxStaticText* rules;
-    wxString rulesText;
-    int rulesWidth = 0;
     std::unique_ptr<ChoiceButtons> lengthChoice;
     std::unique_ptr<ChoiceButtons> wordsChoice;
     wxButton* buttonNewGame;

@@ -170,39 +170,6 @@ TEST_F(FirstScreenTest, TheKeyboardAloneChoosesALengthAndStartsAGame)
     EXPECT_EQ(wxWindow::FindFocus(), Peer::nextWordEntry(*frame));
 }
 
-// The rules in a line under the heading, wrapped to the screen's width at
-// the window's least width and at a wider one, in full whichever.
-TEST_F(FirstScreenTest, TheRulesReadUnderTheHeadingWithinTheScreensWidth)
-{
-    FirstScreen* screen = Peer::firstScreen(*frame);
-    wxStaticText* rules = screen->rulesLabel();
-    const wxString line = "Change, add or delete one letter at a time to reach the goal: type each next word or "
-                          "pick it from the list.";
-    std::size_t narrowLines = 0;
-    for (const int width : {0, 900}) {
-        SCOPED_TRACE(width);
-        if (width > 0)
-            frame->SetSize(wxSize(width, frame->GetSize().y));
-        pumpFor(100ms);
-        wxString shown = rules->GetLabel();
-        const std::size_t lines = shown.Freq('\n') + 1;
-        shown.Replace("\n", " ");
-        EXPECT_EQ(shown, line);
-        EXPECT_TRUE(rules->IsShown());
-        const wxRect heading = screen->GetChildren().front()->GetRect();
-        EXPECT_GE(rules->GetPosition().y, heading.GetBottom());
-        EXPECT_LE(rules->GetRect().GetBottom(), Peer::lengthChoice(*frame)->button(0)->GetParent()->GetPosition().y);
-        EXPECT_GE(rules->GetPosition().x, 0);
-        EXPECT_LE(rules->GetRect().GetRight(), screen->GetClientSize().x);
-        if (width == 0) {
-            narrowLines = lines;
-            EXPECT_GT(lines, 1u) << "the window's least width fits the whole line";
-        } else {
-            EXPECT_LT(lines, narrowLines);
-        }
-    }
-}
-
 // A win or the solution shown brings the screen back, with New Game in
 // focus, under the ladder that was played; the window keeps its size.
 TEST_F(FirstScreenTest, ComesBackWhenAGameEndsUntilTheNextBegins)

@@ -121,8 +121,6 @@ def expect_completion(window, typed, offered):
 
 CHOICES = [("Length", ["Any Length", "Easy", "Medium", "Hard"]), ("Words", ["Any Word", "Common Words"])]
 CHOSEN = {"Any Length", "Any Word"}
-RULES = ("Change, add or delete one letter at a time to reach the goal: type each next word or pick it "
-         "from the list.")
 
 
 def chosen(node):
@@ -143,16 +141,12 @@ def group_of(node):
 
 
 def expect_first_screen(window):
-    """The line of the rules, then the choices read in order, each in its
-    named group, the settings' ones pressed and no other."""
+    """The choices read in order, each in its named group, the settings'
+    ones pressed and no other."""
 
     labels = {name for _, names in CHOICES for name in names}
 
     def check():
-        # Wrapped to the screen's width: read as one text whatever its breaks.
-        if not any(n.getRoleName() == "label" and showing(n) and " ".join(n.name.split()) == RULES
-                   for n in window.nodes()):
-            return "no line of the rules read"
         # The tool bar's Path Calculator is a toggle button too.
         toggles = [n for n in window.nodes()
                    if n.getRoleName() == "toggle button" and showing(n) and n.name in labels]
