@@ -105,6 +105,10 @@ void NextWordField::showStep(const wxString& word, const std::set<std::string>& 
     current = word;
     offered = nextWords;
     text->ChangeValue(wxEmptyString);
+    typedBefore.clear();
+    typedAfter.clear();
+    typedNow.clear();
+    lastEdit = Edit::NONE;
     showReason(wxEmptyString);
     setAccessibleName();
 }
@@ -272,6 +276,8 @@ void NextWordField::OnKeyDown(wxKeyEvent& event)
     showReason(wxEmptyString);
     const bool shown = popup->IsShown();
     const bool plain = !event.HasAnyModifiers();
+    if (undoTyping(event))
+        return;
     if (isKey(event, WXK_RETURN, WXK_NUMPAD_ENTER) && plain) {
         const wxString word = highlightedWord();
         word.empty() ? enterTyped() : pick(word);
@@ -292,11 +298,67 @@ void NextWordField::OnKeyDown(wxKeyEvent& event)
     }
 }
 
-// What is typed is completed from the next words that begin with it, none
-// highlighted, so that Return still takes what is typed.
+// Ctrl+Z and Ctrl+Shift+Z on the typing, kept from the window's Edit menu:
+// true when the key was the field's. The toolkit's entry keeps no typing
+// to take back, so the field keeps it.
+bool NextWordField::undoTyping(const wxKeyEvent& event)
+{
+    const int modifiers = event.GetModifiers();
+    if (event.GetKeyCode() != 'Z' || (modifiers != wxMOD_CONTROL && modifiers != (wxMOD_CONTROL | wxMOD_SHIFT)))
+        return false;
+    if (modifiers == wxMOD_CONTROL) {
+        if (typedNow.empty())
+            return false;
+        typedAfter.push_back(typedNow);
+        // Typing that came without keys (none does today) is taken back whole.
+        const wxString before = typedBefore.empty() ? wxString() : typedBefore.back();
+        if (!typedBefore.empty())
+            typedBefore.pop_back();
+        restore(before);
+        return true;
+    }
+    if (typedAfter.empty())
+        // Nothing to make again, but the typing is not the game's to throw away.
+        return !typedNow.empty();
+    typedBefore.push_back(typedNow);
+    const wxString after = typedAfter.back();
+    typedAfter.pop_back();
+    restore(after);
+    return true;
+}
+
+// A run of letters added, or of letters taken away, is one step back.
+void NextWordField::remember(const wxString& typed)
+{
+    const Edit edit = typed.length() > typedNow.length() ? Edit::ADDED : Edit::TAKEN;
+    if (edit != lastEdit || typed.length() == typedNow.length())
+        typedBefore.push_back(typedNow);
+    lastEdit = edit;
+    typedAfter.clear();
+    typedNow = typed;
+}
+
+void NextWordField::restore(const wxString& typed)
+{
+    typedNow = typed;
+    // The next letter starts a step of its own.
+    lastEdit = Edit::RESTORED;
+    text->ChangeValue(typed);
+    text->SetInsertionPointEnd();
+    followTyping();
+}
+
 void NextWordField::OnText(wxCommandEvent& event)
 {
     event.Skip();
+    remember(text->GetValue());
+    followTyping();
+}
+
+// What is typed is completed from the next words that begin with it, none
+// highlighted, so that Return still takes what is typed.
+void NextWordField::followTyping()
+{
     if (TypedMove::normalise(text->GetValue()).empty()) {
         closeList();
         return;

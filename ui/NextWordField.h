@@ -22,7 +22,9 @@ class NextWordList;
 // button beside the field. Return on a next word makes the move just as a
 // pick does; Return on anything else makes none and says why under the
 // field, until the next key. The list is at most a dozen rows high; the
-// common words are marked in it.
+// common words are marked in it. Ctrl+Z takes back the typing while the
+// field holds some, and Ctrl+Shift+Z makes it again, as in any text field;
+// on an empty field both keys are the Edit menu's, which undo and redo moves.
 class NextWordField : public wxPanel
 {
 public:
@@ -82,6 +84,10 @@ private:
     void showReason(const wxString& text);
     void setAccessibleName();
     void followWindow(bool follow);
+    bool undoTyping(const wxKeyEvent& event);
+    void remember(const wxString& typed);
+    void restore(const wxString& typed);
+    void followTyping();
     void OnKeyDown(wxKeyEvent& event);
     void OnText(wxCommandEvent& event);
     void OnButton(wxCommandEvent& event);
@@ -99,6 +105,13 @@ private:
     wxString current;
     wxString highlightTold;
     std::set<std::string> offered;
+    // The typing of this step: what the field held before each run of
+    // letters added or taken away, and what Ctrl+Z took back.
+    enum class Edit { NONE, ADDED, TAKEN, RESTORED };
+    std::vector<wxString> typedBefore;
+    std::vector<wxString> typedAfter;
+    wxString typedNow;
+    Edit lastEdit = Edit::NONE;
     MoveListener moveListener;
     HighlightListener highlightListener;
     const CommonWords* commonWords = nullptr;

@@ -406,6 +406,123 @@ TEST_F(NextWordFieldTest, ItsNameForAScreenReaderFollowsTheCurrentWord)
     EXPECT_EQ(AccessibleName::get(field->list()->rowsControl()), "Next words");
 }
 
+// Real keys: Ctrl+Z takes back a run of typing at a time, Ctrl+Shift+Z
+// makes it again, and new typing forgets what was taken back.
+TEST_F(NextWordFieldTest, CtrlZTakesBackTheTypingARunAtATime)
+{
+    if (!keysArrive())
+        GTEST_SKIP() << "the simulated keys did not reach the window";
+    enum Key { TYPE, BACK, UNDO, REDO };
+    const struct
+    {
+        const char* name;
+        Key key;
+        const char* typed;  // for TYPE
+        const char* shown;  // the field's text after the key
+    } steps[] = {
+        {"a word typed", TYPE, "cord", "cord"},
+        {"two letters taken away", BACK, "", "cor"},
+        {"", BACK, "", "co"},
+        {"the taking away taken back", UNDO, "", "cord"},
+        {"the typing taken back", UNDO, "", ""},
+        {"the typing made again", REDO, "", "cord"},
+        {"the taking away made again", REDO, "", "co"},
+        {"nothing more to make again", REDO, "", "co"},
+        {"new typing after an undo", UNDO, "", "cord"},
+        {"", TYPE, "s", "cords"},
+        {"what was taken back is forgotten", REDO, "", "cords"},
+        {"the new typing taken back", UNDO, "", "cord"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(*step.name ? step.name : step.shown);
+        wxUIActionSimulator simulator;
+        if (step.key == TYPE)
+            type(step.typed);
+        else if (step.key == BACK)
+            press({WXK_BACK});
+        else
+            simulator.Char('z', step.key == UNDO ? wxMOD_CONTROL : wxMOD_CONTROL | wxMOD_SHIFT);
+        pumpFor(150ms);
+        EXPECT_EQ(field->entry()->GetValue(), step.shown);
+        EXPECT_EQ(field->entry()->GetInsertionPoint(), field->entry()->GetLastPosition());
+    }
+    // The completion follows what the field holds again.
+    EXPECT_EQ(listed(field), (std::vector<wxString>{"cord"}));
+    EXPECT_TRUE(moves.empty());
+    // A new step starts with no typing to take back.
+    field->showStep("cord", {"card", "cold", "cords"});
+    wxUIActionSimulator().Char('z', wxMOD_CONTROL);
+    pumpFor(150ms);
+    EXPECT_EQ(field->entry()->GetValue(), "");
+}
+
+// In the window, Ctrl+Z with typing in the field takes back the typing and
+// leaves the game's move; on the empty field it is the Edit menu's Undo.
+// The Undo button and the menu item undo the move, typing or none.
+class FieldUndoInTheWindowTest : public FrameTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        quiet();
+        stockPair(wxT("cold warm"), 5);
+        menuCommand(ID_NEW_GAME);
+        pumpFor(100ms);
+        pick(wxT("cord"));
+        pumpFor(100ms);
+        frame->Bind(
+            wxEVT_MENU, [this](wxCommandEvent& event) {
+                ++undoCommands;
+                event.Skip();
+            },
+            wxID_UNDO);
+    }
+
+    int undoCommands = 0;
+};
+
+TEST_F(FieldUndoInTheWindowTest, CtrlZUndoesTheTypingFirstAndThenTheMove)
+{
+    wxTextCtrl* entry = Peer::nextWordEntry(*frame);
+    if (!simulatedKeysArrive(frame, entry))
+        GTEST_SKIP() << "the simulated keys did not reach the window";
+    wxUIActionSimulator simulator;
+    simulator.Text("ca");
+    pumpFor(150ms);
+    ASSERT_EQ(entry->GetValue(), "ca");
+    simulator.Char('z', wxMOD_CONTROL);
+    pumpFor(200ms);
+    EXPECT_EQ(entry->GetValue(), "");
+    EXPECT_EQ(Peer::chain(*frame), "cold cord ");
+    EXPECT_EQ(undoCommands, 0);
+    EXPECT_EQ(wxWindow::FindFocus(), entry);
+
+    simulator.Char('z', wxMOD_CONTROL);
+    pumpFor(200ms);
+    EXPECT_EQ(Peer::chain(*frame), "cold ");
+    EXPECT_EQ(undoCommands, 1);
+}
+
+TEST_F(FieldUndoInTheWindowTest, TheButtonAndTheMenuUndoTheMoveWhateverIsTyped)
+{
+    for (const bool button : {true, false}) {
+        SCOPED_TRACE(button ? "the Undo button" : "the Edit menu");
+        if (Peer::chain(*frame) != "cold cord ") {
+            pick(wxT("cord"));
+            pumpFor(100ms);
+        }
+        Peer::nextWordEntry(*frame)->SetValue("ca");
+        if (button)
+            click(Peer::buttonUndo(*frame));
+        else
+            menuCommand(wxID_UNDO);
+        pumpFor(100ms);
+        EXPECT_EQ(Peer::chain(*frame), "cold ");
+        EXPECT_EQ(Peer::nextWordEntry(*frame)->GetValue(), "");
+    }
+}
+
 } // namespace
 
 namespace {
