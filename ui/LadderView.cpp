@@ -58,6 +58,8 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     startLabel->SetFont(endFont);
     startLabel->Bind(wxEVT_LEFT_DOWN, &LadderView::OnClick, this);
     area = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxHSCROLL);
+    // Nothing to reach until a ladder shows.
+    area->SetCanFocus(false);
     rungSizer = new wxBoxSizer(wxVERTICAL);
     area->SetSizer(rungSizer);
 
@@ -125,10 +127,13 @@ void LadderView::clear()
     current = 0;
     refit();
     nameKeyTarget();
+    // An empty ladder is no stop of Tab: there is nothing on it to reach.
+    area->SetCanFocus(false);
 }
 
 void LadderView::showLadder(const std::vector<wxString>& chain, std::size_t count, const wxString& goalWord)
 {
+    area->SetCanFocus(count > 0);
     count = std::min(count, chain.size());
     const bool another = count == 0 || goalWord != goalText || words.empty() || chain[0] != words[0];
     // Undo, redo and a pick change only the end of the chain: the rungs

@@ -199,4 +199,32 @@ TEST_F(FirstScreenTest, ComesBackWhenAGameEndsUntilTheNextBegins)
     }
 }
 
+// Real Tab presses go round the screen as it reads: the lengths row by
+// row, the kinds of words, New Game, the Daily Puzzle, and back to the
+// first length, with no stop on the empty ladder or the blank meanings
+// above; Shift+Tab goes round the other way.
+TEST_F(FirstScreenTest, TabGoesRoundTheScreenInReadingOrder)
+{
+    if (!simulatedKeysArrive(frame, Peer::buttonNewGame(*frame)))
+        GTEST_SKIP() << "the simulated keys did not reach the window";
+    ChoiceButtons* lengths = Peer::lengthChoice(*frame);
+    ChoiceButtons* words = Peer::wordsChoice(*frame);
+    const std::vector<wxWindow*> reading = {lengths->button(0), lengths->button(1), lengths->button(2),
+                                            lengths->button(3), words->button(0),   words->button(1),
+                                            Peer::buttonNewGame(*frame), Peer::buttonDaily(*frame)};
+    wxUIActionSimulator simulator;
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+        std::size_t at = 6;  // New Game; twice round
+        for (std::size_t pressed = 0; pressed < 2 * reading.size(); ++pressed) {
+            at = (at + (forward ? 1 : reading.size() - 1)) % reading.size();
+            simulator.Char(WXK_TAB, forward ? wxMOD_NONE : wxMOD_SHIFT);
+            pumpFor(100ms);
+            wxWindow* focus = wxWindow::FindFocus();
+            ASSERT_EQ(focus, reading[at]) << "expected " << reading[at]->GetLabel() << ", got "
+                                          << (focus ? focus->GetClassInfo()->GetClassName() : L"nothing");
+        }
+    }
+}
+
 } // namespace
