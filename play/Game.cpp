@@ -34,6 +34,7 @@ void Game::start(const boost::shared_ptr<StartEndPair>& newPair, const Settings&
     dailyDate = daily;
     state = PLAYING;
     wordManager.addWord(WordListUtil::toWxString(pair->getStartWord()));
+    hinted.assign(1, false);
 }
 
 void Game::clear()
@@ -42,6 +43,7 @@ void Game::clear()
         finish(GameResult::ABANDONED, getWordsUsed());
     pair.reset();
     wordManager.reset();
+    hinted.clear();
     state = NO_GAME;
     drawnFor = Settings();
     dailyDate.clear();
@@ -86,6 +88,9 @@ bool Game::pick(const wxString& word)
     if (state != PLAYING)
         return isWon();
     wordManager.addWord(word);
+    // What lay ahead of the word is gone, its hints with it.
+    hinted.resize(wordManager.getCurrentIndex() - 1);
+    hinted.push_back(false);
     return checkWin();
 }
 
@@ -116,7 +121,12 @@ bool Game::hint()
     // than wrap round.
     if (hintsUsed < INT_MAX)
         ++hintsUsed;
-    pick(WordListUtil::toWxString(std::string(graphInUse()->wordOf(next))));
+    const wxString word = WordListUtil::toWxString(std::string(graphInUse()->wordOf(next)));
+    // Marked before the pick, which may win and end the game.
+    hinted.resize(wordManager.getCurrentIndex());
+    hinted.push_back(true);
+    wordManager.addWord(word);
+    checkWin();
     return true;
 }
 
@@ -137,6 +147,8 @@ bool Game::showSolution()
         wordManager.reset();
         wordManager.addWord(WordListUtil::toWxString(ladder.front()));
     }
+    // The solution's words are no hints.
+    hinted.resize(wordManager.getCurrentIndex());
     for (std::size_t i = 1; i < ladder.size(); ++i)
         wordManager.addWord(WordListUtil::toWxString(ladder[i]));
     finish(GameResult::GIVEN_UP, playerSteps);
@@ -181,6 +193,11 @@ std::unique_ptr<Distances> Game::distancesTo(const std::string& endWord) const
     if (end == NeighbourGraph::NO_WORD)
         return nullptr;
     return std::make_unique<Distances>(*words, end);
+}
+
+bool Game::isHint(std::size_t rung) const
+{
+    return rung < hinted.size() && hinted[rung];
 }
 
 std::unique_ptr<ShortestLadders> Game::shortestLadders() const
@@ -273,6 +290,7 @@ bool Game::restore(const SavedGame& saved, std::string& why)
     toEnd = std::move(ladders);
     for (std::size_t i = 1; i < saved.chain.size(); ++i)
         wordManager.addWord(WordListUtil::toWxString(saved.chain[i]));
+    hinted.assign(wordManager.getWordList().size(), false);
     for (std::size_t i = saved.position; i < saved.chain.size(); ++i)
         wordManager.undo();
     hintsUsed = saved.hints;

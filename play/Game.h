@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 #include <wx/string.h>
@@ -78,6 +79,9 @@ public:
     // leads on from the current word.
     bool hint();
     int getHintsUsed() const { return hintsUsed; }
+    // Whether the word at that place of the chain was put there by a hint,
+    // Undo's words ahead included. A kept game's hints show as moves.
+    bool isHint(std::size_t rung) const;
     // Gives up: the chain goes on along a shortest ladder to the ending word
     // (from the starting word, should none lead on from the current one).
     // False when no game is in play or no ladder is known.
@@ -139,6 +143,8 @@ private:
     const Dictionary& dictionary;
     boost::shared_ptr<StartEndPair> pair;
     WordManager wordManager;
+    // A flag a stored word of the chain.
+    std::vector<bool> hinted;
     State state = NO_GAME;
     Settings drawnFor;
     std::string dailyDate;

@@ -103,6 +103,8 @@ void showLadder(const PlaySession& session, Stage stage, WindowState::Board& boa
     } else if (inPlay(stage)) {
         const Game& game = session.game();
         board.ladder = game.getWordManager().getWordList();
+        for (std::size_t rung = 0; rung < board.ladder.size(); ++rung)
+            board.hinted.push_back(game.isHint(rung));
         board.count = game.getWordManager().getCurrentIndex();
         board.goal = WordListUtil::toWxString(game.getEndWord());
         board.hasLadder = true;

@@ -34,6 +34,8 @@ struct WindowState
         // The ladder's words; the first count are in effect, the rest are
         // what Undo stepped back over.
         std::vector<wxString> ladder;
+        // Which of the ladder's words a hint put there.
+        std::vector<bool> hinted;
         unsigned int count = 0;
         wxString goal;
         bool hasLadder = false;

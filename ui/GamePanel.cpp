@@ -192,7 +192,7 @@ bool GamePanel::showLadder(const WindowState& state)
     if (board.hasLadder) {
         // The common words are marked from the first rung.
         buildPlayControls();
-        ladder->showLadder(board.ladder, board.count, board.goal);
+        ladder->showLadder(board.ladder, board.count, board.goal, board.hinted);
         // The hint of how to look a word up comes with the first rung.
         if (meaning && selectedWord.empty())
             meaning->clear();

@@ -131,20 +131,26 @@ void LadderView::clear()
     area->SetCanFocus(false);
 }
 
-void LadderView::showLadder(const std::vector<wxString>& chain, std::size_t count, const wxString& goalWord)
+void LadderView::showLadder(const std::vector<wxString>& chain, std::size_t count, const wxString& goalWord,
+                            const std::vector<bool>& hints)
 {
     area->SetCanFocus(count > 0);
     count = std::min(count, chain.size());
+    const auto hintAt = [&hints](std::size_t rung) { return rung < hints.size() && hints[rung]; };
     const bool another = count == 0 || goalWord != goalText || words.empty() || chain[0] != words[0];
     // Undo, redo and a pick change only the end of the chain: the rungs
-    // below the last one that still matches stay.
-    std::size_t kept = another ? 0 : std::min(words.size(), count);
-    while (kept > 0 && words[kept - 1] != chain[kept - 1])
-        --kept;
+    // before the first that differs (in its word or its hint) stay.
+    const std::size_t most = another ? 0 : std::min(words.size(), count);
+    std::size_t kept = 0;
+    while (kept < most && words[kept] == chain[kept] && fromHint[kept] == hintAt(kept))
+        ++kept;
     dropRungsFrom(kept);
     if (another)
         setGoal(goalWord);
     words.insert(words.end(), chain.begin() + kept, chain.begin() + count);
+    fromHint.resize(kept);
+    for (std::size_t rung = kept; rung < count; ++rung)
+        fromHint.push_back(hintAt(rung));
     labelRungs();
     // The keyboard goes on from the newest rung.
     current = words.empty() ? 0 : words.size() - 1;
@@ -178,6 +184,8 @@ wxString LadderView::rungMarkup(std::size_t rung) const
     }
     if (isCommon(rung))
         markup += " <small>" + commonMark() + "</small>";
+    if (rung < fromHint.size() && fromHint[rung])
+        markup += " <small><i>" + escaped(hintMark()) + "</i></small>";
     return markup;
 }
 
@@ -197,6 +205,12 @@ void LadderView::useCommonWords(const CommonWords* list)
 wxString LadderView::commonMark()
 {
     return wxString::FromUTF8("\u2605");
+}
+
+wxString LadderView::hintMark()
+{
+    // TRANSLATORS: beside a rung of the ladder that a hint put there.
+    return _("hint");
 }
 
 // The star alone would be read as its Unicode name, in English.
@@ -372,7 +386,10 @@ wxString LadderView::rungSpoken(std::size_t rung) const
     if (rung == words.size())
         // TRANSLATORS: what a screen reader says for the ladder's goal word.
         return wxString::Format(_("%s, the goal"), goalText);
-    const wxString heard = isCommon(rung) ? commonName(words.at(rung)) : words.at(rung);
+    wxString heard = isCommon(rung) ? commonName(words.at(rung)) : words.at(rung);
+    if (rung < fromHint.size() && fromHint[rung])
+        // TRANSLATORS: what a screen reader says for a rung a hint put there.
+        heard = wxString::Format(_("%s, from a hint"), heard);
     return rung == 0 ? heard : RungMarks::spoken(words[rung - 1], words[rung], heard);
 }
 

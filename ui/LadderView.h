@@ -42,7 +42,10 @@ public:
     // rungs that differ from those shown are rebuilt: a chain that changed by
     // a pick, an undo or a redo costs a rung or two, whatever its length.
     // A different starting word or goal rebuilds the whole ladder.
-    void showLadder(const std::vector<wxString>& words, std::size_t count, const wxString& goal);
+    // hints: which of the words a hint put there, marked apart; none by
+    // default.
+    void showLadder(const std::vector<wxString>& words, std::size_t count, const wxString& goal,
+                    const std::vector<bool>& hints = std::vector<bool>());
     // No ladder and no goal, as before a game.
     void clear();
     // Called with the rung's position in the chain when the player clicks it
@@ -58,6 +61,8 @@ public:
     // reads it.
     static wxString commonMark();
     static wxString commonName(const wxString& word);
+    // What marks a rung a hint put there, for the eye.
+    static wxString hintMark();
 
     std::size_t rungCount() const { return words.size(); }
     // The word of a rung; rungCount() gives the goal.
@@ -117,6 +122,8 @@ private:
     wxString deletionMark;
 
     std::vector<wxString> words;
+    // Beside words: whether a hint put the word there.
+    std::vector<bool> fromHint;
     // The starting word's label, and the labels of the rungs from
     // firstLabelled on.
     wxStaticText* startLabel = nullptr;

@@ -98,6 +98,28 @@ TEST_F(LadderViewTest, AScreenReaderReadsEachRungAsItsWord)
     EXPECT_EQ(AccessibleName::get(view->goalLabel()), "warm");
 }
 
+// A rung a hint put there is marked apart, for the eye and for a screen
+// reader; the same word typed in its place afterwards is not.
+TEST_F(LadderViewTest, AHintsRungIsMarkedApart)
+{
+    const std::vector<wxString> chain = {"cold", "cord", "card"};
+    view->showLadder(chain, chain.size(), "warm", {false, true, false});
+    const wxString mark = "<i>" + LadderView::hintMark() + "</i>";
+    EXPECT_EQ(view->rungMarkup(0).Find(mark), wxNOT_FOUND);
+    EXPECT_NE(view->rungMarkup(1).Find(mark), wxNOT_FOUND) << view->rungMarkup(1);
+    EXPECT_EQ(view->rungMarkup(2).Find(mark), wxNOT_FOUND);
+    const bool readable = !AccessibleName::get(view->goalLabel()).empty();
+    if (readable) {
+        EXPECT_EQ(AccessibleName::get(view->rungLabel(1)), "cord, from a hint: l changed to r");
+    }
+    // Taken back and typed: the same word, no longer a hint's.
+    view->showLadder(chain, chain.size(), "warm", {false, false, false});
+    EXPECT_EQ(view->rungMarkup(1).Find(mark), wxNOT_FOUND) << view->rungMarkup(1);
+    if (readable) {
+        EXPECT_EQ(AccessibleName::get(view->rungLabel(1)), "cord: l changed to r");
+    }
+}
+
 TEST_F(LadderViewTest, KeepsItsSizeWithThirtyRungsAndTheNewestInSight)
 {
     const std::vector<wxString> chain = ladder(31);

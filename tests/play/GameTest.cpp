@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <boost/make_shared.hpp>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "BreadthFirst.h"
@@ -162,6 +164,39 @@ TEST(HintTest, ActsAsAPickFromWhereThePlayerIsAfterAnUndo)
     game.redo();
     EXPECT_EQ(game.getCurrentWord(), "cog") << "the hint replaced what lay ahead";
     EXPECT_EQ(game.getHintsUsed(), 1);
+}
+
+// A hint's word is told apart from the player's own, wherever it stands in
+// the chain: through Undo and Redo, and until a pick replaces it.
+TEST(HintTest, TheChainKnowsWhichWordsAHintPutThere)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Game&)> play;
+        std::vector<bool> hints;  // a flag each stored word, the start first
+    };
+    const Case cases[] = {
+        {"a pick", [](Game& g) { g.pick("cot"); }, {false, false}},
+        {"a hint", [](Game& g) { g.hint(); }, {false, true}},
+        {"a pick, then a hint", [](Game& g) { g.pick("cot"); g.hint(); }, {false, false, true}},
+        {"a hint taken back", [](Game& g) { g.hint(); g.undo(); }, {false, true}},
+        {"a hint taken back and made again", [](Game& g) { g.hint(); g.undo(); g.redo(); }, {false, true}},
+        {"a hint replaced by a pick", [](Game& g) { g.hint(); g.undo(); g.pick("cot"); }, {false, false}},
+        {"a hint that wins", [](Game& g) { g.hint(); g.hint(); g.hint(); }, {false, true, true, true}},
+        {"the solution's words", [](Game& g) { g.hint(); g.showSolution(); }, {false, true, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game(twoLadders);
+        game.start(catToDog());
+        c.play(game);
+        const std::size_t stored = game.getWordManager().getWordList().size();
+        ASSERT_EQ(stored, c.hints.size());
+        for (std::size_t rung = 0; rung < stored; ++rung)
+            EXPECT_EQ(game.isHint(rung), c.hints[rung]) << "rung " << rung;
+        EXPECT_FALSE(game.isHint(stored)) << "past the chain";
+    }
 }
 
 TEST(SolutionTest, EndsTheGameGivenUpAlongAShortestLadder)

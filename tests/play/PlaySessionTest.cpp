@@ -494,6 +494,7 @@ TEST_F(PlaySessionTest, NoticesAreShownOnce)
     EXPECT_EQ(session.notice().text, "Congratulations! You found a match in 1 steps.\n"
                                      "The shortest possible path has 1 steps.\nYou used 1 hint.");
     session.noticeShown();
+    EXPECT_EQ(state().board.hinted, (std::vector<bool>{false, true})) << "the hint's rung is marked";
     session.undo();
     EXPECT_EQ(session.notice().kind, PlaySession::Notice::NONE) << "the game is over: nothing moves";
 
