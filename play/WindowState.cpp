@@ -158,7 +158,6 @@ WindowState WindowState::of(const PlaySession& session)
     state.commands = commandsOf(session, stage);
     state.firstScreen = stage != PlaySession::PLAYING && stage != PlaySession::WAITING;
     state.board = boardOf(session, stage);
-    state.end = EndOfGame::of(session);
     state.notice = session.notice();
     return state;
 }

@@ -7,7 +7,6 @@
 
 #include <wx/string.h>
 
-#include "EndOfGame.h"
 #include "PlaySession.h"
 #include "Settings.h"
 
@@ -60,8 +59,6 @@ struct WindowState
     Settings settings;
     bool firstScreen = true;
     Board board;
-    // Once a game is won or given up: how it went.
-    EndOfGame end;
     PlaySession::Notice notice;
 
     static WindowState of(const PlaySession& session);

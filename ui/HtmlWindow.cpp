@@ -38,14 +38,7 @@ public:
                 break;
             bytes.append(buffer, got);
         }
-        wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-        if (text.empty() && !bytes.empty())
-            text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
-        // The About page shows the version of the program reading it, which
-        // is written only in the build.
-        text.Replace(wxT("@RUNGLE_VERSION@"), wxT(RUNGLE_VERSION));
-        HtmlWindow::fillInThemeColours(text);
-        return text;
+        return HtmlWindow::pageFromBytes(bytes);
     }
 };
 
@@ -85,6 +78,18 @@ wxColour blend(const wxColour& a, const wxColour& b, double towardsB)
 }
 
 } // namespace
+
+wxString HtmlWindow::pageFromBytes(const std::string& bytes)
+{
+    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (text.empty() && !bytes.empty())
+        text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+    // The About page shows the version of the program reading it, which
+    // is written only in the build.
+    text.Replace(wxT("@RUNGLE_VERSION@"), wxT(RUNGLE_VERSION));
+    fillInThemeColours(text);
+    return text;
+}
 
 void HtmlWindow::fillInThemeColours(wxString& page)
 {

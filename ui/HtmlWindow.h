@@ -2,6 +2,7 @@
 #define RUNGLE_HTMLWINDOW_H
 
 #include <functional>
+#include <string>
 
 #include <wx/html/htmlwin.h>
 
@@ -27,6 +28,9 @@ public:
     // them (@WINDOW@, @TEXT@, @MUTED@, @ACCENT@, @BAND@, @MARK@), so that
     // the pages follow a dark theme as well as a light one.
     static void fillInThemeColours(wxString& page);
+    // A page file's bytes as the game shows it: UTF-8 (else Latin-1), the
+    // version and the theme's colours filled in.
+    static wxString pageFromBytes(const std::string& bytes);
 
     // Opens a web address; the default launches the system's browser.
     // Replaceable so that tests can watch it without opening a browser.

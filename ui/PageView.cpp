@@ -9,7 +9,6 @@
 #include <wx/translation.h>
 
 #include "HtmlWindow.h"
-#include "Version.h"
 
 namespace {
 
@@ -25,12 +24,7 @@ wxString readPage(const wxString& file)
     std::string bytes(static_cast<size_t>(std::max<wxFileOffset>(in.Length(), 0)), '\0');
     if (!bytes.empty() && in.Read(&bytes[0], bytes.size()) != static_cast<ssize_t>(bytes.size()))
         return wxString();
-    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (text.empty() && !bytes.empty())
-        text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
-    text.Replace(wxT("@RUNGLE_VERSION@"), wxT(RUNGLE_VERSION));
-    HtmlWindow::fillInThemeColours(text);
-    return text;
+    return HtmlWindow::pageFromBytes(bytes);
 }
 
 wxColour themeColour(const char* name)

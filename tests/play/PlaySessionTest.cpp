@@ -450,12 +450,12 @@ TEST_F(PlaySessionTest, TheEndOfAGameTellsHowItWentAgainstTheShortestLadders)
             fresh.pairArrived("cold", "warm", 5, 0);
             fresh.newGame();
         }
-        EXPECT_FALSE(WindowState::of(fresh).end.shown) << "nothing to tell while the game is in play";
+        EXPECT_FALSE(EndOfGame::of(fresh).shown) << "nothing to tell while the game is in play";
         for (const char* word : c.moves)
             fresh.pick(word);
         if (c.giveUp)
             fresh.showSolution();
-        const EndOfGame end = WindowState::of(fresh).end;
+        const EndOfGame end = EndOfGame::of(fresh);
         ASSERT_TRUE(end.shown);
         EXPECT_EQ(end.outcome, c.outcome);
         EXPECT_EQ(end.praise, c.praise);
