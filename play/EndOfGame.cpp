@@ -94,3 +94,9 @@ EndOfGame EndOfGame::of(const PlaySession& session)
     }
     return end;
 }
+
+bool EndOfGame::operator==(const EndOfGame& other) const
+{
+    return shown == other.shown && outcome == other.outcome && praise == other.praise && hints == other.hints &&
+           streak == other.streak && ladders == other.ladders && steps == other.steps;
+}

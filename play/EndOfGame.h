@@ -26,9 +26,10 @@ struct EndOfGame
     // One line a step between the two words: "2. card, cord (yours)".
     std::vector<wxString> steps;
 
-    // Made when asked for, not with every window state: a view of it reads
-    // it once the game has ended.
     static EndOfGame of(const PlaySession& session);
+
+    bool operator==(const EndOfGame& other) const;
+    bool operator!=(const EndOfGame& other) const { return !(*this == other); }
 };
 
 #endif

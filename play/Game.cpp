@@ -35,6 +35,7 @@ void Game::start(const boost::shared_ptr<StartEndPair>& newPair, const Settings&
     state = PLAYING;
     wordManager.addWord(WordListUtil::toWxString(pair->getStartWord()));
     hinted.assign(1, false);
+    solutionFrom = static_cast<std::size_t>(-1);
 }
 
 void Game::clear()
@@ -44,6 +45,7 @@ void Game::clear()
     pair.reset();
     wordManager.reset();
     hinted.clear();
+    solutionFrom = static_cast<std::size_t>(-1);
     state = NO_GAME;
     drawnFor = Settings();
     dailyDate.clear();
@@ -149,6 +151,7 @@ bool Game::showSolution()
     }
     // The solution's words are no hints.
     hinted.resize(wordManager.getCurrentIndex());
+    solutionFrom = wordManager.getCurrentIndex();
     for (std::size_t i = 1; i < ladder.size(); ++i)
         wordManager.addWord(WordListUtil::toWxString(ladder[i]));
     finish(GameResult::GIVEN_UP, playerSteps);

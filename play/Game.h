@@ -82,6 +82,9 @@ public:
     // Whether the word at that place of the chain was put there by a hint,
     // Undo's words ahead included. A kept game's hints show as moves.
     bool isHint(std::size_t rung) const;
+    // Whether the word at that place was shown by Show Solution rather than
+    // put there by the player.
+    bool isFromSolution(std::size_t rung) const { return rung >= solutionFrom; }
     // Gives up: the chain goes on along a shortest ladder to the ending word
     // (from the starting word, should none lead on from the current one).
     // False when no game is in play or no ladder is known.
@@ -145,6 +148,9 @@ private:
     WordManager wordManager;
     // A flag a stored word of the chain.
     std::vector<bool> hinted;
+    // Where the solution's words start in the chain; past its end while
+    // none is shown.
+    std::size_t solutionFrom = static_cast<std::size_t>(-1);
     State state = NO_GAME;
     Settings drawnFor;
     std::string dailyDate;

@@ -103,8 +103,10 @@ void showLadder(const PlaySession& session, Stage stage, WindowState::Board& boa
     } else if (inPlay(stage)) {
         const Game& game = session.game();
         board.ladder = game.getWordManager().getWordList();
-        for (std::size_t rung = 0; rung < board.ladder.size(); ++rung)
+        for (std::size_t rung = 0; rung < board.ladder.size(); ++rung) {
             board.hinted.push_back(game.isHint(rung));
+            board.fromSolution.push_back(game.isFromSolution(rung));
+        }
         board.count = game.getWordManager().getCurrentIndex();
         board.goal = WordListUtil::toWxString(game.getEndWord());
         board.hasLadder = true;
@@ -156,8 +158,11 @@ WindowState WindowState::of(const PlaySession& session)
     if (state.settings.showDistance)
         state.distance = distanceOf(session, stage);
     state.commands = commandsOf(session, stage);
-    state.firstScreen = stage != PlaySession::PLAYING && stage != PlaySession::WAITING;
+    // Once a game has ended, how it went stands in the first screen's place.
+    state.firstScreen = stage == PlaySession::FRESH || stage == PlaySession::NO_GAME ||
+                        stage == PlaySession::SHOWING_PLAYED;
     state.board = boardOf(session, stage);
+    state.end = EndOfGame::of(session);
     state.notice = session.notice();
     return state;
 }

@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 
+#include "EndOfGame.h"
 #include "PlaySession.h"
 #include "Settings.h"
 
@@ -35,6 +36,8 @@ struct WindowState
         std::vector<wxString> ladder;
         // Which of the ladder's words a hint put there.
         std::vector<bool> hinted;
+        // Which of them Show Solution put there.
+        std::vector<bool> fromSolution;
         unsigned int count = 0;
         wxString goal;
         bool hasLadder = false;
@@ -59,6 +62,8 @@ struct WindowState
     Settings settings;
     bool firstScreen = true;
     Board board;
+    // Once a game is won or given up, in place of the next-word field.
+    EndOfGame end;
     PlaySession::Notice notice;
 
     static WindowState of(const PlaySession& session);

@@ -9,7 +9,7 @@
 
 class Match;
 class PlaySession;
-class wxSizer;
+class wxTopLevelWindow;
 class wxWindow;
 
 // The window's path calculator: made when first needed (a start makes it
@@ -17,25 +17,21 @@ class wxWindow;
 // shortest ladder between two typed words, and showing the answer the
 // background work reports. What the answer means for the game in play is
 // the session's to decide.
+//
+// It opens in a window of its own beside the game's, so that it never
+// takes the board's room: on a small screen or at large text the game's
+// window has none to spare.
 class CalculatorCommands
 {
 public:
-    // Where the panel goes: its parent, the sizer it joins at the top, and
-    // the line under it, which shows while it does.
-    struct Place
-    {
-        wxWindow* parent;
-        wxSizer* sizer;
-        wxWindow* line;
-    };
+    // owner: the game's window, which the calculator's stays over; refresh
+    // shows the session again.
+    CalculatorCommands(PlaySession& session, wxWindow* owner, const Match& match,
+                       PathCalculatorPanel::LadderRequest askForLadder, std::function<void()> refresh);
 
-    // refresh shows the session again; fit makes room for the panel.
-    CalculatorCommands(PlaySession& session, Place place, const Match& match,
-                       PathCalculatorPanel::LadderRequest askForLadder, std::function<void()> refresh,
-                       std::function<void()> fit);
-
-    // The panel, made hidden over the game on the first call.
+    // The panel, made hidden in its hidden window on the first call.
     PathCalculatorPanel* panel();
+    wxTopLevelWindow* window() const { return frame; }
     bool isMade() const { return calculator != nullptr; }
     bool isOpen() const;
     // The ladder shown, words joined by blanks; empty while none is.
@@ -51,12 +47,15 @@ public:
     void failed(const wxString& why);
 
 private:
+    void placeBesideOwner();
+    void fit();
+
     PlaySession& session;
-    Place place;
+    wxWindow* owner;
     const Match& match;
     PathCalculatorPanel::LadderRequest askForLadder;
     std::function<void()> refresh;
-    std::function<void()> fit;
+    wxTopLevelWindow* frame = nullptr;
     PathCalculatorPanel* calculator = nullptr;
 };
 

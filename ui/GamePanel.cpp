@@ -9,6 +9,7 @@
 
 #include "Caption.h"
 #include "CommandIds.h"
+#include "EndOfGameView.h"
 #include "FirstScreen.h"
 #include "LadderView.h"
 #include "MeaningView.h"
@@ -44,9 +45,9 @@ void GamePanel::useDictionary(const Dictionary& words)
 // and the first screen.
 void GamePanel::buildControls()
 {
-    // Few rungs in sight, so that the window with the path calculator open
-    // still fits a small screen; the rest scroll.
-    ladder = new LadderView(this, wxID_ANY, 4);
+    // The ladder takes the board's height; at the least a few rungs, so that
+    // the board fits a small screen at large text.
+    ladder = new LadderView(this, wxID_ANY, LadderView::LEAST_RUNGS);
     // Without WordNet's data the board shows no meanings at all.
     if (meanings.isAvailable())
         meaning = new MeaningView(this, meanings);
@@ -93,15 +94,14 @@ void GamePanel::buildPlayControls()
     playSizer->Add(sizerButtonsHorizontal, 0, CENTER_ALL, BORDER);
     sizerButtonsHorizontal->Add(buttonUndo, 0, CENTER_ALL, BORDER);
     sizerButtonsHorizontal->Add(buttonRedo, 0, CENTER_ALL, BORDER);
-    reserveRoom();
-    const bool playing = !firstScreen->IsShown();
+    const bool playing = !firstScreen->IsShown() && !(endView && endView->IsShown());
     for (wxWindow* control : std::vector<wxWindow*>{labelWordListStatus, field, buttonUndo, buttonRedo})
         control->Show(playing);
     Layout();
 }
 
-// The ladder over the play controls (made later) or the first screen, and
-// the status bar's texts.
+// The ladder, taking what height the board has, over the play controls
+// (made later), how the game went (made later) or the first screen.
 void GamePanel::buildSizers()
 {
     boardSizer = new wxBoxSizer(wxVERTICAL);
@@ -112,24 +112,21 @@ void GamePanel::buildSizers()
     sizerLadder->Add(ladder, 0, EXPAND_ALL, BORDER);
     if (meaning)
         sizerLadder->Add(meaning, 1, EXPAND_ALL, BORDER);
-    boardSizer->AddSpacer(10);
+    boardSizer->AddSpacer(4);
     playSizer = new wxBoxSizer(wxVERTICAL);
     boardSizer->Add(playSizer, 0, wxEXPAND);
     boardSizer->Add(firstScreen, 0, wxEXPAND);
-    reserveRoom();
 }
 
-// The play controls and the first screen take turns in one place: the
-// board is as tall as it needs to be for the taller of the two, so that it
-// keeps its size whichever shows, and the ladder takes what is left.
-// Called while the play controls show, if there are any: a hidden control
-// counts for nothing.
-void GamePanel::reserveRoom()
+int GamePanel::heightWanted() const
 {
-    const int play = playSizer->CalcMin().y;
-    const int screen = firstScreen->GetBestSize().y;
-    const int rest = boardSizer->CalcMin().y - play - (firstScreen->IsShown() ? screen : 0);
-    boardSizer->SetMinSize(wxSize(-1, rest + std::max(play, screen)));
+    // Once a game has ended, the whole ladder in sight if the screen allows.
+    return endView && endView->IsShown() ? ladder->hiddenHeight() : 0;
+}
+
+int GamePanel::rungHeight() const
+{
+    return ladder->rungHeight();
 }
 
 // In place of the play controls: what to play next, New Game in focus.
@@ -137,13 +134,15 @@ void GamePanel::showFirstScreen(bool on)
 {
     if (!on)
         buildPlayControls();
+    const bool play = !on && !(endView && endView->IsShown());
+    // Each by name: a part of the field that is hidden stays hidden.
+    if (field && field->IsShown() != play) {
+        for (wxWindow* control : std::vector<wxWindow*>{labelWordListStatus, field, buttonUndo, buttonRedo})
+            control->Show(play);
+        Layout();
+    }
     if (firstScreen->IsShown() == on)
         return;
-    // Each by name: a part of the field that is hidden stays hidden.
-    if (field) {
-        for (wxWindow* control : std::vector<wxWindow*>{labelWordListStatus, field, buttonUndo, buttonRedo})
-            control->Show(!on);
-    }
     firstScreen->Show(on);
     Layout();
     if (on)
@@ -165,11 +164,39 @@ bool GamePanel::show(const WindowState& state)
     const bool changed = showLadder(state);
     if (field || state.stage != PlaySession::FRESH)
         showPlayControls(state);
+    const bool endChanged = showEnd(state);
     showFirstScreen(state.firstScreen);
     firstScreen->show(state.settings, state.commands.newGame);
     if (changed && state.stage == PlaySession::PLAYING)
         focusField();
-    return changed;
+    return changed || endChanged;
+}
+
+// How the game went, in the place of the play controls once it has ended,
+// New Game in focus: made when first needed, as a new window's first sight
+// has no use for it.
+bool GamePanel::showEnd(const WindowState& state)
+{
+    if (!endView) {
+        if (!state.end.shown)
+            return false;
+        endView = new EndOfGameView(this);
+        endView->Hide();
+        endView->MoveAfterInTabOrder(buttonRedo);
+        std::size_t at = 0;
+        while (at < boardSizer->GetItemCount() && boardSizer->GetItem(at)->GetWindow() != firstScreen)
+            ++at;
+        boardSizer->Insert(at, endView, 0, wxEXPAND);
+    }
+    if (state.end.shown)
+        endView->show(state);
+    if (endView->IsShown() == state.end.shown)
+        return false;
+    endView->Show(state.end.shown);
+    Layout();
+    if (state.end.shown)
+        endView->focusNewGame();
+    return true;
 }
 
 // A new pair blanks the ladder and the meanings; every step shows the
@@ -192,7 +219,7 @@ bool GamePanel::showLadder(const WindowState& state)
     if (board.hasLadder) {
         // The common words are marked from the first rung.
         buildPlayControls();
-        ladder->showLadder(board.ladder, board.count, board.goal, board.hinted);
+        ladder->showLadder(board.ladder, board.count, board.goal, board.hinted, board.fromSolution);
         // The hint of how to look a word up comes with the first rung.
         if (meaning && selectedWord.empty())
             meaning->clear();

@@ -13,6 +13,7 @@
 #include "Meanings.h"
 #include "WordTypes.h"
 
+class EndOfGameView;
 class FirstScreen;
 class LadderView;
 class MeaningView;
@@ -20,7 +21,8 @@ class NextWordField;
 struct WindowState;
 
 // The board: the ladder down to the goal, what the words mean, the
-// next-word field with Undo and Redo, or the first screen in their place. It shows what
+// next-word field with Undo and Redo, or the first screen or how the game
+// went in their place. It shows what
 // the window state says (show) and decides nothing: a move typed or picked
 // goes up through the callback, Undo and Redo as commands (CommandIds.h).
 //
@@ -47,16 +49,21 @@ public:
     // what the ladder's words mean, or why no game or hint can be had.
     void announce(const WindowState& state);
 
+    // More height the board could use: after a game, what the ladder
+    // would need to show every rung.
+    int heightWanted() const;
+    int rungHeight() const;
+
     // Shows what a word means; null without WordNet's data.
     MeaningView* meaningView() const { return meaning; }
 
 private:
     void buildControls();
     void buildSizers();
-    void reserveRoom();
     void showFirstScreen(bool on);
     bool showLadder(const WindowState& state);
     void showPlayControls(const WindowState& state);
+    bool showEnd(const WindowState& state);
     void focusField();
     wxString ladderMeanings(const WindowState& state) const;
     void showMeaning(const wxString& word);
@@ -79,6 +86,8 @@ private:
     wxButton* buttonUndo = nullptr;
     wxButton* buttonRedo = nullptr;
     FirstScreen* firstScreen;
+    // Made when a game first ends.
+    EndOfGameView* endView = nullptr;
     wxBoxSizer* boardSizer;
     wxBoxSizer* playSizer;
     // The pair and the step last shown.

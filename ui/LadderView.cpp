@@ -79,14 +79,15 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     outerSizer->Add(goalRow, 0, wxEXPAND | wxALL, GAP);
     SetSizer(outerSizer);
 
-    // The board keeps this size however long the ladder grows: room for the
-    // starting word and rowsShown rungs of a dozen letters.
+    // At the least, room for the starting word and rowsShown rungs of a
+    // dozen letters.
     const wxSize letter = area->GetTextExtent("m");
     wxSize rung, start;
     area->GetTextExtent("mmmmmmmmmmmm", &rung.x, &rung.y, nullptr, nullptr, &rungFont);
     area->GetTextExtent("mmmmmmmmmmmm", &start.x, &start.y, nullptr, nullptr, &endFont);
     const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, area);
-    area->SetMinSize(wxSize(std::max(rung.x, start.x) + scrollBar + 4 * GAP, rowsShown * (rung.y + 2 * GAP) + 2 * GAP));
+    rowHeight = rung.y + 2 * GAP;
+    area->SetMinSize(wxSize(std::max(rung.x, start.x) + scrollBar + 4 * GAP, rowsShown * rowHeight + 2 * GAP));
     area->SetScrollRate(letter.x, rung.y / 2 + 1);
     // An empty label measures short until it is shown: the two end words
     // keep a line of their own font, so that showing the window or a word
@@ -132,25 +133,29 @@ void LadderView::clear()
 }
 
 void LadderView::showLadder(const std::vector<wxString>& chain, std::size_t count, const wxString& goalWord,
-                            const std::vector<bool>& hints)
+                            const std::vector<bool>& hints, const std::vector<bool>& solution)
 {
     area->SetCanFocus(count > 0);
     count = std::min(count, chain.size());
-    const auto hintAt = [&hints](std::size_t rung) { return rung < hints.size() && hints[rung]; };
+    const auto originAt = [&hints, &solution](std::size_t rung) {
+        if (rung < solution.size() && solution[rung])
+            return SOLUTION;
+        return rung < hints.size() && hints[rung] ? HINT : PLAYER;
+    };
     const bool another = count == 0 || goalWord != goalText || words.empty() || chain[0] != words[0];
     // Undo, redo and a pick change only the end of the chain: the rungs
-    // before the first that differs (in its word or its hint) stay.
+    // before the first that differs (in its word or who put it there) stay.
     const std::size_t most = another ? 0 : std::min(words.size(), count);
     std::size_t kept = 0;
-    while (kept < most && words[kept] == chain[kept] && fromHint[kept] == hintAt(kept))
+    while (kept < most && words[kept] == chain[kept] && origins[kept] == originAt(kept))
         ++kept;
     dropRungsFrom(kept);
     if (another)
         setGoal(goalWord);
     words.insert(words.end(), chain.begin() + kept, chain.begin() + count);
-    fromHint.resize(kept);
+    origins.resize(kept);
     for (std::size_t rung = kept; rung < count; ++rung)
-        fromHint.push_back(hintAt(rung));
+        origins.push_back(originAt(rung));
     labelRungs();
     // The keyboard goes on from the newest rung.
     current = words.empty() ? 0 : words.size() - 1;
@@ -184,8 +189,10 @@ wxString LadderView::rungMarkup(std::size_t rung) const
     }
     if (isCommon(rung))
         markup += " <small>" + commonMark() + "</small>";
-    if (rung < fromHint.size() && fromHint[rung])
+    if (origins.at(rung) == HINT)
         markup += " <small><i>" + escaped(hintMark()) + "</i></small>";
+    if (origins.at(rung) == SOLUTION)
+        markup += " <small><i>" + escaped(solutionMark()) + "</i></small>";
     return markup;
 }
 
@@ -211,6 +218,12 @@ wxString LadderView::hintMark()
 {
     // TRANSLATORS: beside a rung of the ladder that a hint put there.
     return _("hint");
+}
+
+wxString LadderView::solutionMark()
+{
+    // TRANSLATORS: beside a rung of the ladder that Show Solution put there.
+    return _("solution");
 }
 
 // The star alone would be read as its Unicode name, in English.
@@ -330,6 +343,17 @@ void LadderView::setGoal(const wxString& word)
     Layout();
 }
 
+int LadderView::rungHeight() const
+{
+    return rowHeight;
+}
+
+int LadderView::hiddenHeight() const
+{
+    area->FitInside();
+    return std::max(0, area->GetVirtualSize().y - area->GetClientSize().y);
+}
+
 void LadderView::refit()
 {
     area->FitInside();
@@ -387,9 +411,12 @@ wxString LadderView::rungSpoken(std::size_t rung) const
         // TRANSLATORS: what a screen reader says for the ladder's goal word.
         return wxString::Format(_("%s, the goal"), goalText);
     wxString heard = isCommon(rung) ? commonName(words.at(rung)) : words.at(rung);
-    if (rung < fromHint.size() && fromHint[rung])
+    if (origins.at(rung) == HINT)
         // TRANSLATORS: what a screen reader says for a rung a hint put there.
         heard = wxString::Format(_("%s, from a hint"), heard);
+    if (origins.at(rung) == SOLUTION)
+        // TRANSLATORS: what a screen reader says for a rung Show Solution put there.
+        heard = wxString::Format(_("%s, from the solution"), heard);
     return rung == 0 ? heard : RungMarks::spoken(words[rung - 1], words[rung], heard);
 }
 

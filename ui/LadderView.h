@@ -19,8 +19,8 @@ class wxBoxSizer;
 // (by weight and colour) or the place it lost a letter marked, and the
 // ending word apart at the foot as the goal.
 //
-// The view keeps its size: rungs scroll inside it and the newest one is
-// kept in sight. Each rung is a native label whose accessible name is its
+// The view takes the height it is given: rungs that do not fit scroll
+// inside it and the newest one is kept in sight. Each rung is a native label whose accessible name is its
 // word and the letter that changed, came or went, so that a screen reader
 // reads the ladder as words and moves. The rungs take the focus as one: the
 // arrows, Home and End move along them and the goal, a frame marks the rung
@@ -34,18 +34,22 @@ class LadderView : public wxPanel
 public:
     typedef std::function<void(std::size_t rung)> RungListener;
     static constexpr std::size_t MAX_RUNGS_SHOWN = 60;
+    // The rungs under the starting word that always fit.
+    static constexpr int LEAST_RUNGS = 3;
 
-    // rowsShown: how many rungs under the starting word fit without scrolling.
-    explicit LadderView(wxWindow* parent, wxWindowID id = wxID_ANY, int rowsShown = 8);
+    // rowsShown: how many rungs under the starting word fit at the least;
+    // the view grows with the room it is given.
+    explicit LadderView(wxWindow* parent, wxWindowID id = wxID_ANY, int rowsShown = LEAST_RUNGS);
 
     // Shows the first count of words as the ladder toward goal. Only the
     // rungs that differ from those shown are rebuilt: a chain that changed by
     // a pick, an undo or a redo costs a rung or two, whatever its length.
     // A different starting word or goal rebuilds the whole ladder.
-    // hints: which of the words a hint put there, marked apart; none by
-    // default.
+    // hints and solution: which of the words a hint or Show Solution put
+    // there, each marked apart from the player's own; none by default.
     void showLadder(const std::vector<wxString>& words, std::size_t count, const wxString& goal,
-                    const std::vector<bool>& hints = std::vector<bool>());
+                    const std::vector<bool>& hints = std::vector<bool>(),
+                    const std::vector<bool>& solution = std::vector<bool>());
     // No ladder and no goal, as before a game.
     void clear();
     // Called with the rung's position in the chain when the player clicks it
@@ -63,6 +67,11 @@ public:
     static wxString commonName(const wxString& word);
     // What marks a rung a hint put there, for the eye.
     static wxString hintMark();
+    static wxString solutionMark();
+    // The height one rung takes.
+    int rungHeight() const;
+    // How much taller the rung area would have to be to show every rung.
+    int hiddenHeight() const;
 
     std::size_t rungCount() const { return words.size(); }
     // The word of a rung; rungCount() gives the goal.
@@ -117,13 +126,15 @@ private:
     wxFont rungFont;
     wxFont endFont;
     int rowsShown;
+    int rowHeight = 0;
     wxString markOpen;
     wxString markClose;
     wxString deletionMark;
 
     std::vector<wxString> words;
-    // Beside words: whether a hint put the word there.
-    std::vector<bool> fromHint;
+    // Beside words: who put the word there.
+    enum Origin { PLAYER, HINT, SOLUTION };
+    std::vector<Origin> origins;
     // The starting word's label, and the labels of the rungs from
     // firstLabelled on.
     wxStaticText* startLabel = nullptr;

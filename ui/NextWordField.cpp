@@ -62,9 +62,9 @@ NextWordField::NextWordField(wxWindow* parent, wxWindowID entryId, const Diction
     // The whole hint in sight, in any language and at any text size.
     text->SetMinSize(wxSize(text->GetSizeFromTextSize(text->GetTextExtent(text->GetHint())).x, -1));
     reason = new wxStaticText(this, wxID_ANY, wxEmptyString);
-    // Room for a reason of two lines, so that the window keeps its height
-    // when one comes and goes.
-    reason->SetMinSize(wxSize(-1, 2 * reason->GetCharHeight()));
+    // Room for a reason's line, so that the ladder keeps its height when a
+    // short one comes and goes.
+    reason->SetMinSize(wxSize(-1, reason->GetCharHeight()));
 
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(text, 1, wxEXPAND);

@@ -1,14 +1,11 @@
 #include "RungleFrame.h"
 
-#include <algorithm>
-
-#include <wx/statline.h>
-
 #include "AboutBox.h"
 #include "BackgroundWork.h"
 #include "CalculatorCommands.h"
 #include "CommandIds.h"
 #include "GamePanel.h"
+#include "LadderView.h"
 #include "MainMenus.h"
 #include "NoWordsBox.h"
 #include "Match.h"
@@ -43,7 +40,9 @@ namespace {
 
 const int BORDER = 2;
 const int EXPAND_ALL = wxEXPAND | wxALL;
-const int MIN_CLIENT_WIDTH = 400;
+const int MIN_CLIENT_WIDTH = 480;
+// The rungs a new window has room for, where the screen allows.
+const int OPENING_RUNGS = 12;
 
 } // namespace
 
@@ -64,11 +63,7 @@ RungleFrame::RungleFrame(const wxString& title, const wxPoint& pos, const wxSize
     }
 
     show();
-    line->Show(false);
-    // The client size, not the outer size: a window manager's title bar
-    // would otherwise be taken out of the room the contents need.
-    sizerAll->Fit(this);
-    SetClientSize(std::max(MIN_CLIENT_WIDTH, GetClientSize().x), GetClientSize().y);
+    openAtSize();
     // The rest once the window has been seen.
     panel->Bind(wxEVT_PAINT, &RungleFrame::OnFirstPaint, this);
 
@@ -100,27 +95,33 @@ void RungleFrame::buildParts()
         session->pick(word);
         show();
     });
-    calculator.reset(new CalculatorCommands(*session, CalculatorCommands::Place{panel, sizerAll, line}, match,
+    calculator.reset(new CalculatorCommands(*session, this, match,
                                             [this](const std::string& startWord, const std::string& endWord) {
                                                 work->findLadder(startWord, endWord);
                                             },
-                                            refresh, [this] { fitHeight(); }));
+                                            refresh));
     puzzles.reset(new PuzzleCommands(*session, this, refresh, [this] { return calculator->shownLadder(); }));
     playCommands.reset(new PlayCommands(*session, this, refresh));
 }
 
-// The path calculator (made later) over a line over the game; the
-// calculator and the line start hidden.
+// The board, which takes the whole window; the path calculator has a
+// window of its own.
 void RungleFrame::buildPanels()
 {
     panel = new wxPanel(this, wxID_ANY);
-    line = new wxStaticLine(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL);
     panelBottom = new GamePanel(panel);
 
     sizerAll = new wxBoxSizer(wxVERTICAL);
     panel->SetSizer(sizerAll, false);
-    sizerAll->Add(line, 0, EXPAND_ALL, BORDER);
-    sizerAll->Add(panelBottom, 0, EXPAND_ALL, BORDER);
+    sizerAll->Add(panelBottom, 1, EXPAND_ALL, BORDER);
+}
+
+// Room for a dozen rungs where the screen has it; a remembered size,
+// restored after this, stays.
+void RungleFrame::openAtSize()
+{
+    openWithRoom(this, sizerAll, MIN_CLIENT_WIDTH,
+                 (OPENING_RUNGS - LadderView::LEAST_RUNGS) * panelBottom->rungHeight());
 }
 
 void RungleFrame::OnFirstPaint(wxPaintEvent& event)
@@ -164,14 +165,14 @@ void RungleFrame::stopBackgroundWork()
     work->stop();
 }
 
-// Labels that wrap onto more lines need more room: the window keeps its
-// width and takes the height its contents need.
+// Labels that wrap onto more lines and views that take the field's place
+// may need more room: the window grows for them, and after a game for the
+// whole ladder, but never shrinks on its own.
 void RungleFrame::fitHeight()
 {
-    const int width = GetClientSize().x;
-    sizerAll->Fit(this);
-    SetClientSize(std::max(width, GetClientSize().x), GetClientSize().y);
-    keepOnScreen(this);
+    panel->Layout();
+    makeRoom(this, sizerAll, panelBottom->heightWanted());
+    panel->Layout();
 }
 
 // ------------------------------------------------------------ showing

@@ -22,7 +22,6 @@ class PuzzleCommands;
 class SavedGameFile;
 class SettingsFile;
 class StatisticsFile;
-class wxStaticLine;
 
 // The game's single window. The play session (PlaySession) decides what
 // happens and what is shown; the frame builds the window's parts, hands
@@ -90,6 +89,7 @@ public:
 
 private:
     void buildPanels();
+    void openAtSize();
     void buildParts();
     void OnFirstPaint(wxPaintEvent& event);
     void fitHeight();
@@ -110,7 +110,6 @@ private:
     // The window's children, which the toolkit destroys.
     wxPanel* panel = nullptr;
     GamePanel* panelBottom = nullptr;
-    wxStaticLine* line = nullptr;
     wxBoxSizer* sizerAll = nullptr;
     // What show() last put on the screen.
     WindowState shown;

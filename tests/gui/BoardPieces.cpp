@@ -48,7 +48,7 @@ public:
         bar->SetFieldsCount(2, widths);
 
         wxPanel* panel = new wxPanel(frame);
-        LadderView* ladder = new LadderView(panel);
+        LadderView* ladder = new LadderView(panel, wxID_ANY, 8);
         const std::vector<wxString> words = sampleLadder(rungs < 0 ? -rungs : rungs);
         // One list of common words, marked on the ladder and in the field's list.
         commonWords.load(RUNGLE_TEST_DATA "/common_words_sample.txt");

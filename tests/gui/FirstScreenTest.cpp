@@ -170,9 +170,11 @@ TEST_F(FirstScreenTest, TheKeyboardAloneChoosesALengthAndStartsAGame)
     EXPECT_EQ(wxWindow::FindFocus(), Peer::nextWordEntry(*frame));
 }
 
-// A win or the solution shown brings the screen back, with New Game in
-// focus, under the ladder that was played; the window keeps its size.
-TEST_F(FirstScreenTest, ComesBackWhenAGameEndsUntilTheNextBegins)
+// A win or the solution shown puts how the game went in the place of the
+// play controls, New Game in focus, under the ladder that was played; the
+// first screen stays away until a game is asked for again, and the window
+// keeps its size.
+TEST_F(FirstScreenTest, HowTheGameWentStandsInItsPlaceWhenAGameEnds)
 {
     // Show Solution searches the word graph.
     ASSERT_NE(Match::instance()->neighbourGraph(), nullptr);
@@ -180,7 +182,9 @@ TEST_F(FirstScreenTest, ComesBackWhenAGameEndsUntilTheNextBegins)
     for (const bool win : {true, false}) {
         SCOPED_TRACE(win ? "won" : "solution shown");
         stockPair(wxT("cold bold"), 2);
-        click(Peer::buttonNewGame(*frame));
+        wxButton* newGame = Peer::endView(*frame) && Peer::endView(*frame)->IsShown() ? Peer::buttonEndNewGame(*frame)
+                                                                                       : Peer::buttonNewGame(*frame);
+        click(newGame);
         expectFirstScreen(false);
         pumpFor(100ms);
         const wxSize playing = frame->GetSize();
@@ -193,8 +197,11 @@ TEST_F(FirstScreenTest, ComesBackWhenAGameEndsUntilTheNextBegins)
         pumpFor(100ms);
         ASSERT_NE(Peer::game(*frame).getState(), Game::PLAYING);
         EXPECT_EQ(Peer::chain(*frame), win ? "cold bold " : "cold cord cold bold ");
-        expectFirstScreen(true);
-        EXPECT_EQ(wxWindow::FindFocus(), Peer::buttonNewGame(*frame));
+        EXPECT_FALSE(Peer::firstScreen(*frame)->IsShown());
+        ASSERT_NE(Peer::endView(*frame), nullptr);
+        EXPECT_TRUE(Peer::endView(*frame)->IsShown());
+        EXPECT_FALSE(Peer::field(*frame)->IsShown());
+        EXPECT_EQ(wxWindow::FindFocus(), Peer::buttonEndNewGame(*frame));
         EXPECT_EQ(frame->GetSize(), playing);
     }
 }

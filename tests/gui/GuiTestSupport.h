@@ -14,6 +14,7 @@
 #include <wx/statline.h>
 #include <wx/wx.h>
 
+#include "EndOfGameView.h"
 #include "FirstScreen.h"
 #include "Game.h"
 #include "GamePanel.h"
@@ -71,7 +72,7 @@ struct RungleFrameTestPeer
         return f.panelBottom->ladder->rungCount() > 0 ? f.panelBottom->ladder->rungWord(0) : wxString();
     }
     static wxString endWord(RungleFrame& f) { return f.panelBottom->ladder->goalLabel()->GetLabelText(); }
-    static wxStaticLine* line(RungleFrame& f) { return f.line; }
+    static wxTopLevelWindow* calculatorWindow(RungleFrame& f) { return f.calculator->window(); }
     static wxTextCtrl* textBoxStartWord(RungleFrame& f) { return f.calculator->panel()->textBoxStartWord; }
     static wxTextCtrl* textBoxEndWord(RungleFrame& f) { return f.calculator->panel()->textBoxEndWord; }
     static NextWordField* combo(RungleFrame& f) { return f.panelBottom->field; }
@@ -85,6 +86,9 @@ struct RungleFrameTestPeer
     static ChoiceButtons* wordsChoice(RungleFrame& f) { return f.panelBottom->firstScreen->wordsChoice.get(); }
     static wxButton* buttonNewGame(RungleFrame& f) { return f.panelBottom->firstScreen->buttonNewGame; }
     static wxButton* buttonDaily(RungleFrame& f) { return f.panelBottom->firstScreen->buttonDaily; }
+    // How the game went, once one has ended; null before.
+    static EndOfGameView* endView(RungleFrame& f) { return f.panelBottom->endView; }
+    static wxButton* buttonEndNewGame(RungleFrame& f) { return f.panelBottom->endView->buttonNewGame; }
     static Queue* workerQueue(RungleFrame& f) { return f.work->workerQueue.get(); }
     static Queue* findPathQueue(RungleFrame& f) { return f.work->findPathQueue.get(); }
     static bool threadsStarted(RungleFrame& f) { return f.work->isRunning(); }

@@ -99,6 +99,7 @@ protected:
         ASSERT_EQ(statusText(), "1 Word Used");
     }
 
+    wxTopLevelWindow* own() { return Peer::calculatorWindow(*frame); }
     wxString result() { return Peer::labelFindPathResult(*frame)->GetLabel(); }
     wxString description() { return Peer::labelFindPathResultDescription(*frame)->GetLabel(); }
 
@@ -115,7 +116,7 @@ struct ToggleCase
     bool hideWithTool;
 };
 
-TEST_F(PathCalculatorTest, ShowingAndHidingKeepsTheWidthAndSwitchesToolAndMenuTogether)
+TEST_F(PathCalculatorTest, ShowingAndHidingKeepsTheGamesWindowAndSwitchesToolAndMenuTogether)
 {
     quiet();
     const ToggleCase cases[] = {
@@ -135,18 +136,20 @@ TEST_F(PathCalculatorTest, ShowingAndHidingKeepsTheWidthAndSwitchesToolAndMenuTo
         c.showWithTool ? toolClick(ID_PATH_CALCULATOR) : menuCommand(ID_PATH_CALCULATOR);
         pumpFor(50ms);
         EXPECT_TRUE(Peer::panelTop(*frame)->IsShown());
-        EXPECT_TRUE(Peer::line(*frame)->IsShown());
+        EXPECT_TRUE(Peer::calculatorWindow(*frame)->IsShown());
         EXPECT_TRUE(toolBar->GetToolState(ID_PATH_CALCULATOR));
         EXPECT_EQ(menuBar->GetLabel(ID_PATH_CALCULATOR), "Hide &Path Calculator");
         EXPECT_EQ(wxWindow::FindFocus(), Peer::textBoxStartWord(*frame));
-        EXPECT_EQ(frame->GetSize().GetWidth(), hiddenSize.GetWidth());
-        EXPECT_GT(frame->GetSize().GetHeight(), hiddenSize.GetHeight());
-        EXPECT_GE(frame->GetClientSize().GetHeight(), Peer::panel(*frame)->GetSizer()->GetMinSize().GetHeight());
+        // In a window of its own: the game's keeps its size and its board.
+        EXPECT_EQ(frame->GetSize(), hiddenSize);
+        wxTopLevelWindow* own = Peer::calculatorWindow(*frame);
+        EXPECT_GE(own->GetClientSize().GetHeight(), own->GetSizer()->GetMinSize().GetHeight());
+        EXPECT_GE(own->GetClientSize().GetWidth(), own->GetSizer()->GetMinSize().GetWidth());
 
         c.hideWithTool ? toolClick(ID_PATH_CALCULATOR) : menuCommand(ID_PATH_CALCULATOR);
         pumpFor(50ms);
         EXPECT_FALSE(Peer::panelTop(*frame)->IsShown());
-        EXPECT_FALSE(Peer::line(*frame)->IsShown());
+        EXPECT_FALSE(Peer::calculatorWindow(*frame)->IsShown());
         EXPECT_FALSE(toolBar->GetToolState(ID_PATH_CALCULATOR));
         EXPECT_EQ(menuBar->GetLabel(ID_PATH_CALCULATOR), "Show &Path Calculator");
         EXPECT_EQ(frame->GetSize(), hiddenSize);
@@ -318,7 +321,7 @@ TEST_F(PathCalculatorTest, UnconnectedWordsGiveTheNoPathBox)
 TEST_F(PathCalculatorTest, LongLadderWrapsWithinThePanel)
 {
     showCalculator();
-    const wxSize before = frame->GetSize();
+    const wxSize before = own()->GetSize();
     type(wxT("aaaaaaaaaaaa"), wxT("BBBBBBBBBBBB"));
     clickFindPath();
     ASSERT_TRUE(waitForAnswer());
@@ -337,29 +340,29 @@ TEST_F(PathCalculatorTest, LongLadderWrapsWithinThePanel)
     for (const std::string& line : shown)
         EXPECT_LE(label->GetTextExtent(wxString::FromUTF8(line)).GetWidth(), limit) << line;
 
-    // The window grew to show every line, and no wider.
-    EXPECT_EQ(frame->GetSize().GetWidth(), before.GetWidth());
-    EXPECT_GT(frame->GetSize().GetHeight(), before.GetHeight());
-    EXPECT_GE(frame->GetClientSize().GetHeight(), Peer::panel(*frame)->GetSizer()->GetMinSize().GetHeight());
+    // The calculator's window grew to show every line, and no wider.
+    EXPECT_EQ(own()->GetSize().GetWidth(), before.GetWidth());
+    EXPECT_GT(own()->GetSize().GetHeight(), before.GetHeight());
+    EXPECT_GE(own()->GetClientSize().GetHeight(), own()->GetSizer()->GetMinSize().GetHeight());
 }
 
 // Refused input clears the long ladder; the room it took goes with it.
 TEST_F(PathCalculatorTest, RefusedInputAfterALongLadderGivesBackItsRoom)
 {
     showCalculator();
-    const wxSize before = frame->GetSize();
+    const wxSize before = own()->GetSize();
     type(wxT("aaaaaaaaaaaa"), wxT("BBBBBBBBBBBB"));
     clickFindPath();
     ASSERT_TRUE(waitForAnswer());
     pumpFor(100ms);
-    ASSERT_GT(frame->GetSize().GetHeight(), before.GetHeight());
+    ASSERT_GT(own()->GetSize().GetHeight(), before.GetHeight());
 
     ModalInterceptor::instance().reset();
     type(wxT(""), wxT("cat"));
     clickFindPath();
     ASSERT_EQ(ModalInterceptor::instance().dialogs().size(), 1u);
     EXPECT_EQ(result(), "");
-    EXPECT_EQ(frame->GetSize(), before);
+    EXPECT_EQ(own()->GetSize(), before);
 }
 
 TEST_F(PathCalculatorTest, TwoPendingRequestsAreAnsweredInOrder)
@@ -494,7 +497,7 @@ TEST_F(PathCalculatorTest, RealReturnKeySendsOneRequestOrShowsOneBox)
         {"refused word, ending word box", "cold", "qqq", true, "", 1},
     };
     bool keySeen = false;
-    frame->Bind(wxEVT_CHAR_HOOK, [&keySeen](wxKeyEvent& event) {
+    own()->Bind(wxEVT_CHAR_HOOK, [&keySeen](wxKeyEvent& event) {
         keySeen = true;
         event.Skip();
     });
@@ -506,7 +509,7 @@ TEST_F(PathCalculatorTest, RealReturnKeySendsOneRequestOrShowsOneBox)
         Peer::textBoxEndWord(*frame)->Enable();
         type(c.start, c.end);
         boxes.reset();
-        frame->Raise();
+        own()->Raise();
         wxTextCtrl* box = c.inEndBox ? Peer::textBoxEndWord(*frame) : Peer::textBoxStartWord(*frame);
         box->SetFocus();
         pumpFor(200ms);

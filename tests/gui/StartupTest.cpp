@@ -50,7 +50,7 @@ TEST(EmptyDictionary, OneErrorBoxNoThreadAndTheWindowCloses)
         EXPECT_TRUE(wxPendingDelete.Member(frame) || frame->IsBeingDeleted())
             << "the window did not ask to be closed";
         // The window is still complete until the toolkit deletes it.
-        EXPECT_EQ(frame->GetSize().GetWidth(), 400);
+        EXPECT_EQ(frame->GetClientSize().GetWidth(), std::max(480, Peer::panel(*frame)->GetSizer()->GetMinSize().x));
 
         // As the application would: shown, then deleted when the toolkit is idle.
         frame->Show(true);

@@ -179,8 +179,10 @@ const ControlCase controls[] = {
     {"nextWordEntry", WINDOW(nextWordEntry), WINDOW(field), ID_COMBO_BOX, "", false, true},
     {"buttonUndo", WINDOW(buttonUndo), WINDOW(panelBottom), ID_BUTTON_UNDO, "&Undo", false, false},
     {"buttonRedo", WINDOW(buttonRedo), WINDOW(panelBottom), ID_BUTTON_REDO, "&Redo", false, false},
-    {"line", WINDOW(line), WINDOW(panel), wxID_ANY, "", false, true},
-    {"panelTop", WINDOW(panelTop), WINDOW(panel), wxID_ANY, "", false, true},
+    // The calculator has a window of its own, over the game's.
+    {"calculatorWindow", WINDOW(calculatorWindow), [](RungleFrame& f) -> wxWindow* { return &f; }, wxID_ANY,
+     "Path Calculator", false, true},
+    {"panelTop", WINDOW(panelTop), WINDOW(calculatorWindow), wxID_ANY, "", false, true},
     {"panelBottom", WINDOW(panelBottom), WINDOW(panel), wxID_ANY, "", false, true},
 };
 
@@ -217,11 +219,11 @@ TEST_F(FrameTest, DropDownIsEmptyAndTakesTyping)
     EXPECT_TRUE(field->entry()->IsEditable());
 }
 
-TEST_F(FrameTest, PathCalculatorAndLineStartHiddenWithTheirToolAndMenuOff)
+TEST_F(FrameTest, PathCalculatorStartsHiddenWithItsToolAndMenuOff)
 {
     quiet();
     EXPECT_FALSE(Peer::panelTop(*frame)->IsShown());
-    EXPECT_FALSE(Peer::line(*frame)->IsShown());
+    EXPECT_FALSE(Peer::calculatorWindow(*frame)->IsShown());
     EXPECT_TRUE(Peer::panelBottom(*frame)->IsShown());
     EXPECT_FALSE(frame->GetToolBar()->GetToolState(ID_PATH_CALCULATOR));
     EXPECT_EQ(Peer::menuBar(*frame)->GetLabel(ID_PATH_CALCULATOR), "Show &Path Calculator");
@@ -231,7 +233,7 @@ TEST_F(FrameTest, FindPathIsTheDefaultButtonWithItsToolTip)
 {
     quiet();
     wxButton* button = Peer::buttonFindPath(*frame);
-    EXPECT_EQ(frame->GetDefaultItem(), button);
+    EXPECT_EQ(Peer::calculatorWindow(*frame)->GetDefaultItem(), button);
     ASSERT_NE(button->GetToolTip(), nullptr);
     EXPECT_EQ(button->GetToolTip()->GetTip(), "Find Shortest Possible Path");
 }
@@ -280,9 +282,10 @@ TEST_F(FrameTest, WindowIconIsSetAtEverySize)
     }
 }
 
-// The creation size only matters until the constructor fits the window: it
-// ends 400 pixels wide and as tall as the game needs.
-TEST(WindowSize, Is400WideAndFittedWhateverSizeWasAsked)
+// The creation size only matters until the constructor sizes the window:
+// it ends 480 pixels wide and with room for the ladder beyond what the
+// game needs, the same whatever was asked.
+TEST(WindowSize, Is480WideWithRoomForTheLadderWhateverSizeWasAsked)
 {
     ModalInterceptor::instance().reset();
     WorkDir dir(fixtureWords());
@@ -296,20 +299,26 @@ TEST(WindowSize, Is400WideAndFittedWhateverSizeWasAsked)
         frame->stopBackgroundWork();
         frame->Show(true);
         pumpFor(std::chrono::milliseconds(100));
-        EXPECT_EQ(frame->GetSize().GetWidth(), 400);
+        // Wider where large text needs it.
+        EXPECT_EQ(frame->GetClientSize().GetWidth(), std::max(480, Peer::panel(*frame)->GetSizer()->GetMinSize().x));
 
         const int gameHeight = Peer::panel(*frame)->GetSizer()->GetMinSize().GetHeight();
         if (fittedHeight < 0) {
             fittedHeight = frame->GetSize().GetHeight();
-            barsHeight = fittedHeight - gameHeight;
+            barsHeight = fittedHeight - frame->GetClientSize().GetHeight();
         }
         // A window created shorter than its menu, tool and status bars comes
         // out short by the difference: the toolkit cannot tell a hidden
         // frame's client height below zero, which the fitting relies on.
         if (size.GetHeight() < 0 || size.GetHeight() >= barsHeight) {
             EXPECT_EQ(frame->GetSize().GetHeight(), fittedHeight);
-            // The hidden calculator takes no room: the client area is the game's.
-            EXPECT_EQ(frame->GetClientSize().GetHeight(), gameHeight);
+            EXPECT_GE(frame->GetClientSize().GetHeight(), gameHeight);
+            // More than the least the game needs where the screen has room:
+            // the rest is the ladder's.
+            const wxRect screen = wxDisplay(wxDisplay::GetFromWindow(frame)).GetClientArea();
+            if (screen.height >= 1000) {
+                EXPECT_GE(frame->GetClientSize().GetHeight(), gameHeight + 2 * Peer::ladder(*frame)->rungHeight());
+            }
         }
         destroyFrame(frame);
     }
@@ -408,18 +417,24 @@ TEST_F(WindowFitTest, EveryTextIsWholeAndTheWindowHoldsItsContents)
     expectWhole(*frame);
 }
 
-// A window near the foot of the screen that grows as the path calculator
-// opens moves up so that all of it stays on the screen.
-TEST_F(FrameTest, GrowingNearTheFootOfTheScreenMovesTheWindowUp)
+// The calculator opens beside the game's window, on the screen, and the
+// game's window keeps its place and size.
+TEST_F(FrameTest, CalculatorOpensOnTheScreenAndLeavesTheGamesWindowAlone)
 {
     const wxRect area = wxDisplay(wxDisplay::GetFromWindow(frame)).GetClientArea();
     frame->Move(area.x, area.GetBottom() - frame->GetSize().y);
     pumpFor(std::chrono::milliseconds(100));
+    const wxRect game = frame->GetRect();
     menuCommand(ID_PATH_CALCULATOR);
     pumpFor(std::chrono::milliseconds(200));
     ASSERT_TRUE(Peer::panelTop(*frame)->IsShown());
-    EXPECT_LE(frame->GetRect().GetBottom(), area.GetBottom());
-    EXPECT_GE(frame->GetRect().y, area.y);
+    const wxRect own = Peer::calculatorWindow(*frame)->GetRect();
+    EXPECT_TRUE(area.Contains(own)) << own.x << "," << own.y << " " << own.width << "x" << own.height;
+    EXPECT_EQ(frame->GetRect(), game);
+    // Where the screen has room beside the game, nothing of the board is under it.
+    if (area.GetRight() - game.GetRight() >= own.width) {
+        EXPECT_FALSE(own.Intersects(game));
+    }
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 reader would, while a game is played on it with real keys: the rungs as
 words, the goal, the status texts on the board (words used, steps to go,
 "Solution shown") and the next-word field by the current word, after each
-move; what completion offers for typed letters; and, once the game has
-ended, the first screen's choices as toggle buttons in their groups, the
-chosen ones pressed.
+move; what completion offers for typed letters; once the game has ended,
+how it went and its New Game, Share Result and Statistics buttons; and,
+once a daily puzzle has been refused (the list has no common words), the
+first screen's choices as toggle buttons in their groups, the chosen ones
+pressed.
 
     window_screen_reader.py PID
 
@@ -164,6 +166,26 @@ def expect_first_screen(window):
     return ok
 
 
+def expect_end_of_game(window):
+    """How the game went, read where the next-word field was, with the
+    buttons that lead on."""
+
+    buttons = ["New Game", "Share Result", "Statistics..."]
+
+    def check():
+        said = [name for name in window.labels() if name.startswith("Solution shown after")]
+        read = [n.name for n in window.nodes() if n.getRoleName() == "push button" and showing(n)]
+        missing = [name for name in buttons if name not in read]
+        if not said or missing:
+            return "labels %r, buttons %r" % (window.labels(), read)
+        return True
+
+    ok = wait_for("how the game went and its buttons", check)
+    if ok:
+        print("read how the game went, with %s" % ", ".join(buttons))
+    return ok
+
+
 def press(window, name):
     """Presses the showing push button of that name, if there is one."""
     for node in window.nodes():
@@ -206,7 +228,14 @@ def main():
             print("  %s: %r%s" % (node.getRoleName(), node.name, "" if showing(node) else " (hidden)"))
         return 1
     print("read \"Solution shown\"")
-    return 0 if expect_first_screen(window) else 1
+    ok = expect_end_of_game(window)
+    # The ring list has no common words: the daily puzzle is refused, its
+    # box answered through the bus, and the first screen offers a game.
+    keys("alt+g")
+    time.sleep(0.5)
+    keys("d")
+    ok = wait_for("the box that refuses the daily puzzle", lambda: press(window, "OK")) and ok
+    return 0 if expect_first_screen(window) and ok else 1
 
 
 if __name__ == "__main__":

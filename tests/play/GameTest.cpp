@@ -221,6 +221,43 @@ TEST(SolutionTest, EndsTheGameGivenUpAlongAShortestLadder)
 // so from "a" the ending word "Xb" is out of reach.
 const Dictionary oneWay{"Xa", "Xb", "a"};
 
+// The board marks the solution's words apart from the player's: which they
+// are, also when the solution starts again from the starting word, and
+// none once another game starts.
+TEST(SolutionTest, TheChainKnowsWhichWordsTheSolutionPutThere)
+{
+    struct Case
+    {
+        const char* name;
+        const Dictionary& words;
+        boost::shared_ptr<StartEndPair> pair;
+        std::vector<std::string> picks;
+        std::vector<bool> solution;  // a flag each stored word, the start first
+    };
+    const Case cases[] = {
+        {"from the start", twoLadders, catToDog(), {}, {false, true, true, true}},
+        {"after two picks", twoLadders, catToDog(), {"cot", "cog"}, {false, false, false, true}},
+        {"from the pair's own start", oneWay, boost::make_shared<StartEndPair>("Xa", "Xb", 1), {"a"},
+         {false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game(c.words);
+        game.start(c.pair);
+        for (const std::string& word : c.picks)
+            game.pick(word);
+        EXPECT_FALSE(game.isFromSolution(1)) << "none before it is shown";
+        ASSERT_TRUE(game.showSolution());
+        const std::size_t stored = game.getWordManager().getWordList().size();
+        ASSERT_EQ(stored, c.solution.size());
+        for (std::size_t rung = 0; rung < stored; ++rung)
+            EXPECT_EQ(game.isFromSolution(rung), c.solution[rung]) << "rung " << rung;
+        game.start(c.pair);
+        EXPECT_FALSE(game.isFromSolution(1)) << "a new game has none";
+    }
+}
+
+
 TEST(SolutionTest, FromAWordWithNoWayOnItIsThePairsOwnLadder)
 {
     Game game(oneWay);

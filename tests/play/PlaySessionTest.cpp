@@ -379,14 +379,14 @@ TEST_F(PlaySessionTest, WindowStateForEachStage)
              s.newGame();
              s.pick("bold");
          },
-         PlaySession::WON, "1 Word Used", "Congratulations!", true, true, false, false, false, false},
+         PlaySession::WON, "1 Word Used", "Congratulations!", false, true, false, false, false, false},
         {"given up",
          [](PlaySession& s) {
              s.pairArrived("cold", "warm", 5, 0);
              s.newGame();
              s.showSolution();
          },
-         PlaySession::GIVEN_UP, "Solution shown", "", true, true, false, false, false, false},
+         PlaySession::GIVEN_UP, "Solution shown", "", false, true, false, false, false, false},
         {"refused", [](PlaySession& s) {
              s.newGame();
              s.pairsFailed("the generator stopped");
