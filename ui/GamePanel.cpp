@@ -192,11 +192,28 @@ bool GamePanel::showEnd(const WindowState& state)
         endView->show(state);
     if (endView->IsShown() == state.end.shown)
         return false;
+    // Under GTK a hidden window that keeps the focus swallows every key,
+    // menu shortcuts included: the focus leaves first.
+    const bool hadFocus = !state.end.shown && endView->IsDescendant(wxWindow::FindFocus());
     endView->Show(state.end.shown);
     Layout();
     if (state.end.shown)
         endView->focusNewGame();
+    else if (hadFocus)
+        leaveFocusOnBoard();
     return true;
+}
+
+// Where the keyboard goes when what it was on hides: the field while it
+// takes words, else the ladder, else the first screen's New Game.
+void GamePanel::leaveFocusOnBoard()
+{
+    if (field && field->IsShown() && field->IsEnabled())
+        field->entry()->SetFocus();
+    else if (firstScreen->IsShown())
+        firstScreen->focusNewGame();
+    else
+        ladder->keyTarget()->SetFocus();
 }
 
 // A new pair blanks the ladder and the meanings; every step shows the

@@ -64,6 +64,7 @@ private:
     bool showLadder(const WindowState& state);
     void showPlayControls(const WindowState& state);
     bool showEnd(const WindowState& state);
+    void leaveFocusOnBoard();
     void focusField();
     wxString ladderMeanings(const WindowState& state) const;
     void showMeaning(const wxString& word);

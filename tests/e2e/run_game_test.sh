@@ -144,6 +144,7 @@ CASE=""          # name of the running case
 DIR=""           # its working directory (the program's data files)
 PID=""           # the program
 WIN=""           # the main window
+GAME_WIN=""      # the main window while the path calculator's takes the keys
 WM_PID=""        # the window manager, in the cases that have one
 ENDED_AT=""      # when expect_exit saw the program gone ($EPOCHREALTIME)
 MENU_AT=""       # when file_menu sent its command key ($EPOCHREALTIME)
@@ -471,17 +472,32 @@ new_game() {
   log "New Game started a game"
 }
 
-# File > Show Path Calculator; waits for the window to grow by it.
+# File > Show Path Calculator; waits for its window, which then takes the
+# keys, the clicks and the screenshots until back_to_game.
 show_calculator() {
-  local size_before size_after deadline=$((SECONDS + WAIT_STEP))
-  size_before=$(window_size)
   file_menu p "Show Path Calculator"
-  until size_after=$(window_size) && [ "${size_after#* }" -gt "${size_before#* }" ]; do
-    [ $SECONDS -lt $deadline ] || fail "the path calculator did not open (window $size_before, now $size_after)"
+  use_calculator
+}
+
+# The path calculator's own window, once it shows: the game's keeps its size.
+use_calculator() {
+  local size_before deadline=$((SECONDS + WAIT_STEP)) w=""
+  size_before=$(window_size)
+  until w=$(find_windows '^Path Calculator$' | head -n 1) && [ -n "$w" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the path calculator did not open"
     sleep 0.2
   done
-  log "path calculator shown: window $size_before -> $size_after"
   sleep 0.5
+  [ "$(window_size)" = "$size_before" ] || fail "the game's window changed size: $size_before -> $(window_size)"
+  GAME_WIN=$WIN
+  WIN=$w
+  xdo windowfocus --sync "$WIN"
+  log "path calculator shown in its own window, $(window_size); the game's stays $size_before"
+}
+
+back_to_game() {
+  WIN=$GAME_WIN
+  xdo windowfocus --sync "$WIN"
 }
 
 # ------------------------------------------------------------------- cases
@@ -570,23 +586,15 @@ case_game() {
   after=$(shot won) || exit 1
   [ "$(pixels_changed "$before" "$after")" -gt 100 ] || fail "winning did not change the window"
 
-  # The path calculator, from its tool bar toggle: the window grows.
-  local size_before size_after
-  size_before=$(window_size)
+  # The path calculator, from its tool bar toggle, in a window of its own.
+  local size_after
   click "${calculator% *}" "${calculator#* }"
-  local deadline=$((SECONDS + WAIT_STEP))
-  until size_after=$(window_size) && [ "${size_after#* }" -gt "${size_before#* }" ]; do
-    [ $SECONDS -lt $deadline ] || fail "the path calculator did not open (window $size_before, now $size_after)"
-    sleep 0.2
-  done
-  [ "${size_after% *}" = "${size_before% *}" ] || fail "the window width changed: $size_before -> $size_after"
-  log "path calculator shown: window $size_before -> $size_after"
-  sleep 0.5
+  use_calculator
+  size_after=$(window_size)
   after=$(shot calculator) || exit 1
   local -a rows
   mapfile -t rows < <(white_boxes "$after")
-  # The won game's drop-down is disabled and grey: the two white boxes are
-  # the calculator's text boxes.
+  # The two white boxes of the calculator's window are its text boxes.
   [ "${#rows[@]}" -ge 2 ] || fail "expected the two text boxes, found ${#rows[@]} white boxes"
   local end_box_y
   end_box_y=$(awk '{ print int(($1 + $2) / 2) }' <<<"${rows[1]}")
@@ -644,7 +652,8 @@ case_game() {
   python3 "$HERE/word_ladder.py" check "$DIR/word_list.txt" <"$DIR/stdout" >/dev/null ||
     fail "wrong pair lines on standard output (see above)"
 
-  # File > Exit.
+  # File > Exit, from the game's window.
+  back_to_game
   keys alt+f
   wait_popup "the File menu"
   xdo key x
@@ -1395,6 +1404,7 @@ case_long_typed_word() {
   xdo windowfocus --sync "$box"
   xdo key Return
   wait_window_gone "$box" '"Problem" box'
+  back_to_game
   file_menu x "Exit"
   expect_exit "File > Exit"
 }
@@ -1417,8 +1427,9 @@ case_no_connected_words() {
   xdo windowfocus --sync "$box"
   xdo key Return
   wait_window_gone "$box" "the message box"
-  # Still working: it answers the menu and lays itself out again.
+  # Still working: it answers the menu and opens the calculator.
   show_calculator
+  back_to_game
   file_menu x "Exit"
   expect_exit "File > Exit"
   if grep -q . "$DIR/stdout"; then
@@ -1431,30 +1442,27 @@ case_close_mid_search() {
   prepare_dir "$DATA/word_list.txt"
   start_game
   wait_for_start
-  local screen calculator size_before
+  local screen calculator
   screen=$(shot start) || exit 1
   calculator=$(tool_at path_calculator.svg "$screen") || exit 1
-  size_before=$(window_size)
   click "${calculator% *}" "${calculator#* }"
-  local deadline=$((SECONDS + WAIT_STEP))
-  until [ "$(window_size)" != "$size_before" ]; do
-    [ $SECONDS -lt $deadline ] || fail "the path calculator did not open"
-    sleep 0.2
-  done
-  sleep 0.5
+  use_calculator
   type_text yammering
   keys Tab
   type_text yammered
   # The search takes about a tenth of a second: the close follows Return
-  # within a few hundredths so that it arrives while the search runs.
+  # within a few hundredths so that it arrives while the search runs: the
+  # Return in the calculator's window, the close to the game's.
   xdo windowfocus --sync "$WIN"
   case "$1" in
     close-box)
-      python3 "$HERE/xwindow.py" close --after-return 30 "$WIN" || fail "could not send the close request"
+      python3 "$HERE/xwindow.py" close --after-return 30 "$GAME_WIN" || fail "could not send the close request"
       expect_exit "the close request during a search"
       ;;
     menu-exit)
-      xdo key --delay 30 Return alt+f
+      xdo key Return
+      xdo windowfocus "$GAME_WIN"
+      xdo key alt+f
       wait_popup "the File menu" 0.02
       xdo key x
       expect_exit "File > Exit during a search"

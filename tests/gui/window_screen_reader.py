@@ -3,7 +3,8 @@ reader would, while a game is played on it with real keys: the rungs as
 words, the goal, the status texts on the board (words used, steps to go,
 "Solution shown") and the next-word field by the current word, after each
 move; what completion offers for typed letters; once the game has ended,
-how it went and its New Game, Share Result and Statistics buttons; and,
+how it went and its New Game, Share Result and Statistics buttons, after
+a solution shown and after a win; and,
 once a daily puzzle has been refused (the list has no common words), the
 first screen's choices as toggle buttons in their groups, the chosen ones
 pressed.
@@ -166,33 +167,48 @@ def expect_first_screen(window):
     return ok
 
 
-def expect_end_of_game(window):
+def expect_end_of_game(window, outcome):
     """How the game went, read where the next-word field was, with the
     buttons that lead on."""
 
     buttons = ["New Game", "Share Result", "Statistics..."]
 
     def check():
-        said = [name for name in window.labels() if name.startswith("Solution shown after")]
+        # A long line wraps: its words are what is read.
+        said = [name for name in window.labels() if " ".join(name.split()).startswith(outcome)]
         read = [n.name for n in window.nodes() if n.getRoleName() == "push button" and showing(n)]
         missing = [name for name in buttons if name not in read]
         if not said or missing:
             return "labels %r, buttons %r" % (window.labels(), read)
         return True
 
-    ok = wait_for("how the game went and its buttons", check)
+    ok = wait_for("how the game went (%s...) and its buttons" % outcome, check)
     if ok:
-        print("read how the game went, with %s" % ", ".join(buttons))
+        print("read %r with %s" % (outcome, ", ".join(buttons)))
     return ok
 
 
-def press(window, name):
-    """Presses the showing push button of that name, if there is one."""
-    for node in window.nodes():
-        if node.getRoleName() == "push button" and node.name == name and showing(node):
-            node.queryAction().doAction(0)
+def press(window, name, last=False):
+    """Presses the showing push button of that name, if there is one: the
+    first, or the last (the tool bar's come before the board's)."""
+    found = [node for node in window.nodes()
+             if node.getRoleName() == "push button" and node.name == name and showing(node)]
+    if not found:
+        return "no button %r" % name
+    found[-1 if last else 0].queryAction().doAction(0)
+    return True
+
+
+def win_by_hints(window):
+    """Takes hints (Ctrl+H) until the game is won and answers the win's
+    box through the bus."""
+    for _ in range(12):
+        keys("ctrl+h")
+        time.sleep(0.7)
+        if press(window, "OK") is True:
             return True
-    return "no button %r" % name
+    return "no win after twelve hints"
+
 
 
 def main():
@@ -228,7 +244,15 @@ def main():
             print("  %s: %r%s" % (node.getRoleName(), node.name, "" if showing(node) else " (hidden)"))
         return 1
     print("read \"Solution shown\"")
-    ok = expect_end_of_game(window)
+    ok = expect_end_of_game(window, "Solution shown after") and ok
+    # A new game from the board's own button, won by hints: how it went
+    # after a win.
+    ok = wait_for("a new game from the board's button", lambda: press(window, "New Game", last=True)) and ok
+    ok = wait_for("the new game's field", lambda: True if any(
+        n.getRoleName() == "text" and showing(n) and n.name.startswith("Next word after") for n in window.nodes())
+        else "no field") and ok
+    ok = wait_for("the win", lambda: win_by_hints(window), 30) and ok
+    ok = expect_end_of_game(window, "Solved in") and ok
     # The ring list has no common words: the daily puzzle is refused, its
     # box answered through the bus, and the first screen offers a game.
     keys("alt+g")
