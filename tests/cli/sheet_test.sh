@@ -20,7 +20,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'cat\ncot\ncog\ndog\ndig\nzebra\ncart\n' > "$work/words.txt"
 printf 'cot\ta small bed for a baby\ncog\ta tooth on the rim of a wheel\n' > "$work/clues.txt"
-words="--words $work/words.txt"
+words=(--words "$work/words.txt")
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -67,15 +67,15 @@ check_sheet() { # NAME FILE WORDS_ON_THE_SHEET ANSWERS_IN_THE_KEY
 }
 
 # A typed pair, as the solver takes it.
-run "$program" $words --sheet "$work/pair.pdf" ' Cat' 'DOG'
+run "$program" "${words[@]}" --sheet "$work/pair.pdf" ' Cat' 'DOG'
 [ "$status" = 0 ] || fail "a typed pair: status $status, $(cat "$work/stderr")"
 check_sheet "a typed pair" "$work/pair.pdf" "cat dog" "cot cog"
 [ "$(pages_of "$work/pair.pdf")" = 2 ] || fail "a typed pair: $(pages_of "$work/pair.pdf") pages, not 2"
 
 # Puzzle codes, repeated as --code CODE: one puzzle each, in their order.
-code1=$("$program" $words --code cat dog)
-code2=$("$program" $words --code dig cot)
-run "$program" $words --sheet "$work/codes.pdf" --code "$code1" --code "$code2"
+code1=$("$program" "${words[@]}" --code cat dog)
+code2=$("$program" "${words[@]}" --code dig cot)
+run "$program" "${words[@]}" --sheet "$work/codes.pdf" --code "$code1" --code "$code2"
 [ "$status" = 0 ] || fail "codes: status $status, $(cat "$work/stderr")"
 check_sheet "codes" "$work/codes.pdf" "cat dog dig cot" "cog"
 grep -q '1\.cat2\.dig' <<< "$(page_text "$work/codes.pdf" 1 1)" ||
@@ -83,7 +83,7 @@ grep -q '1\.cat2\.dig' <<< "$(page_text "$work/codes.pdf" 1 1)" ||
 
 # Drawn as New Game draws them: four unless told.
 for count in "" 1 3; do
-  run "$program" $words --sheet "$work/drawn$count.pdf" ${count:+--count $count}
+  run "$program" "${words[@]}" --sheet "$work/drawn$count.pdf" ${count:+--count $count}
   [ "$status" = 0 ] || fail "drawn ${count:-4}: status $status, $(cat "$work/stderr")"
   text=$(page_text "$work/drawn$count.pdf" 1 1)
   for n in 1 2 3 4; do
@@ -96,7 +96,7 @@ for count in "" 1 3; do
 done
 
 # Clues beside their rungs on the sheet; the key shows the answers alone.
-run "$program" $words --sheet "$work/clues.pdf" --clues "$work/clues.txt" cat dog
+run "$program" "${words[@]}" --sheet "$work/clues.pdf" --clues "$work/clues.txt" cat dog
 [ "$status" = 0 ] || fail "clues: status $status, $(cat "$work/stderr")"
 check_sheet "clues" "$work/clues.pdf" "cat dog" "cot cog"
 grep -q 'asmallbedforababy' <<< "$(page_text "$work/clues.pdf" 1 1)" || fail "clues: the clue of cot is not on the sheet"
@@ -110,14 +110,14 @@ for row in "en_US.UTF-8|612 x 792" "de_DE.UTF-8|595.276 x 841.89" "C|595.276 x 8
     if [ "$ci" = true ]; then fail "the locale $locale is missing (locales-all)"; else echo "skipped $locale: not installed"; fi
     continue
   fi
-  env LC_ALL= LANG=C LC_PAPER="$locale" "$program" $words --sheet "$work/paper.pdf" cat dog 2> "$work/stderr"
+  env LC_ALL= LANG=C LC_PAPER="$locale" "$program" "${words[@]}" --sheet "$work/paper.pdf" cat dog 2> "$work/stderr"
   got=$(pdfinfo "$work/paper.pdf" | sed -n 's/^Page size: *//p')
   [[ "$got" == "$size pts"* ]] || fail "LC_PAPER=$locale: page size '$got', not $size"
 done
 
 # In the player's language, from the game's catalogs beside the program.
 if [ -f "$(dirname "$program")/../locale/de/LC_MESSAGES/rungle.mo" ] && locale -a | grep -qix 'de_DE.utf8'; then
-  env LC_ALL= LANG=de_DE.UTF-8 LANGUAGE= "$program" $words --sheet "$work/de.pdf" cat dog 2> "$work/stderr"
+  env LC_ALL= LANG=de_DE.UTF-8 LANGUAGE= "$program" "${words[@]}" --sheet "$work/de.pdf" cat dog 2> "$work/stderr"
   grep -q 'Wortleitern' <<< "$(page_text "$work/de.pdf" 1 1)" || fail "German: no German title"
   grep -q 'Lösungen' <<< "$(page_text "$work/de.pdf" 2 2)" || fail "German: no German answer key"
 else
@@ -144,15 +144,15 @@ for row in "${cases[@]}"; do
   IFS='|' read -r expected reason args <<< "$row"
   rm -f "$work/refused.pdf"
   eval "set -- $args"
-  run "$program" $words --sheet "$work/refused.pdf" "$@"
+  run "$program" "${words[@]}" --sheet "$work/refused.pdf" "$@"
   [ "$status" = "$expected" ] || fail "--sheet $args: status $status, not $expected"
   grep -q "^rungle-ladder: .*$reason" "$work/stderr" || fail "--sheet $args: no '$reason' in '$(cat "$work/stderr")'"
   [ -e "$work/refused.pdf" ] && fail "--sheet $args: a file was written"
 done
-run "$program" $words --sheet '' cat dog
+run "$program" "${words[@]}" --sheet '' cat dog
 [ "$status" = 2 ] && grep -q '^rungle-ladder: --sheet needs a file name' "$work/stderr" ||
   fail "--sheet '': status $status, $(cat "$work/stderr")"
-run "$program" $words --count 2 cat dog
+run "$program" "${words[@]}" --count 2 cat dog
 [ "$status" = 2 ] && grep -q '^rungle-ladder: --count goes with --sheet' "$work/stderr" ||
   fail "--count without --sheet: status $status, $(cat "$work/stderr")"
 
@@ -161,25 +161,25 @@ run "$program" $words --count 2 cat dog
 # folder's, or the disk fills (the size limit stands in for a full one).
 mkdir -p "$work/out/taken.pdf"
 echo "an older sheet" > "$work/out/old.pdf"
-run "$program" $words --sheet "$work/out/missing/sheet.pdf" cat dog
+run "$program" "${words[@]}" --sheet "$work/out/missing/sheet.pdf" cat dog
 [ "$status" = 3 ] && grep -q "^rungle-ladder: $work/out/missing/sheet.pdf could not be written" "$work/stderr" ||
   fail "a missing folder: status $status, $(cat "$work/stderr")"
-run "$program" $words --sheet "$work/out/taken.pdf" cat dog
+run "$program" "${words[@]}" --sheet "$work/out/taken.pdf" cat dog
 [ "$status" = 3 ] || fail "a folder's name: status $status"
 [ -d "$work/out/taken.pdf" ] || fail "a folder's name: the folder is gone"
 (
   trap '' XFSZ
   ulimit -f 4
-  env LC_ALL= LANG=C "$program" $words --sheet "$work/out/old.pdf" cat dog 2> "$work/stderr"
+  env LC_ALL= LANG=C "$program" "${words[@]}" --sheet "$work/out/old.pdf" cat dog 2> "$work/stderr"
 )
 status=$?
 [ "$status" = 3 ] && grep -q "^rungle-ladder: $work/out/old.pdf could not be written" "$work/stderr" ||
   fail "a full disk: status $status, $(cat "$work/stderr")"
 [ "$(cat "$work/out/old.pdf")" = "an older sheet" ] || fail "a full disk: the older sheet was changed"
-leftovers=$(ls -A "$work/out" | grep -v -x -e old.pdf -e taken.pdf)
+leftovers=$(find "$work/out" -mindepth 1 -maxdepth 1 ! -name old.pdf ! -name taken.pdf)
 [ -z "$leftovers" ] || fail "failed writes left files behind: $leftovers"
 # And a write that succeeds replaces it whole.
-run "$program" $words --sheet "$work/out/old.pdf" cat dog
+run "$program" "${words[@]}" --sheet "$work/out/old.pdf" cat dog
 [ "$status" = 0 ] && [ "$(head -c 5 "$work/out/old.pdf")" = "%PDF-" ] || fail "the older sheet was not replaced"
 
 [ $failures = 0 ] && echo "all rungle-ladder --sheet cases passed"
