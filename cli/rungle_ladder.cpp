@@ -6,13 +6,16 @@
 #include <climits>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <boost/algorithm/string/join.hpp>
 #include <wx/cmdline.h>
+#include <wx/init.h>
 #include <wx/msgout.h>
+#include <wx/translation.h>
 
 #include "ErrorLine.h"
 #include "Match.h"
@@ -20,6 +23,12 @@
 #include "PuzzleCode.h"
 #include "StandardStreams.h"
 #include "Version.h"
+#ifdef RUNGLE_SHEETS
+#include "DataFile.h"
+#include "PaperSize.h"
+#include "PuzzleSheet.h"
+#include "SheetPdf.h"
+#endif
 
 #ifndef RUNGLE_INSTALLED_WORD_LIST
 #define RUNGLE_INSTALLED_WORD_LIST ""
@@ -56,20 +65,34 @@ void describeOptions(wxCmdLineParser& parser)
                         "its data is installed (/usr/share/wordnet, or the folder WNSEARCHDIR names).\n"
                         "A word list is a text file of words separated by white space.\n"
                         "With --code it prints the puzzle code of START and END instead: a short\n"
-                        "text that hides the two words, which the game plays (Open Puzzle Code).\n");
+                        "text that hides the two words, which the game plays (Open Puzzle Code).\n"
+                        "With --sheet FILE it writes a PDF of word-ladder puzzles to print instead,\n"
+                        "on the paper of the locale (LC_PAPER: A4 or Letter): the puzzle of START\n"
+                        "and END, or those of one to four puzzle codes (--code CODE...), or without\n"
+                        "words --count puzzles drawn as New Game draws them (4 unless given), with\n"
+                        "their answer key on the last page.\n");
     parser.AddSwitch("h", "help", "show this help", wxCMD_LINE_OPTION_HELP);
     // Marked as a help request so that the parse stops there, before it asks
     // for the two words.
     parser.AddLongSwitch("version", "show the version", wxCMD_LINE_OPTION_HELP);
     parser.AddLongOption("words", "use this word list instead of the game's own");
-    parser.AddLongSwitch("code", "print the puzzle code of START and END instead, which the game opens");
+    parser.AddLongSwitch("code", "print the puzzle code of START and END instead, which the game opens; "
+                                 "with --sheet, the words are puzzle codes");
     parser.AddLongSwitch("meanings", "print each word on a line of its own with its first meaning (WordNet's, in English)");
-    parser.AddParam("START");
-    parser.AddParam("END");
+    parser.AddLongOption("sheet", "write a PDF sheet of puzzles to print to this file instead");
+    parser.AddLongOption("count", "with --sheet and no words: how many puzzles to draw, 1 to 4",
+                         wxCMD_LINE_VAL_NUMBER);
+    // A clue for each word, as "word<TAB>clue" lines, until the clue
+    // ladders' own clues reach the command line.
+    parser.AddLongOption("clues", "", wxCMD_LINE_VAL_STRING, wxCMD_LINE_HIDDEN);
+    // Optional for a sheet of drawn puzzles, and more than two for codes:
+    // how many a request needs is checked after the parse.
+    parser.AddParam("START", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
+    parser.AddParam("END", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
     parser.AddUsageText("\nExit status: 0 when a ladder (or code) was printed, 1 when the two words\n"
                         "are not connected, 2 for a bad word (for a code, the same word twice too),\n"
-                        "a bad option or an unreadable word list, 3 when the output could not be\n"
-                        "written.");
+                        "a bad option or an unreadable word list, 3 when the output (or the sheet)\n"
+                        "could not be written.");
 }
 
 // The parser reports through the toolkit's message output, which a program
@@ -116,12 +139,53 @@ struct Arguments
     bool meanings = false;
     std::string start;
     std::string end;
+    // Every word given, for a sheet's codes.
+    std::vector<std::string> words;
+    bool sheet = false;
+    std::string sheetPath;
+    long count = 0;
+    bool countGiven = false;
+    std::string cluesPath;
+    bool cluesGiven = false;
     std::string usage;
     std::string error;
 };
 
+// The two words of a ladder or a code, in the parser's own words, as when
+// it counted them itself.
+std::string wordsProblem(const Arguments& arguments)
+{
+    if (arguments.countGiven || arguments.cluesGiven)
+        return std::string(arguments.countGiven ? "--count" : "--clues") + " goes with --sheet";
+    if (arguments.words.size() < 2)
+        return std::string("The required parameter '") + (arguments.words.empty() ? "START" : "END") +
+               "' was not specified.";
+    if (arguments.words.size() > 2)
+        return "Unexpected parameter '" + arguments.words[2] + "'";
+    return std::string();
+}
+
+// A sheet's puzzles: two words, one to four codes, or a count of drawn ones.
+std::string sheetProblem(const Arguments& arguments)
+{
+    const std::size_t given = arguments.words.size();
+    if (arguments.sheetPath.empty())
+        return "--sheet needs a file name, not an empty one";
+    if (arguments.meanings)
+        return "--meanings does not go with --sheet";
+    if (arguments.countGiven && (given > 0 || arguments.code))
+        return "--count is for drawn puzzles, not with words or codes";
+    if (arguments.countGiven && (arguments.count < 1 || arguments.count > 4))
+        return "--count must be 1 to 4, not " + std::to_string(arguments.count);
+    if (arguments.code && (given < 1 || given > 4))
+        return "a sheet takes one to four puzzle codes, not " + std::to_string(given);
+    if (!arguments.code && given != 0 && given != 2)
+        return "a sheet takes two words (START END), puzzle codes with --code, or none for drawn puzzles";
+    return std::string();
+}
+
 // What the parse found: a request for help or the version, a complaint, or
-// the two words and perhaps a word list.
+// the words, perhaps a word list, and what to do with them.
 Arguments readParse(const wxCmdLineParser& parser, int result, const wxString& complaints)
 {
     Arguments arguments;
@@ -143,8 +207,21 @@ Arguments readParse(const wxCmdLineParser& parser, int result, const wxString& c
     // in its place would answer a question that was not asked.
     if (arguments.wordListGiven && arguments.wordList.empty())
         arguments.error = "--words needs a file name, not an empty one";
-    arguments.start = toBytes(parser.GetParam(0));
-    arguments.end = toBytes(parser.GetParam(1));
+    for (std::size_t i = 0; i < parser.GetParamCount(); ++i)
+        arguments.words.push_back(toBytes(parser.GetParam(i)));
+    wxString sheetPath;
+    arguments.sheet = parser.Found("sheet", &sheetPath);
+    arguments.sheetPath = toBytes(sheetPath);
+    arguments.countGiven = parser.Found("count", &arguments.count);
+    wxString cluesPath;
+    arguments.cluesGiven = parser.Found("clues", &cluesPath);
+    arguments.cluesPath = toBytes(cluesPath);
+    if (arguments.error.empty())
+        arguments.error = arguments.sheet ? sheetProblem(arguments) : wordsProblem(arguments);
+    if (arguments.words.size() == 2) {
+        arguments.start = arguments.words[0];
+        arguments.end = arguments.words[1];
+    }
     return arguments;
 }
 
@@ -267,6 +344,159 @@ int printCode(Match& match, std::string start, std::string end, bool outputClose
     return printAnswer(made.code + "\n", "the code", outputClosed);
 }
 
+#ifdef RUNGLE_SHEETS
+// Draws for a puzzle of the classic drawing this many times at most: a list
+// with no connected pair must end in a refusal, not a wait.
+const int MOST_DRAWS = 20000;
+
+int refuse(const std::string& problem, int status)
+{
+    std::cerr << "rungle-ladder: " << problem << "\n";
+    return status;
+}
+
+std::vector<std::string> ladderOf(const Match& match, const std::string& start, const std::string& end)
+{
+    return match.shortestPathFromStartWordToEndWord(start, end);
+}
+
+int pairPuzzle(Match& match, const Arguments& arguments, std::vector<SheetPuzzle>& puzzles)
+{
+    const std::string problem = match.validateInput(arguments.start, arguments.end);
+    if (!problem.empty())
+        return refuse(problem, EXIT_BAD_INPUT);
+    const std::vector<std::string> ladder = ladderOf(match, arguments.start, arguments.end);
+    if (ladder.empty())
+        return refuse("there is no possible path between these words.", EXIT_NOT_CONNECTED);
+    if (ladder.size() < 2) {
+        PuzzleCode::Result same;
+        same.problem = PuzzleCode::SAME_WORD;
+        same.word = ladder.front();
+        return refuse(PuzzleCode::describe(same), EXIT_BAD_INPUT);
+    }
+    puzzles.push_back(SheetPuzzle::ofLadder(ladder));
+    return EXIT_SUCCESS;
+}
+
+int codePuzzles(Match& match, const Arguments& arguments, std::vector<SheetPuzzle>& puzzles)
+{
+    const PuzzleCode::FindLadder findLadder = [&match](const std::string& from, const std::string& to) {
+        return ladderOf(match, from, to);
+    };
+    for (const std::string& code : arguments.words) {
+        const PuzzleCode::Result opened = PuzzleCode::open(code, match.getDictionary(), findLadder);
+        if (!opened.ok())
+            return refuse(code + ": " + PuzzleCode::describe(opened),
+                          opened.problem == PuzzleCode::NOT_CONNECTED ? EXIT_NOT_CONNECTED : EXIT_BAD_INPUT);
+        puzzles.push_back(SheetPuzzle::ofLadder(findLadder(opened.startWord, opened.endWord)));
+    }
+    return EXIT_SUCCESS;
+}
+
+bool onSheet(const std::vector<SheetPuzzle>& puzzles, const std::vector<std::string>& ladder)
+{
+    for (const SheetPuzzle& puzzle : puzzles) {
+        if (puzzle.start == ladder.front() && puzzle.goal == ladder.back())
+            return true;
+    }
+    return false;
+}
+
+// Pairs as New Game deals them under the default settings (any length, any
+// word): two words at random until they are connected, each pair once.
+int drawnPuzzles(Match& match, const Arguments& arguments, std::vector<SheetPuzzle>& puzzles)
+{
+    const long count = arguments.countGiven ? arguments.count : static_cast<long>(PuzzleSheet::MOST_PUZZLES);
+    if (match.getDictionary().size() < 2)
+        return refuse("the word list holds fewer than two words: no puzzle can be drawn", EXIT_NOT_CONNECTED);
+    while (static_cast<long>(puzzles.size()) < count) {
+        bool drawn = false;
+        for (int draw = 0; draw < MOST_DRAWS && !drawn; ++draw) {
+            const std::string start = match.getRandomWordFromDictionary();
+            const std::string end = match.getRandomWordFromDictionary();
+            if (start == end)
+                continue;
+            const std::vector<std::string> ladder = ladderOf(match, start, end);
+            if (ladder.size() >= 2 && !onSheet(puzzles, ladder)) {
+                puzzles.push_back(SheetPuzzle::ofLadder(ladder));
+                drawn = true;
+            }
+        }
+        if (!drawn)
+            return refuse("no more connected pairs could be drawn from the word list", EXIT_NOT_CONNECTED);
+    }
+    return EXIT_SUCCESS;
+}
+
+// The clue of each rung whose word the file names.
+int addClues(const std::string& path, std::vector<SheetPuzzle>& puzzles)
+{
+    std::string text;
+    if (DataFile(path).read(text) != DataFile::READ)
+        return refuse("the clues could not be read from " + path, EXIT_BAD_INPUT);
+    std::map<std::string, std::string> clues;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::string::size_type tab = line.find('\t');
+        if (tab != std::string::npos)
+            clues[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    for (SheetPuzzle& puzzle : puzzles) {
+        for (SheetRung& rung : puzzle.rungs) {
+            const auto found = clues.find(rung.word);
+            if (found != clues.end())
+                rung.clue = found->second;
+        }
+    }
+    return EXIT_SUCCESS;
+}
+
+// A sheet is for pupils: its few words are in the player's language (the
+// language variables, as for the game), from the game's own catalogs
+// beside the program in a build tree or installed.
+void loadCatalogs()
+{
+    const std::string here = directoryOfProgram();
+    for (const std::string& folder : {here + "../locale", here + RUNGLE_DATA_FROM_BIN + "../locale"})
+        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(fromBytes(folder.c_str()));
+    wxTranslations* const translations = new wxTranslations();
+    wxTranslations::Set(translations);
+    translations->AddCatalog("rungle");
+}
+
+int writeSheet(Match& match, const Arguments& arguments)
+{
+    std::vector<SheetPuzzle> puzzles;
+    int status = arguments.code            ? codePuzzles(match, arguments, puzzles)
+                 : arguments.words.empty() ? drawnPuzzles(match, arguments, puzzles)
+                                           : pairPuzzle(match, arguments, puzzles);
+    if (status == EXIT_SUCCESS && arguments.cluesGiven)
+        status = addClues(arguments.cluesPath, puzzles);
+    if (status != EXIT_SUCCESS)
+        return status;
+    // The catalogs are found through the toolkit's standard paths, which
+    // want it set up; without that the sheet is in English.
+    const wxInitializer toolkit;
+    if (toolkit.IsOk())
+        loadCatalogs();
+    std::string problem;
+    const std::string pdf = SheetPdf::render(puzzles, PaperSize::fromLocale(), SheetTexts::translated(), problem);
+    if (pdf.empty())
+        return refuse("the sheet could not be made: " + problem, EXIT_NOT_WRITTEN);
+    problem = SheetPdf::write(arguments.sheetPath, pdf);
+    if (!problem.empty())
+        return refuse(arguments.sheetPath + " could not be written: " + problem, EXIT_NOT_WRITTEN);
+    return EXIT_SUCCESS;
+}
+#else
+int writeSheet(Match&, const Arguments&)
+{
+    std::cerr << "rungle-ladder: this build writes no sheets: it was made without cairo\n";
+    return EXIT_BAD_INPUT;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -292,8 +522,9 @@ int main(int argc, char** argv)
         delete match;
         return EXIT_BAD_INPUT;
     }
-    const int status = arguments.code ? printCode(*match, arguments.start, arguments.end, outputClosed)
-                                      : solve(*match, arguments, outputClosed);
+    const int status = arguments.sheet  ? writeSheet(*match, arguments)
+                       : arguments.code ? printCode(*match, arguments.start, arguments.end, outputClosed)
+                                        : solve(*match, arguments, outputClosed);
     delete match;
     return status;
 }

@@ -14,6 +14,8 @@ packages=(
   desktop-file-utils appstream appstream-compose man-db gettext
   dbus-daemon at-spi2-core python3-pyatspi
   dpkg-dev lintian
+  poppler-utils
+  locales-all
 )
 # The fuzzers build with clang; only needed when asked for.
 if [ "${RUNGLE_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-dev); fi
