@@ -155,9 +155,16 @@ bool loadList(const std::string& code, List& list)
         std::sort(list.words.begin(), list.words.end());
         return true;
     }
-    const auto start = std::chrono::steady_clock::now();
-    LanguageWords made = LanguageWordList::make(code, std::string());
-    list.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The quickest of five makings, the files then in the page cache as
+    // they are at a start after the first.
+    LanguageWords made;
+    list.seconds = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        made = LanguageWordList::make(code, std::string());
+        list.seconds =
+            std::min(list.seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
     if (made.status != LanguageWords::MADE) {
         std::fprintf(stderr, "%s: not made (%s)\n", code.c_str(), made.problem.c_str());
         return false;
@@ -358,7 +365,7 @@ int main(int argc, char** argv)
             continue;
         }
         if (code != "en")
-            std::printf("%s: made in %.3f s, %zu words, %zu common words\n", code.c_str(), list.seconds,
+            std::printf("%s: made in %.3f s (the quickest of 5), %zu words, %zu common words\n", code.c_str(), list.seconds,
                         list.words.size(), list.common.size());
         shortWordFigures(code, list, fold);
         if (fold)

@@ -9,10 +9,13 @@ struct Edges
     Settings::Band bands[3];
 };
 
+// From rungle_language_figures --starts 2000: the edges whose shares of
+// connected common-word pairs come closest to English's 19.9%, 53.8% and
+// 23.7% (the README has each language's figures).
 const Edges EDGES[] = {
-    {"de", {{2, 6}, {7, 12}, {13, 20}}},
-    {"fr", {{2, 6}, {7, 11}, {12, 19}}},
-    {"es", {{2, 6}, {7, 11}, {12, 20}}},
+    {"de", {{2, 6}, {7, 12}, {13, 19}}},
+    {"fr", {{2, 6}, {7, 11}, {12, 18}}},
+    {"es", {{2, 6}, {7, 11}, {12, 16}}},
 };
 
 } // namespace

@@ -278,17 +278,22 @@ void sortUnique(std::vector<std::string>& words)
     words.erase(std::unique(words.begin(), words.end()), words.end());
 }
 
-std::string capitalised(const std::string& word)
+// The dictionary's stems that it spells with a capital, first letter
+// lowered: the names, among them those a list of lemmas holds lower-case.
+std::unordered_set<std::string> capitalisedStems(const std::string& dictionary)
 {
+    std::unordered_set<std::string> stems;
     std::u32string points;
-    if (!decode(word, points) || points.empty())
-        return word;
-    const char32_t first = points[0];
-    if ((first >= 'a' && first <= 'z') || (first >= 0xE0 && first <= 0xFE && first != 0xF7))
-        points[0] = first - 0x20;
-    std::string out;
-    encode(points, out);
-    return out;
+    std::string stem;
+    forEachLine(dictionary, [&](const std::string& line) {
+        const std::string entry = line.substr(0, line.find_first_of("/\t "));
+        if (entry.empty() || !decode(entry, points) || !isCapital(points[0]))
+            return;
+        points[0] = lowered(points[0]);
+        encode(points, stem);
+        stems.insert(stem);
+    });
+    return stems;
 }
 
 // What the Hunspell dictionary brings to a list of lemmas: it spells names
@@ -297,14 +302,13 @@ std::string capitalised(const std::string& word)
 // as they are, lower-case, come in: the inflected forms a list of lemmas
 // lacks (años, tiene, está), without the made-up forms its affix rules
 // also allow.
-void applySpelling(const LanguageSources& sources, const std::string& model, Spelling& spelling,
-                   std::vector<std::string>& words)
+void applySpelling(const LanguageSources& sources, const std::string& dictionary, const std::string& model,
+                   Spelling& spelling, std::vector<std::string>& words)
 {
     Hunspell checker(sources.spellingAffixes.c_str(), sources.spellingDictionary.c_str());
+    const std::unordered_set<std::string> names = capitalisedStems(dictionary);
     words.erase(std::remove_if(words.begin(), words.end(),
-                               [&](const std::string& word) {
-                                   return !checker.spell(word) && checker.spell(capitalised(word));
-                               }),
+                               [&](const std::string& word) { return names.count(word) && !checker.spell(word); }),
                 words.end());
     const std::vector<std::string> lemmas = words;
     std::unordered_set<std::string> tried;
@@ -450,8 +454,12 @@ LanguageWords LanguageWordList::make(const std::string& code, const LanguageSour
             result.words.push_back(word);
     });
     sortUnique(result.words);
-    if (*language->spellingName)
-        applySpelling(sources, model, spelling, result.words);
+    if (*language->spellingName) {
+        std::string dictionary;
+        if (readFile(sources.spellingDictionary, dictionary, problem) != Read::DONE)
+            return unreadable(problem);
+        applySpelling(sources, dictionary, model, spelling, result.words);
+    }
 
     const std::vector<std::string> blocked = blockedWords(blockList);
     result.words.erase(std::remove_if(result.words.begin(), result.words.end(),
