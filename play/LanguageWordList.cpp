@@ -144,14 +144,16 @@ public:
     }
 
     // The word as the game plays it, lower-case, or false when it is not
-    // one of the language's words.
-    bool playable(const std::string& entry, bool capitalsMarkNouns, std::string& word)
+    // one of the language's words. A capital first letter is lowered when
+    // allowed: a German noun in the list, any word at a sentence's start in
+    // the model's text.
+    bool playable(const std::string& entry, bool firstCapitalAllowed, std::string& word)
     {
         if (entry.empty() || entry.size() > WordListFile::MAX_WORD_LENGTH || !decode(entry, points))
             return false;
         for (std::size_t i = 0; i < points.size(); ++i) {
             if (isCapital(points[i])) {
-                if (i > 0 || !capitalsMarkNouns)
+                if (i > 0 || !firstCapitalAllowed)
                     return false;
                 points[i] = lowered(points[i]);
             }
