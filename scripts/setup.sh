@@ -16,6 +16,14 @@ packages=(
   dpkg-dev lintian
   poppler-utils
   locales-all
+  # The German, French and Spanish lists, made at run time, and Hunspell's
+  # library that the Spanish one is made with.
+  wngerman
+  wfrench
+  wspanish
+  hunspell-es
+  onboard-data
+  libhunspell-dev
 )
 # The fuzzers build with clang; only needed when asked for.
 if [ "${RUNGLE_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-dev); fi
