@@ -30,6 +30,8 @@ wxString titleOf(const PlaySession& session, Stage stage)
         return _("Word Rungle");
     if (!game.getDailyDate().empty())
         return dailyTitle(game.getDailyDate());
+    if (game.getKind() == GameKind::CLUE_LADDER)
+        return _("Word Rungle - Clue Ladder");
     if (game.getKind() == GameKind::SHARED)
         return wxString::Format(_("Word Rungle - Puzzle %s"),
                                 WordListUtil::toWxString(PuzzleCode::encode(game.getStartWord(), game.getEndWord())));
@@ -111,6 +113,19 @@ void showLadder(const PlaySession& session, Stage stage, WindowState::Board& boa
     }
 }
 
+void showClues(const Game& game, WindowState::Board& board)
+{
+    const ClueLadder& ladder = game.getClueLadder();
+    board.clueLadder = true;
+    for (std::size_t place = 0; place < ladder.size(); ++place) {
+        WindowState::ClueRung rung;
+        rung.clue = WordListUtil::toWxString(ladder.clueAt(place));
+        rung.letters = static_cast<unsigned int>(ladder.lettersAt(place));
+        rung.shownLetters = WordListUtil::toWxString(ladder.shownLettersAt(place));
+        board.clueRungs.push_back(rung);
+    }
+}
+
 WindowState::Board boardOf(const PlaySession& session, Stage stage)
 {
     WindowState::Board board;
@@ -121,6 +136,8 @@ WindowState::Board boardOf(const PlaySession& session, Stage stage)
     if (board.fieldFilled) {
         board.currentWord = session.game().getCurrentWord();
         board.nextWords = session.game().nextWords();
+        if (session.game().isClueLadder())
+            showClues(session.game(), board);
     }
     board.pairSerial = session.pairSerial();
     board.stepSerial = session.stepSerial();
