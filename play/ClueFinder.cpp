@@ -70,6 +70,24 @@ std::vector<std::string> keysOf(const std::string& word, const Meaning& sense)
     return keys;
 }
 
+// WordNet often follows a definition with more about the thing after a
+// semicolon ("a metal pot for stewing or boiling; usually has a lid"), which
+// names the word more often than the definition does ("...; all the planets
+// rotate around the sun"). The definition alone is the clue.
+std::string firstClause(const std::string& text)
+{
+    int depth = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '(')
+            ++depth;
+        else if (text[at] == ')')
+            depth = std::max(depth - 1, 0);
+        else if (text[at] == ';' && depth == 0)
+            return text.substr(0, text.find_last_not_of(' ', at == 0 ? 0 : at - 1) + 1);
+    }
+    return text;
+}
+
 } // namespace
 
 bool ClueFinder::sharesStem(const std::string& token, const std::string& key)
@@ -111,7 +129,7 @@ bool ClueFinder::isCrossReference(const std::string& text)
 std::string ClueFinder::clueOf(const std::string& word, const std::vector<Meaning>& senses)
 {
     for (const Meaning& sense : senses) {
-        const std::string clue = WordMeaning::plainText(sense.gloss);
+        const std::string clue = firstClause(WordMeaning::plainText(sense.gloss));
         if (clue.empty() || isCrossReference(clue))
             continue;
         const std::vector<std::string> keys = keysOf(word, sense);

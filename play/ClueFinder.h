@@ -12,7 +12,9 @@
 // words is the word itself or the sense's base form, or shares their stem
 // (see sharesStem): "absence: the state of being absent" does, through
 // "absent". A bare cross-reference ("plural of ox", "see also cattle") is
-// no clue. The texts are WordNet's, in English, as plain text.
+// no clue. The clue is the definition alone: without WordNet's examples of
+// use and without what follows it after a semicolon. The texts are
+// WordNet's, in English, as plain text.
 class ClueFinder
 {
 public:

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {sense("coldness", "the quality of being cold"), sense("coldness", "a lack of affection")},
                  "a lack of affection"},
         ClueCase{"AfterAHyphen", "absent",
-                 {sense("absent", "lost in thought; not absent-minded"), sense("absent", "not in a place")},
+                 {sense("absent", "lost in thought, not absent-minded"), sense("absent", "not in a place")},
                  "not in a place"},
         // An inflection's sense names its base form, which gives it away.
         ClueCase{"BaseFormOfAnInflection", "timed",
@@ -70,14 +70,22 @@ INSTANTIATE_TEST_SUITE_P(
                   sense("time", "assign a moment for an activity or event", Meaning::VERB)},
                  "assign a moment for an activity or event"},
         ClueCase{"BaseFormsStem", "colder",
-                 {sense("cold", "having a low or inadequate temperature; feeling colder"),
-                  sense("cold", "extended meanings; especially of psychological coldness"),
+                 {sense("cold", "feeling colder than before"),
+                  sense("cold", "extended meanings, especially of psychological coldness"),
                   sense("cold", "without warmth of feeling")},
                  "without warmth of feeling"},
         // Only the definition is the clue: an example of use that holds the
         // word is no part of it.
         ClueCase{"ExampleLeftOut", "day", {sense("day", "time for Earth to make a rotation; \"a long day\"")},
                  "time for Earth to make a rotation"},
+        // What follows the definition is no part of the clue, and may name
+        // the word where the definition does not.
+        ClueCase{"DefinitionAloneBeforeASemicolon", "planets",
+                 {sense("planet", "any of the large bodies that revolve around the sun; all the planets rotate"),
+                  sense("planet", "a person who follows or serves another")},
+                 "any of the large bodies that revolve around the sun"},
+        ClueCase{"SemicolonInParenthesesKept", "aim",
+                 {sense("aim", "point (blows; weapons) towards; aim it well")}, "point (blows; weapons) towards"},
         ClueCase{"PluralOf", "geese",
                  {sense("goose", "plural of gander"), sense("goose", "web-footed long-necked bird")},
                  "web-footed long-necked bird"},
