@@ -10,11 +10,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/translation.h>
 
 #include "NeighbourGraphBuilder.h"
 #include "PlaySession.h"
 #include "PlayTestSupport.h"
 #include "PuzzleCode.h"
+#include "SavedGameFile.h"
 #include "WindowState.h"
 
 namespace {
@@ -82,16 +84,16 @@ TEST_F(ClueLadderSessionTest, PlaysTheLadderOfTheCluesAndRefusesAnyOtherWord)
     EXPECT_EQ(state.board.clueRungs[2].letters, 4u);
     EXPECT_EQ(state.board.count, 1u);
 
-    // cold - card is a step, but not what the clue means.
-    if (forward) {
-        session.pick("cord");
-        const TypedMove::Result refused = session.checkTyped("CARD");
-        EXPECT_EQ(refused.verdict, TypedMove::NOT_THE_CLUE);
-        EXPECT_EQ(refused.reason, "\"card\" is a word, but not the one this clue means.");
-        // What is no move at all keeps its own reason.
-        EXPECT_EQ(session.checkTyped("warm").verdict, TypedMove::NOT_ONE_EDIT);
-        EXPECT_TRUE(session.checkTyped("word").isMove());
-    }
+    // From "cord" (or "ward") "card" is a step, but not what the clue means.
+    session.pick(ladder[1]);
+    const TypedMove::Result refused = session.checkTyped("CARD");
+    EXPECT_EQ(refused.verdict, TypedMove::NOT_THE_CLUE);
+    EXPECT_EQ(refused.reason, "\"card\" is a word, but not the one this clue means.");
+    // What is no move at all keeps its own reason.
+    EXPECT_EQ(session.checkTyped(ladder[1] == "cord" ? "warm" : "cold").verdict, TypedMove::NOT_ONE_EDIT);
+    EXPECT_TRUE(session.checkTyped("word").isMove());
+    session.pick("card");
+    EXPECT_EQ(WindowState::of(session).board.count, 2u);
     session.hint();
     state = WindowState::of(session);
     const std::size_t rung = state.board.count;
@@ -136,6 +138,54 @@ TEST_F(ClueLadderSessionTest, RefusedWithItsReason)
     EXPECT_EQ(session.openCode(PuzzleCode::encodeLadder({"cold", "cord", "word", "ward", "warm", "ward"})),
               "The words of this clue ladder are not a shortest ladder in this game's word list.");
     EXPECT_FALSE(session.game().hasGame());
+}
+
+// The clue ladder kept as the window closes is played on at the next start,
+// its clues found again.
+TEST_F(ClueLadderSessionTest, IsKeptForTheNextStart)
+{
+    SavedGameFile file(folder.file("saved-game"));
+    PlaySession session(words, 2, outside());
+    session.useSavedGame(&file);
+    session.chooseLength(Settings::EASY);
+    ASSERT_EQ(session.newClueLadder(), wxString());
+    const std::vector<std::string> ladder = session.game().getClueLadder().words();
+    session.pick(ladder[1]);
+    session.hint();
+    session.keepGame();
+
+    PlaySession next(words, 2, outside());
+    ASSERT_TRUE(next.useSavedGame(&file));
+    EXPECT_EQ(next.game().getKind(), GameKind::CLUE_LADDER);
+    EXPECT_EQ(next.game().getClueLadder().words(), ladder);
+    EXPECT_EQ(next.game().getClueLadder().clueAt(2), "a unit of language");
+    EXPECT_EQ(WindowState::of(next).board.clueRungs[2].shownLetters, wxString(ladder[2].substr(0, 1)));
+    EXPECT_EQ(next.checkTyped("card").verdict, ladder[2] == "card" ? TypedMove::MOVE : TypedMove::NOT_THE_CLUE);
+}
+
+// The refusal of a word that is not the clue's, as a German or French
+// player reads it, from the built catalogs.
+TEST(ClueLadderRefusalTest, ReadsInGermanAndFrench)
+{
+    const struct {
+        wxLanguage language;
+        const char* reason;
+    } cases[] = {
+        {wxLANGUAGE_GERMAN, "\u201Ecard\u201C ist ein Wort, aber nicht das, das diese Umschreibung meint."},
+        {wxLANGUAGE_FRENCH, "\u00AB card \u00BB est un mot, mais pas celui que d\u00E9signe cette d\u00E9finition."},
+    };
+    for (const auto& c : cases) {
+        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(RUNGLE_LOCALE_DIR);
+        wxTranslations* translations = new wxTranslations();
+        wxTranslations::Set(translations);
+        translations->SetLanguage(c.language);
+        if (!translations->AddCatalog("rungle")) {
+            wxTranslations::Set(nullptr);
+            GTEST_SKIP() << "the catalogs were not built (msgfmt)";
+        }
+        EXPECT_EQ(TypedMove::notTheClue("card").reason, wxString::FromUTF8(c.reason));
+        wxTranslations::Set(nullptr);
+    }
 }
 
 } // namespace
