@@ -135,9 +135,11 @@ WindowState::Board boardOf(const PlaySession& session, Stage stage)
     board.fieldFilled = inPlay(stage);
     if (board.fieldFilled) {
         board.currentWord = session.game().getCurrentWord();
-        board.nextWords = session.game().nextWords();
+        // A clue ladder's next words would show the rung's word among them.
         if (session.game().isClueLadder())
             showClues(session.game(), board);
+        else
+            board.nextWords = session.game().nextWords();
     }
     board.pairSerial = session.pairSerial();
     board.stepSerial = session.stepSerial();
@@ -151,8 +153,8 @@ WindowState::Commands commandsOf(const PlaySession& session, Stage stage)
     const bool playing = stage == PlaySession::PLAYING;
     on.newGame = stage != PlaySession::WAITING;
     // Hints and the solution search the word graph: until it is built they
-    // stay off rather than hold up the window.
-    on.help = playing && session.graphReady();
+    // stay off rather than hold up the window. A clue ladder's need none.
+    on.help = playing && (session.graphReady() || session.game().isClueLadder());
     on.undo = playing && chain.getCurrentIndex() > 1;
     on.redo = playing && chain.getCurrentIndex() < chain.getWordList().size();
     on.share = !session.shareText().empty();

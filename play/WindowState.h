@@ -62,7 +62,7 @@ struct WindowState
         // A clue ladder: every place of its ladder, the starting word first
         // and the goal last, while ladder holds the words found so far. The
         // field then judges typed words with PlaySession::checkTyped, and
-        // should not offer nextWords, which would give the rungs away.
+        // nextWords stays empty: the rung's word would be among them.
         bool clueLadder = false;
         std::vector<ClueRung> clueRungs;
     };

@@ -41,7 +41,7 @@ protected:
         given.ladder = [this](const std::string& from, const std::string& to) { return graph.shortestPath(from, to); };
         given.today = [] { return std::string("2027-01-04"); };
         given.graph = [this] { return &graph; };
-        given.graphReady = [] { return true; };
+        given.graphReady = [this] { return graphReady; };
         given.commonWordsFile = folder.file("common_words.txt");
         if (withClues)
             given.clue = [this](const std::string& word) {
@@ -55,6 +55,7 @@ protected:
 
     TempFolder folder;
     NeighbourGraph graph;
+    bool graphReady = true;
     // "card" has no clue: the ladder goes by "word".
     std::map<std::string, std::string> clues{
         {"cord", "a thin rope"}, {"word", "a unit of language"}, {"ward", "a room in a hospital"}};
@@ -83,6 +84,12 @@ TEST_F(ClueLadderSessionTest, PlaysTheLadderOfTheCluesAndRefusesAnyOtherWord)
     EXPECT_EQ(state.board.clueRungs[1].clue, forward ? "a thin rope" : "a room in a hospital");
     EXPECT_EQ(state.board.clueRungs[2].letters, 4u);
     EXPECT_EQ(state.board.count, 1u);
+    // The next words would give the rung away; hints need no word graph.
+    EXPECT_TRUE(state.board.nextWords.empty());
+    EXPECT_TRUE(state.board.fieldOn);
+    graphReady = false;
+    EXPECT_TRUE(WindowState::of(session).commands.help);
+    graphReady = true;
 
     // From "cord" (or "ward") "card" is a step, but not what the clue means.
     session.pick(ladder[1]);
