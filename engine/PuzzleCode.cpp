@@ -1,8 +1,10 @@
 #include "PuzzleCode.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "InvisibleCharacters.h"
+#include "WordListUtil.h"
 
 #define N_(text) text
 
@@ -16,6 +18,12 @@ const int GROUP = 4;
 const std::size_t LONGEST_WORD = 64;
 const std::size_t SHORTEST_PAYLOAD = 3;
 const std::size_t LONGEST_PAYLOAD = 2 * LONGEST_WORD + 1;
+// A clue ladder's code holds every word of its ladder, in a version of its
+// own so that a game from before clue ladders calls it newer rather than
+// garbled. A Hard ladder has 15 words; none is longer.
+const char LADDER_VERSION = '2';
+const std::size_t LONGEST_LADDER = 16;
+const std::size_t LONGEST_LADDER_PAYLOAD = LONGEST_LADDER * (LONGEST_WORD + 1) - 1;
 
 std::size_t symbolsFor(std::size_t bytes)
 {
@@ -163,6 +171,32 @@ bool splitWords(const std::string& text, std::string& startWord, std::string& en
     return true;
 }
 
+// A clue ladder's words, at least three, each of word bytes only.
+bool splitLadder(const std::string& text, std::vector<std::string>& words)
+{
+    words.clear();
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t space = std::min(text.find(' ', from), text.size());
+        if (space == from)
+            return false;
+        words.push_back(text.substr(from, space - from));
+        for (char c : words.back())
+            if (!isWordByte(c))
+                return false;
+        from = space + 1;
+    }
+    return words.size() >= 3 && words.size() <= LONGEST_LADDER;
+}
+
+std::string joined(const std::vector<std::string>& words)
+{
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
 } // namespace
 
 std::string PuzzleCode::encode(const std::string& startWord, const std::string& endWord)
@@ -170,9 +204,19 @@ std::string PuzzleCode::encode(const std::string& startWord, const std::string& 
     return encodeAs(VERSION, startWord, endWord);
 }
 
+std::string PuzzleCode::encodeLadder(const std::vector<std::string>& words)
+{
+    return encodeText(LADDER_VERSION, joined(words));
+}
+
 std::string PuzzleCode::encodeAs(char version, const std::string& startWord, const std::string& endWord)
 {
-    std::vector<int> symbols = toSymbols(scramble(startWord + " " + endWord));
+    return encodeText(version, startWord + " " + endWord);
+}
+
+std::string PuzzleCode::encodeText(char version, const std::string& text)
+{
+    std::vector<int> symbols = toSymbols(scramble(text));
     symbols.insert(symbols.begin(), symbolValue(version));
     const std::uint32_t check = checksum(symbols);
     for (int i = CHECK_SYMBOLS - 1; i >= 0; --i)
@@ -188,6 +232,17 @@ std::string PuzzleCode::encodeAs(char version, const std::string& startWord, con
 
 PuzzleCode::Problem PuzzleCode::decode(const std::string& code, std::string& startWord, std::string& endWord)
 {
+    std::vector<std::string> words;
+    const Problem problem = decodeWords(code, words);
+    if (problem == NONE) {
+        startWord = words.front();
+        endWord = words.back();
+    }
+    return problem;
+}
+
+PuzzleCode::Problem PuzzleCode::decodeWords(const std::string& code, std::vector<std::string>& words)
+{
     std::vector<int> symbols;
     // Mail and chat break a code across lines, put no-break spaces in it or
     // marks of direction around it: none of that is the code.
@@ -195,11 +250,14 @@ PuzzleCode::Problem PuzzleCode::decode(const std::string& code, std::string& sta
         if (c == '-')
             continue;
         const int value = symbolValue(c);
-        if (value < 0 || symbols.size() == 1 + symbolsFor(LONGEST_PAYLOAD) + CHECK_SYMBOLS)
+        if (value < 0 || symbols.size() == 1 + symbolsFor(LONGEST_LADDER_PAYLOAD) + CHECK_SYMBOLS)
             return GARBLED;
         symbols.push_back(value);
     }
     if (symbols.size() < 1 + symbolsFor(SHORTEST_PAYLOAD) + CHECK_SYMBOLS)
+        return GARBLED;
+    // A pair's code is never as long as a ladder's may be.
+    if (symbols.front() == symbolValue(VERSION) && symbols.size() > 1 + symbolsFor(LONGEST_PAYLOAD) + CHECK_SYMBOLS)
         return GARBLED;
     std::uint32_t given = 0;
     for (std::size_t i = symbols.size() - CHECK_SYMBOLS; i < symbols.size(); ++i)
@@ -210,11 +268,15 @@ PuzzleCode::Problem PuzzleCode::decode(const std::string& code, std::string& sta
     // version, which keeps the digit first and the checksum last, is newer.
     if (checksum(symbols) != given)
         return BAD_CHECKSUM;
-    if (symbols.front() != symbolValue(VERSION))
-        return symbols.front() > symbolValue(VERSION) && symbols.front() <= 9 ? NEWER_VERSION : GARBLED;
+    const bool ladder = symbols.front() == symbolValue(LADDER_VERSION);
+    if (!ladder && symbols.front() != symbolValue(VERSION))
+        return symbols.front() > symbolValue(LADDER_VERSION) && symbols.front() <= 9 ? NEWER_VERSION : GARBLED;
     std::string bytes;
-    if (!fromSymbols(std::vector<int>(symbols.begin() + 1, symbols.end()), bytes) ||
-        !splitWords(unscramble(bytes), startWord, endWord))
+    if (!fromSymbols(std::vector<int>(symbols.begin() + 1, symbols.end()), bytes))
+        return GARBLED;
+    const std::string text = unscramble(bytes);
+    words.assign(2, std::string());
+    if (ladder ? !splitLadder(text, words) : !splitWords(text, words[0], words[1]))
         return GARBLED;
     return NONE;
 }
@@ -235,11 +297,42 @@ PuzzleCode::Result PuzzleCode::open(const std::string& code, const Dictionary& d
                                     const FindLadder& findLadder)
 {
     Result result;
-    result.problem = decode(code, result.startWord, result.endWord);
+    std::vector<std::string> words;
+    result.problem = decodeWords(code, words);
     if (!result.ok())
         return result;
-    result.code = encode(result.startWord, result.endWord);
-    return check(result, dictionary, findLadder);
+    result.startWord = words.front();
+    result.endWord = words.back();
+    if (words.size() == 2) {
+        result.code = encode(result.startWord, result.endWord);
+        return check(result, dictionary, findLadder);
+    }
+    result.ladder = words;
+    result.code = encodeLadder(words);
+    return checkLadder(check(result, dictionary, findLadder), dictionary);
+}
+
+// A clue ladder's code is played as its ladder: each of its words in the
+// list, each step one edit, and as short as the shortest ladder here.
+PuzzleCode::Result PuzzleCode::checkLadder(Result result, const Dictionary& dictionary)
+{
+    if (!result.ok())
+        return result;
+    for (std::size_t i = 0; i < result.ladder.size(); ++i) {
+        const std::string& word = result.ladder[i];
+        if (dictionary.count(word) == 0) {
+            result.problem = UNKNOWN_WORD;
+            result.word = word;
+            return result;
+        }
+        if (i > 0 && WordListUtil::nextWords(result.ladder[i - 1], dictionary).count(word) == 0) {
+            result.problem = NOT_A_LADDER;
+            return result;
+        }
+    }
+    if (static_cast<int>(result.ladder.size()) - 1 != result.shortestPath)
+        result.problem = NOT_A_LADDER;
+    return result;
 }
 
 PuzzleCode::Result PuzzleCode::check(Result result, const Dictionary& dictionary, const FindLadder& findLadder)
@@ -282,6 +375,8 @@ const char* PuzzleCode::message(Problem problem)
         return N_("The word \"%s\" is not in this game's word list.");
     case NOT_CONNECTED:
         return N_("No ladder joins these two words in this game's word list.");
+    case NOT_A_LADDER:
+        return N_("The words of this clue ladder are not a shortest ladder in this game's word list.");
     }
     return "";
 }

@@ -18,6 +18,11 @@
 // ignores case, hyphens and whatever cannot be seen (white space of any kind,
 // line breaks, zero-width and direction marks), and takes I and L for 1 and
 // O for 0.
+//
+// A clue ladder's code holds every word of its ladder instead, after a
+// version digit of its own (an older game finds it newer, not garbled), so
+// that it opens as the same ladder wherever that ladder is still a shortest
+// one.
 class PuzzleCode
 {
 public:
@@ -34,7 +39,10 @@ public:
         // The word is not in this word list.
         UNKNOWN_WORD,
         // No ladder joins the two words in this word list.
-        NOT_CONNECTED
+        NOT_CONNECTED,
+        // A clue ladder's words are no shortest ladder in this word list: a
+        // step that is not one edit, or a shorter ladder found.
+        NOT_A_LADDER
     };
 
     // The shortest ladder from one word to another, empty when there is none.
@@ -50,6 +58,9 @@ public:
         std::string endWord;
         // Steps of the shortest ladder, when the puzzle can be played.
         int shortestPath = 0;
+        // A clue ladder's words, from the starting word to the goal; empty
+        // for a code of two words.
+        std::vector<std::string> ladder;
 
         bool ok() const { return problem == NONE; }
     };
@@ -66,6 +77,11 @@ public:
     // no blank; decode gives GARBLED, NEWER_VERSION, BAD_CHECKSUM or NONE.
     static std::string encode(const std::string& startWord, const std::string& endWord);
     static Problem decode(const std::string& code, std::string& startWord, std::string& endWord);
+    // A clue ladder's code: at most 16 words, each as encode takes them.
+    // Reading either kind with decodeWords gives every word the code holds,
+    // two for a pair; decode gives a ladder's two ends.
+    static std::string encodeLadder(const std::vector<std::string>& words);
+    static Problem decodeWords(const std::string& code, std::vector<std::string>& words);
 
     // Why a problem refuses the puzzle, in English, with "%s" where the word
     // goes for UNKNOWN_WORD and SAME_WORD; marked for translation. Empty for
@@ -77,6 +93,8 @@ public:
 private:
     PuzzleCode() = delete;
     static Result check(Result result, const Dictionary& dictionary, const FindLadder& findLadder);
+    static Result checkLadder(Result result, const Dictionary& dictionary);
+    static std::string encodeText(char version, const std::string& text);
     // The code as the version given would write it, for the tests of codes
     // of later versions.
     static std::string encodeAs(char version, const std::string& startWord, const std::string& endWord);

@@ -1,10 +1,13 @@
 // Puzzle codes arrive pasted from anywhere: whatever text is opened, reading
 // it must not crash, and a text read as a code must be that code, whatever
 // invisible characters the way it came put around and inside it. Any two
-// words a code can hold must come back from their code unchanged.
+// words a code can hold must come back from their code unchanged, and so
+// must the words of a clue ladder's code.
 //
-// The first byte picks the property; the rest is the text or the two words.
+// The first byte picks the property; the rest is the text, the two words or
+// a ladder's words.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -78,6 +81,23 @@ std::string pasted(const std::string& text, const std::uint8_t* picks, std::size
     return out + (count > 0 && (picks[0] & 2) ? "\r\n" : "");
 }
 
+void checkLadderRead(const std::vector<std::string>& ladder, const PuzzleCode::Result& opened)
+{
+    FUZZ_CHECK(ladder.size() <= 16, "a ladder's code holds at most sixteen words");
+    for (const std::string& word : ladder)
+        FUZZ_CHECK(wordBytesOnly(word), "a ladder read holds words without blanks");
+    const std::string code = PuzzleCode::encodeLadder(ladder);
+    FUZZ_CHECK(isCodeText(code), "a code is written in its own alphabet");
+    std::vector<std::string> again;
+    FUZZ_CHECK(PuzzleCode::decodeWords(code, again) == PuzzleCode::NONE && again == ladder,
+               "the words of a ladder read give back the code that holds them");
+    if (opened.ok()) {
+        FUZZ_CHECK(opened.code == code && opened.ladder == ladder, "an opened ladder is given as it was read");
+        FUZZ_CHECK(opened.shortestPath + 1 == static_cast<int>(ladder.size()),
+                   "an opened ladder is a shortest one of its words");
+    }
+}
+
 void checkAnyText(const std::string& text)
 {
     std::string start;
@@ -93,6 +113,14 @@ void checkAnyText(const std::string& text)
         FUZZ_CHECK(opened.problem == problem, "open refuses a text as decode does");
         return;
     }
+    std::vector<std::string> all;
+    FUZZ_CHECK(PuzzleCode::decodeWords(text, all) == PuzzleCode::NONE && all.size() >= 2 && all.front() == start &&
+                   all.back() == end,
+               "every word of a code read, its two ends those decode gives");
+    if (all.size() > 2) {
+        checkLadderRead(all, opened);
+        return;
+    }
     FUZZ_CHECK(wordBytesOnly(start) && wordBytesOnly(end) && start.size() + end.size() < 129,
                "a code read holds two words without blanks, no longer together than the longest pair");
     const std::string code = PuzzleCode::encode(start, end);
@@ -105,6 +133,35 @@ void checkAnyText(const std::string& text)
         FUZZ_CHECK(opened.code == code, "an opened code is given in its written form");
         FUZZ_CHECK(opened.shortestPath >= 1, "an opened puzzle can be played");
     }
+}
+
+// The words of a ladder, one after each NUL, through the ladder's code.
+void checkPastedLadder(const std::string& input, const std::uint8_t* picks, std::size_t count)
+{
+    std::vector<std::string> ladder;
+    for (std::size_t from = 0; from <= input.size();) {
+        const std::size_t nul = std::min(input.find('\0', from), input.size());
+        ladder.push_back(input.substr(from, nul - from));
+        from = nul + 1;
+    }
+    const std::string code = PuzzleCode::encodeLadder(ladder);
+    FUZZ_CHECK(isCodeText(code), "a code is written in its own alphabet");
+    std::vector<std::string> read;
+    const PuzzleCode::Problem problem = PuzzleCode::decodeWords(pasted(code, picks, count), read);
+    const bool codable = ladder.size() >= 3 && ladder.size() <= 16 &&
+                         std::all_of(ladder.begin(), ladder.end(), [](const std::string& word) {
+                             return wordBytesOnly(word) && word.size() <= 64;
+                         });
+    if (!codable) {
+        FUZZ_CHECK(problem != PuzzleCode::NONE ||
+                       std::all_of(read.begin(), read.end(), [](const std::string& word) { return wordBytesOnly(word); }),
+                   "a ladder no code can hold never reads as blank-holding words");
+        return;
+    }
+    FUZZ_CHECK(problem == PuzzleCode::NONE && read == ladder, "a ladder's code pasted gives back its words");
+    const PuzzleCode::Result opened = PuzzleCode::open(code, dictionary(), ladders());
+    if (opened.ok())
+        FUZZ_CHECK(opened.ladder == ladder, "a ladder's code opens as its ladder");
 }
 
 void checkPastedCode(const std::string& start, const std::string& end, const std::uint8_t* picks, std::size_t count)
@@ -145,6 +202,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
     if ((data[0] & 1) == 0) {
         checkAnyText(rest);
+        return 0;
+    }
+    if ((data[0] & 3) == 3) {
+        // The words, then after a byte 0xFF the picks of what is pasted in.
+        const std::string::size_type mark = rest.find('\xFF');
+        const std::string picks = mark == std::string::npos ? std::string() : rest.substr(mark + 1);
+        checkPastedLadder(rest.substr(0, mark), reinterpret_cast<const std::uint8_t*>(picks.data()), picks.size());
         return 0;
     }
     // The two words, then after a second NUL the picks of what is pasted in.

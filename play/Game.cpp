@@ -24,6 +24,11 @@ void Game::onResult(ResultListener listener)
     resultListener = std::move(listener);
 }
 
+void Game::useClues(ClueSource source)
+{
+    clueSource = std::move(source);
+}
+
 void Game::start(const boost::shared_ptr<StartEndPair>& newPair, const Settings& settings, const std::string& daily)
 {
     clear();
@@ -36,6 +41,38 @@ void Game::start(const boost::shared_ptr<StartEndPair>& newPair, const Settings&
     wordManager.addWord(WordListUtil::toWxString(pair->getStartWord()));
     hinted.assign(1, false);
     solutionFrom = static_cast<std::size_t>(-1);
+}
+
+void Game::startClueLadder(const ClueLadder& ladder, const Settings& settings)
+{
+    if (ladder.empty()) {
+        clear();
+        return;
+    }
+    const std::vector<std::string>& words = ladder.words();
+    start(boost::shared_ptr<StartEndPair>(
+              new StartEndPair(words.front(), words.back(), static_cast<int>(words.size()) - 1)),
+          settings);
+    clueLadder = ladder;
+    kind = GameKind::CLUE_LADDER;
+}
+
+bool Game::fitsClue(const std::string& word) const
+{
+    if (!isClueLadder())
+        return true;
+    const std::size_t place = wordManager.getCurrentIndex();
+    return place < clueLadder.size() && clueLadder.words()[place] == word;
+}
+
+void Game::completeLadder()
+{
+    const std::size_t place = wordManager.getCurrentIndex();
+    if (!isClueLadder() || place + 1 != clueLadder.size())
+        return;
+    wordManager.addWord(WordListUtil::toWxString(clueLadder.words().back()));
+    hinted.resize(place);
+    hinted.push_back(false);
 }
 
 void Game::clear()
@@ -52,6 +89,7 @@ void Game::clear()
     hintsUsed = 0;
     helped = false;
     kind = GameKind::RANDOM;
+    clueLadder = ClueLadder();
     toEnd.reset();
 }
 
@@ -87,12 +125,13 @@ bool Game::checkWin()
 
 bool Game::pick(const wxString& word)
 {
-    if (state != PLAYING)
+    if (state != PLAYING || !fitsClue(WordListUtil::toString(word)))
         return isWon();
     wordManager.addWord(word);
     // What lay ahead of the word is gone, its hints with it.
     hinted.resize(wordManager.getCurrentIndex() - 1);
     hinted.push_back(false);
+    completeLadder();
     return checkWin();
 }
 
@@ -108,11 +147,14 @@ bool Game::redo()
     if (state != PLAYING)
         return isWon();
     wordManager.redo();
+    completeLadder();
     return checkWin();
 }
 
 bool Game::hint()
 {
+    if (isClueLadder())
+        return clueHint();
     const Distances* d = state == PLAYING ? distances() : nullptr;
     if (!d)
         return false;
@@ -132,8 +174,41 @@ bool Game::hint()
     return true;
 }
 
+bool Game::clueHint()
+{
+    const std::size_t place = wordManager.getCurrentIndex();
+    if (state != PLAYING || !clueLadder.isRung(place))
+        return false;
+    if (hintsUsed < INT_MAX)
+        ++hintsUsed;
+    if (!clueLadder.showLetter(place))
+        return true;
+    // Every letter shows: the word itself goes on its rung.
+    hinted.resize(place);
+    hinted.push_back(true);
+    wordManager.addWord(WordListUtil::toWxString(clueLadder.words()[place]));
+    completeLadder();
+    checkWin();
+    return true;
+}
+
+// The solution is the game's own ladder, whose clues the player read.
+bool Game::clueSolution()
+{
+    if (state != PLAYING)
+        return false;
+    const int playerSteps = getWordsUsed();
+    hinted.resize(wordManager.getCurrentIndex());
+    for (std::size_t place = wordManager.getCurrentIndex(); place < clueLadder.size(); ++place)
+        wordManager.addWord(WordListUtil::toWxString(clueLadder.words()[place]));
+    finish(GameResult::GIVEN_UP, playerSteps);
+    return true;
+}
+
 bool Game::showSolution()
 {
+    if (isClueLadder())
+        return clueSolution();
     const Distances* d = state == PLAYING ? distances() : nullptr;
     if (!d)
         return false;
@@ -271,6 +346,8 @@ bool Game::save(SavedGame& saved) const
     saved.dailyDate = dailyDate;
     saved.kind = kind;
     saved.helped = helped;
+    saved.clueLadder = clueLadder.words();
+    saved.shownLetters = clueLadder.shown();
     return true;
 }
 
@@ -288,8 +365,13 @@ bool Game::restore(const SavedGame& saved, std::string& why)
         why = "no ladder leads from \"" + saved.startWord + "\" to \"" + saved.endWord + "\"";
         return false;
     }
+    ClueLadder ladder;
+    why = restoreClueLadder(saved, shortest, ladder);
+    if (!why.empty())
+        return false;
     start(boost::shared_ptr<StartEndPair>(new StartEndPair(saved.startWord, saved.endWord, shortest)),
           saved.settings, saved.dailyDate);
+    clueLadder = ladder;
     toEnd = std::move(ladders);
     for (std::size_t i = 1; i < saved.chain.size(); ++i)
         wordManager.addWord(WordListUtil::toWxString(saved.chain[i]));
@@ -319,6 +401,36 @@ std::string Game::whyNotPlayable(const SavedGame& saved) const
     for (std::size_t i = 0; i < saved.position; ++i)
         if (saved.chain[i] == saved.endWord)
             return "it was already won";
+    return std::string();
+}
+
+// The ladder must still be a shortest one here, the chain go along it, and
+// each rung have its clue.
+std::string Game::restoreClueLadder(const SavedGame& saved, int shortest, ClueLadder& ladder) const
+{
+    const std::vector<std::string>& words = saved.clueLadder;
+    if (words.empty())
+        return std::string();
+    if (words.front() != saved.startWord || words.back() != saved.endWord ||
+        static_cast<int>(words.size()) - 1 != shortest || saved.chain.size() > words.size())
+        return "its clue ladder is not a shortest ladder of its pair";
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (dictionary.count(words[i]) == 0)
+            return "the word \"" + words[i] + "\" is not in the word list";
+        if (i > 0 && !isStep(words[i - 1], words[i]))
+            return "\"" + words[i - 1] + "\" to \"" + words[i] + "\" is not one step";
+        if (i < saved.chain.size() && saved.chain[i] != words[i])
+            return "its chain leaves its clue ladder";
+    }
+    std::vector<std::string> clues;
+    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+        clues.push_back(clueSource ? clueSource(words[i]) : std::string());
+        if (clues.back().empty())
+            return "the word \"" + words[i] + "\" has no clue";
+    }
+    ladder = ClueLadder(words, clues);
+    if (!ladder.setShown(saved.shownLetters))
+        return "its letters shown do not fit its clue ladder";
     return std::string();
 }
 

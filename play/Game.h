@@ -10,6 +10,7 @@
 #include <boost/shared_ptr.hpp>
 #include <wx/string.h>
 
+#include "ClueLadder.h"
 #include "GameResult.h"
 #include "NeighbourGraph.h"
 #include "SavedGame.h"
@@ -36,6 +37,8 @@ public:
     // Gives the dictionary's word graph, or null when there is none to be had.
     typedef std::function<const NeighbourGraph*()> GraphSource;
     typedef std::function<void(const GameResult&)> ResultListener;
+    // The clue of a rung's word, empty when it has none to give.
+    typedef std::function<std::string(const std::string& word)> ClueSource;
 
     enum State { NO_GAME, PLAYING, WON, GIVEN_UP };
     // What distanceToEnd gives when no ladder leads from the current word.
@@ -51,12 +54,30 @@ public:
     // needed, which suits a small list.
     void useGraph(GraphSource source);
     void onResult(ResultListener listener);
+    // Where a kept clue ladder finds its clues again as it is restored.
+    void useClues(ClueSource source);
 
     // Starts a game on the pair, drawn for the settings (a daily puzzle
     // gives its date): the chain holds its starting word. A game in play is
     // abandoned.
     void start(const boost::shared_ptr<StartEndPair>& pair, const Settings& drawnFor = Settings(),
                const std::string& dailyDate = std::string());
+    // Starts a clue ladder, drawn for the settings: the game's ladder is
+    // that one, the kind CLUE_LADDER. A game in play is abandoned; a ladder
+    // that is none starts nothing.
+    //
+    // Its rules: a pick is taken only when it is the word of the next rung
+    // (fitsClue), and once the last rung is found the goal follows, which
+    // wins. A hint shows the next hidden letter of the next rung, from the
+    // left; the hint that would show its last letter puts the word on the
+    // rung instead, as a hint. The solution is the rest of the ladder. Undo
+    // and redo go along the ladder as ever; letters once shown stay shown.
+    void startClueLadder(const ClueLadder& ladder, const Settings& drawnFor = Settings());
+    bool isClueLadder() const { return !clueLadder.empty(); }
+    const ClueLadder& getClueLadder() const { return clueLadder; }
+    // Whether the word is the one the next rung's clue means; any word is,
+    // in a game that is no clue ladder.
+    bool fitsClue(const std::string& word) const;
     // No game, as while a new game waits for its pair; a game in play is
     // abandoned.
     void clear();
@@ -142,6 +163,11 @@ private:
     NeighbourGraph::WordId currentId() const;
     bool isStep(const std::string& from, const std::string& to) const;
     std::string whyNotPlayable(const SavedGame& saved) const;
+    std::string restoreClueLadder(const SavedGame& saved, int shortest, ClueLadder& ladder) const;
+    // The goal after the last rung of a clue ladder.
+    void completeLadder();
+    bool clueHint();
+    bool clueSolution();
 
     const Dictionary& dictionary;
     boost::shared_ptr<StartEndPair> pair;
@@ -159,6 +185,8 @@ private:
     GameKind::Kind kind = GameKind::RANDOM;
     GraphSource graphSource;
     ResultListener resultListener;
+    ClueSource clueSource;
+    ClueLadder clueLadder;
     // Built when first asked for, once per game.
     mutable std::unique_ptr<NeighbourGraph> ownGraph;
     mutable std::unique_ptr<Distances> toEnd;

@@ -2,7 +2,7 @@
 
 namespace {
 
-const char* const NAMES[] = {"random", "daily", "past-daily", "shared"};
+const char* const NAMES[] = {"random", "daily", "past-daily", "shared", "clue-ladder"};
 
 } // namespace
 

@@ -53,17 +53,15 @@ std::string KindStatistics::toText() const
 bool KindStatistics::takeFrom(DataFile::Values& values, int totalPlayed)
 {
     KindStatistics read;
-    std::size_t found = 0;
-    std::size_t expected = 0;
+    std::array<std::size_t, GameKind::COUNT> found{};
     long long played = 0;
     for (int kind = 0; kind < GameKind::COUNT; ++kind) {
         Counts& c = read.counts[kind];
         for (const Field& field : FIELDS) {
-            ++expected;
             const auto value = values.find(key(kind, field));
             if (value == values.end())
                 continue;
-            ++found;
+            ++found[kind];
             if (!DataFile::parseNumber(value->second, c.*field.member))
                 return false;
             values.erase(value);
@@ -72,8 +70,26 @@ bool KindStatistics::takeFrom(DataFile::Values& values, int totalPlayed)
             return false;
         played += c.played;
     }
-    if ((found != 0 && found != expected) || played > totalPlayed)
+    if (!wholeKinds(found) || played > totalPlayed)
         return false;
     *this = read;
+    return true;
+}
+
+// A kind's lines come all together; the first kinds came together too,
+// while a file written before a later kind came lacks that kind's lines.
+bool KindStatistics::wholeKinds(const std::array<std::size_t, GameKind::COUNT>& found)
+{
+    const std::size_t whole = sizeof FIELDS / sizeof FIELDS[0];
+    for (int kind = 0; kind < GameKind::COUNT; ++kind) {
+        if (found[kind] != 0 && found[kind] != whole)
+            return false;
+        if (kind < GameKind::FIRST_COUNT && found[kind] != found[0])
+            return false;
+    }
+    // A later kind counted in a file with none of the first is not ours.
+    for (int kind = GameKind::FIRST_COUNT; kind < GameKind::COUNT; ++kind)
+        if (found[kind] != 0 && found[0] == 0)
+            return false;
     return true;
 }

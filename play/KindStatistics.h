@@ -2,6 +2,7 @@
 #define RUNGLE_KINDSTATISTICS_H
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "DataFile.h"
@@ -36,7 +37,9 @@ public:
     // "kind.<name>.<count>=<number>" lines, to go into the statistics file.
     std::string toText() const;
     // Takes this class's lines out of values. A text with none of them
-    // (written before kinds were counted) reads as no games of any kind.
+    // (written before kinds were counted) reads as no games of any kind,
+    // and one without a later kind's lines (written before clue ladders
+    // came) as no games of that kind.
     // False, leaving the counts as they were, for some lines but not all,
     // a number that is not a count, or counts no run of games gives: more
     // won and given up than played, or more games than the totalPlayed of
@@ -44,6 +47,8 @@ public:
     bool takeFrom(DataFile::Values& values, int totalPlayed);
 
 private:
+    static bool wholeKinds(const std::array<std::size_t, GameKind::COUNT>& found);
+
     std::array<Counts, GameKind::COUNT> counts{};
 };
 

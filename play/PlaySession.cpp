@@ -1,6 +1,8 @@
 #include "PlaySession.h"
 
+#include <algorithm>
 #include <iostream>
+#include <random>
 #include <sstream>
 
 #include <boost/make_shared.hpp>
@@ -8,6 +10,7 @@
 
 #include "AbandonRule.h"
 #include "CalculatorRule.h"
+#include "CommonWords.h"
 #include "GameKind.h"
 #include "PuzzleCode.h"
 #include "SettingsFile.h"
@@ -58,6 +61,7 @@ PlaySession::PlaySession(const Dictionary& dictionary, std::size_t pairsWanted, 
     : outside(std::move(given)), play(dictionary), supply(pairsWanted, outside.pairs)
 {
     play.useGraph(outside.graph);
+    play.useClues(outside.clue);
     if (!outside.commonWordsFile.empty())
         supply.readCommonWordsFrom(outside.commonWordsFile);
     play.onResult([this](const GameResult& result) { gameEnded(result); });
@@ -189,10 +193,90 @@ wxString PlaySession::openCode(const wxString& code)
         PuzzleCode::open(WordListUtil::toString(code), play.getDictionary(), outside.ladder);
     if (!opened.ok())
         return refusal(opened);
+    if (!opened.ladder.empty())
+        return openClueLadder(opened);
     clearBoard();
     play.start(boost::make_shared<StartEndPair>(opened.startWord, opened.endWord, opened.shortestPath));
     play.setKind(GameKind::SHARED);
     return wxString();
+}
+
+wxString PlaySession::clueLadderRefusal() const
+{
+    if (outside.listLanguage != "en")
+        return _("Clue ladders are in English only: their clues are WordNet's English definitions. Choose the "
+                 "English word list to play one.");
+    if (!outside.clue)
+        return _("Clue ladders need WordNet's definitions of words, which are not installed (Debian's "
+                 "wordnet-base package).");
+    return wxString();
+}
+
+ClueLadderChooser* PlaySession::clueChooser()
+{
+    const NeighbourGraph* graph = outside.graph ? outside.graph() : nullptr;
+    if (!graph)
+        return nullptr;
+    if (!chooser) {
+        CommonWords common;
+        common.load(outside.commonWordsFile);
+        std::vector<std::string> ends;
+        for (const std::string& word : play.getDictionary())
+            if (common.isCommon(word))
+                ends.push_back(word);
+        chooser = std::make_unique<ClueLadderChooser>(*graph, ends, outside.clue);
+    }
+    return chooser.get();
+}
+
+wxString PlaySession::newClueLadder()
+{
+    const wxString refused = clueLadderRefusal();
+    if (!refused.empty())
+        return refused;
+    if (!graphReady())
+        return _("The words are still being linked: try the clue ladder again in a moment.");
+    ClueLadderChooser* choosing = clueChooser();
+    if (!choosing)
+        return _("The words are still being linked: try the clue ladder again in a moment.");
+    if (!choosing->hasEnds())
+        return _("The list of common words, common_words.txt, could not be read.");
+    Settings drawnFor = supply.settings();
+    drawnFor.length = ClueLadderChooser::lengthFor(drawnFor.length);
+    drawnFor.words = Settings::COMMON_WORDS;
+    const std::uint64_t seed = outside.clueSeed ? outside.clueSeed() : std::random_device()();
+    const ClueLadder ladder = choosing->choose(drawnFor.length, seed);
+    if (ladder.empty())
+        return _("No clue ladder was found for this length: every ladder tried had a word without a clue.");
+    clearBoard();
+    play.startClueLadder(ladder, drawnFor);
+    return wxString();
+}
+
+// A clue ladder's code plays its own ladder, each rung with its clue here.
+wxString PlaySession::openClueLadder(const PuzzleCode::Result& opened)
+{
+    const wxString refused = clueLadderRefusal();
+    if (!refused.empty())
+        return refused;
+    std::vector<std::string> clues;
+    for (std::size_t i = 1; i + 1 < opened.ladder.size(); ++i) {
+        clues.push_back(outside.clue(opened.ladder[i]));
+        if (clues.back().empty())
+            return _("A word of this clue ladder has no clue in this game's meanings.");
+    }
+    clearBoard();
+    play.startClueLadder(ClueLadder(opened.ladder, clues));
+    return wxString();
+}
+
+TypedMove::Result PlaySession::checkTyped(const wxString& typed) const
+{
+    const TypedMove::Result move =
+        TypedMove::check(play.getCurrentWord(), typed, play.nextWords(), play.getDictionary());
+    if (move.isMove() && !play.fitsClue(WordListUtil::toString(move.word)))
+        return TypedMove::notTheClue(move.word);
+    return move;
 }
 
 wxString PlaySession::openCodeOnStart(const wxString& code)
@@ -360,6 +444,8 @@ void PlaySession::gameEnded(const GameResult& result)
     resultCode.clear();
     if (result.kind == GameKind::SHARED)
         resultCode = PuzzleCode::encode(play.getStartWord(), play.getEndWord());
+    if (result.kind == GameKind::CLUE_LADDER)
+        resultCode = PuzzleCode::encodeLadder(play.getClueLadder().words());
 }
 
 wxString PlaySession::shareText() const
@@ -370,6 +456,8 @@ wxString PlaySession::shareText() const
         return wxString();
     if (lastResult.kind == GameKind::SHARED)
         return ShareText::coded(resultCode, lastResult);
+    if (lastResult.kind == GameKind::CLUE_LADDER)
+        return ShareText::clueLadder(resultCode, lastResult);
     return ShareText::daily(lastResult.dailyDate, lastResult);
 }
 

@@ -8,12 +8,17 @@
 
 #include <wx/string.h>
 
+#include <memory>
+
+#include "ClueLadderChooser.h"
 #include "DailyRecord.h"
 #include "Game.h"
 #include "GameResult.h"
 #include "PairSupply.h"
 #include "PlayerRecords.h"
+#include "PuzzleCode.h"
 #include "Settings.h"
+#include "TypedMove.h"
 #include "WordTypes.h"
 
 class SavedGameFile;
@@ -48,6 +53,15 @@ public:
         std::function<bool()> graphReady;
         // The common words' file, named when it is why no daily comes.
         std::string commonWordsFile;
+        // The clue of a word for a clue ladder (ClueFinder over WordNet),
+        // empty for none; unset when WordNet is not installed.
+        Game::ClueSource clue;
+        // Where each clue ladder is chosen from; unset, a fresh one each
+        // time.
+        std::function<std::uint64_t()> clueSeed;
+        // The language of the word list, "en" for the one shipped: clue
+        // ladders speak English only, as WordNet does.
+        std::string listLanguage = "en";
     };
 
     // Where the window stands, which decides most of what it shows.
@@ -89,6 +103,18 @@ public:
     // should ask the player first.
     bool leavingAsks() const;
     void newGame();
+    // A clue ladder (Game::startClueLadder) for the player's length, of
+    // common words; the reason, in the player's language, when none can be
+    // had, and then nothing has changed. The word graph must be ready.
+    wxString newClueLadder();
+    // Why clue ladders cannot be played with this word list and these
+    // meanings: another language than English, or no WordNet; empty when
+    // they can.
+    wxString clueLadderRefusal() const;
+    // What the player typed as the next word, judged as TypedMove judges it;
+    // in a clue ladder, a move to another word than the clue means is
+    // refused too (verdict NOT_THE_CLUE).
+    TypedMove::Result checkTyped(const wxString& typed) const;
     // Today's daily puzzle, or how it ended when it is already played.
     void dailyPuzzle();
     // The daily puzzle of an earlier date, "YYYY-MM-DD".
@@ -175,6 +201,8 @@ private:
     void startGame(const PairSupply::Answer& answered);
     void showPlayed(const DailyRecord::Day& day);
     void stepped(bool wasPlaying);
+    ClueLadderChooser* clueChooser();
+    wxString openClueLadder(const PuzzleCode::Result& opened);
     void changeSettings(const Settings& chosen);
     void saveSettings();
     void setNote(const wxString& text);
@@ -203,6 +231,8 @@ private:
     Notice pending;
     long pairCount = 0;
     long stepCount = 0;
+    // Made with the first clue ladder, as the word graph is then built.
+    std::unique_ptr<ClueLadderChooser> chooser;
 
     friend struct RungleFrameTestPeer;
 };

@@ -11,7 +11,7 @@ namespace {
 const char* const HEADER = "rungle saved game 1";
 const char* const KEYS[] = {"start", "end", "shortest", "length", "words", "daily", "hints", "position", "chain"};
 // Lines added later, which older files lack.
-const char* const LATER_KEYS[] = {"kind", "helped"};
+const char* const LATER_KEYS[] = {"kind", "helped", "clue-ladder", "clue-letters"};
 
 bool isDate(const std::string& text)
 {
@@ -25,13 +25,49 @@ bool isDate(const std::string& text)
     return true;
 }
 
+std::string numbersLine(const std::vector<std::size_t>& numbers)
+{
+    std::string line;
+    for (std::size_t number : numbers)
+        line += (line.empty() ? "" : " ") + std::to_string(number);
+    return line;
+}
+
+// Letters a word can have: far past any word's, well inside an int.
+bool parseNumbers(const std::string& line, std::vector<std::size_t>& numbers)
+{
+    std::vector<std::string> parts;
+    if (!WordLine::parse(line, parts))
+        return false;
+    numbers.clear();
+    for (const std::string& part : parts) {
+        int number = 0;
+        if (!DataFile::parseNumber(part, number) || number < 0 || number > 1000)
+            return false;
+        numbers.push_back(static_cast<std::size_t>(number));
+    }
+    return true;
+}
+
+// A clue ladder's lines come together, a letter count for each word.
+bool readClueLadder(DataFile::Values& values, SavedGame& read)
+{
+    const std::size_t lines = values.count("clue-ladder") + values.count("clue-letters");
+    if (lines == 0)
+        return true;
+    return lines == 2 && WordLine::parse(values["clue-ladder"], read.clueLadder) &&
+           parseNumbers(values["clue-letters"], read.shownLetters) && read.clueLadder.size() >= 2 &&
+           read.shownLetters.size() == read.clueLadder.size();
+}
+
 } // namespace
 
 bool SavedGame::operator==(const SavedGame& other) const
 {
     return startWord == other.startWord && endWord == other.endWord && shortestPath == other.shortestPath &&
            chain == other.chain && position == other.position && hints == other.hints &&
-           settings == other.settings && dailyDate == other.dailyDate && kind == other.kind && helped == other.helped;
+           settings == other.settings && dailyDate == other.dailyDate && kind == other.kind && helped == other.helped &&
+           clueLadder == other.clueLadder && shownLetters == other.shownLetters;
 }
 
 std::string SavedGame::toText() const
@@ -48,6 +84,9 @@ std::string SavedGame::toText() const
         << "position=" << position << '\n'
         << "chain=" << WordLine::join(chain) << '\n';
     out << "kind=" << GameKind::name(kind) << '\n' << "helped=" << (helped ? 1 : 0) << '\n';
+    if (!clueLadder.empty())
+        out << "clue-ladder=" << WordLine::join(clueLadder) << '\n'
+            << "clue-letters=" << numbersLine(shownLetters) << '\n';
     return out.str();
 }
 
@@ -86,6 +125,8 @@ bool SavedGame::fromText(const std::string& text)
             return false;
         read.helped = values["helped"] == "1";
     }
+    if (!readClueLadder(values, read))
+        return false;
     *this = read;
     return true;
 }

@@ -33,6 +33,12 @@ struct SavedGame
     // a random game that was not helped.
     GameKind::Kind kind = GameKind::RANDOM;
     bool helped = false;
+    // A clue ladder's own ladder, from the starting word to the goal, and
+    // the letters hints showed at each of its places; empty for any other
+    // game. The clues are found again from the words as the game is played
+    // on. Files written before clue ladders came have none.
+    std::vector<std::string> clueLadder;
+    std::vector<std::size_t> shownLetters;
 
     bool operator==(const SavedGame& other) const;
 

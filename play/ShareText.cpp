@@ -24,6 +24,11 @@ wxString ShareText::coded(const std::string& code, const GameResult& result)
     return lines(wxString::Format(_("Puzzle %s"), wxString::FromUTF8(code.c_str())), result);
 }
 
+wxString ShareText::clueLadder(const std::string& code, const GameResult& result)
+{
+    return lines(wxString::Format(_("Clue Ladder %s"), wxString::FromUTF8(code.c_str())), result);
+}
+
 wxString ShareText::lines(const wxString& puzzle, const GameResult& result)
 {
     wxString ending;

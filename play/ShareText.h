@@ -30,6 +30,8 @@ public:
     // A puzzle opened from its code, or any other game whose code the
     // window made: the code itself is shown, since it hides the words.
     static wxString coded(const std::string& code, const GameResult& result);
+    // A clue ladder, with the code of its ladder.
+    static wxString clueLadder(const std::string& code, const GameResult& result);
 
 private:
     ShareText() = delete;

@@ -76,6 +76,17 @@ wxString TypedMove::reasonFor(Verdict verdict, const std::string& current, const
     case NOT_ONE_EDIT:
         // TRANSLATORS: the typed word, then the word the player is on.
         return wxString::Format(_("\"%s\" is not one edit from \"%s\"."), quoted(typed), quoted(current));
+    case NOT_THE_CLUE:
+        return wxString::Format(_("\"%s\" is a word, but not the one this clue means."), quoted(typed));
     }
     return wxString();
+}
+
+TypedMove::Result TypedMove::notTheClue(const wxString& word)
+{
+    Result refused;
+    refused.verdict = NOT_THE_CLUE;
+    refused.word = word;
+    refused.reason = reasonFor(NOT_THE_CLUE, std::string(), WordListUtil::toString(word));
+    return refused;
 }

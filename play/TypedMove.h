@@ -19,7 +19,8 @@ public:
         EMPTY,            // nothing typed
         SAME_WORD,        // the current word itself
         NOT_A_WORD,       // not in the word list
-        NOT_ONE_EDIT      // a word, but more than one edit away
+        NOT_ONE_EDIT,     // a word, but more than one edit away
+        NOT_THE_CLUE      // in a clue ladder, a move, but not to the word of the clue
     };
 
     struct Result
@@ -45,6 +46,10 @@ public:
     // The next words that begin with typed (read as check reads it), in the
     // order of nextWords. Nothing typed offers them all.
     static std::vector<wxString> completions(const wxString& typed, const std::set<std::string>& nextWords);
+
+    // A move the game refuses: in a clue ladder, a word one edit away that
+    // is not the one the rung's clue means.
+    static Result notTheClue(const wxString& word);
 
     // The typed text as it is compared with the word list.
     static std::string normalise(const wxString& typed);

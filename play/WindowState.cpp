@@ -30,6 +30,8 @@ wxString titleOf(const PlaySession& session, Stage stage)
         return _("Word Rungle");
     if (!game.getDailyDate().empty())
         return dailyTitle(game.getDailyDate());
+    if (game.getKind() == GameKind::CLUE_LADDER)
+        return _("Word Rungle - Clue Ladder");
     if (game.getKind() == GameKind::SHARED)
         return wxString::Format(_("Word Rungle - Puzzle %s"),
                                 WordListUtil::toWxString(PuzzleCode::encode(game.getStartWord(), game.getEndWord())));
@@ -113,6 +115,19 @@ void showLadder(const PlaySession& session, Stage stage, WindowState::Board& boa
     }
 }
 
+void showClues(const Game& game, WindowState::Board& board)
+{
+    const ClueLadder& ladder = game.getClueLadder();
+    board.clueLadder = true;
+    for (std::size_t place = 0; place < ladder.size(); ++place) {
+        WindowState::ClueRung rung;
+        rung.clue = WordListUtil::toWxString(ladder.clueAt(place));
+        rung.letters = static_cast<unsigned int>(ladder.lettersAt(place));
+        rung.shownLetters = WordListUtil::toWxString(ladder.shownLettersAt(place));
+        board.clueRungs.push_back(rung);
+    }
+}
+
 WindowState::Board boardOf(const PlaySession& session, Stage stage)
 {
     WindowState::Board board;
@@ -122,7 +137,11 @@ WindowState::Board boardOf(const PlaySession& session, Stage stage)
     board.fieldFilled = inPlay(stage);
     if (board.fieldFilled) {
         board.currentWord = session.game().getCurrentWord();
-        board.nextWords = session.game().nextWords();
+        // A clue ladder's next words would show the rung's word among them.
+        if (session.game().isClueLadder())
+            showClues(session.game(), board);
+        else
+            board.nextWords = session.game().nextWords();
     }
     board.pairSerial = session.pairSerial();
     board.stepSerial = session.stepSerial();
@@ -136,8 +155,8 @@ WindowState::Commands commandsOf(const PlaySession& session, Stage stage)
     const bool playing = stage == PlaySession::PLAYING;
     on.newGame = stage != PlaySession::WAITING;
     // Hints and the solution search the word graph: until it is built they
-    // stay off rather than hold up the window.
-    on.help = playing && session.graphReady();
+    // stay off rather than hold up the window. A clue ladder's need none.
+    on.help = playing && (session.graphReady() || session.game().isClueLadder());
     on.undo = playing && chain.getCurrentIndex() > 1;
     on.redo = playing && chain.getCurrentIndex() < chain.getWordList().size();
     on.share = !session.shareText().empty();

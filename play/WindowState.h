@@ -29,6 +29,18 @@ struct WindowState
         bool share = false;
     };
 
+    // A place of a clue ladder's ladder as the board shows it.
+    struct ClueRung
+    {
+        // The clue (WordNet's English definition); empty for the starting
+        // word and the goal, which show as words.
+        wxString clue;
+        // The word's letters, one box each, and those that hints showed,
+        // from the left; a rung the player found shows in ladder instead.
+        unsigned int letters = 0;
+        wxString shownLetters;
+    };
+
     struct Board
     {
         // The ladder's words; the first count are in effect, the rest are
@@ -50,6 +62,12 @@ struct WindowState
         std::set<std::string> nextWords;
         long pairSerial = 0;
         long stepSerial = 0;
+        // A clue ladder: every place of its ladder, the starting word first
+        // and the goal last, while ladder holds the words found so far. The
+        // field then judges typed words with PlaySession::checkTyped, and
+        // nextWords stays empty: the rung's word would be among them.
+        bool clueLadder = false;
+        std::vector<ClueRung> clueRungs;
     };
 
     PlaySession::Stage stage = PlaySession::FRESH;

@@ -189,3 +189,8 @@ std::string WordMeaning::shortened(const std::string& text, std::size_t letters)
         head.pop_back();
     return head + ELLIPSIS;
 }
+
+std::string WordMeaning::plainText(const std::string& gloss)
+{
+    return plainGloss(gloss);
+}

@@ -33,6 +33,9 @@ struct WordMeaning
     // text cut to at most `letters` characters at a blank, an ellipsis
     // marking the cut; UTF-8 characters are never split.
     static std::string shortened(const std::string& text, std::size_t letters);
+    // A gloss as the board shows it: the definition without its examples of
+    // use; empty for a sense that has none.
+    static std::string plainText(const std::string& gloss);
 };
 
 #endif

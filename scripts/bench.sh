@@ -14,10 +14,11 @@ if grep -q "rungle_bench will not be built" <<<"$configure_log"; then
   echo "Google Benchmark is missing (libbenchmark-dev): nothing to run." >&2
   exit 1
 fi
-cmake --build "$build" -j "$jobs" --target rungle_bench rungle_shutdown_bench rungle_pair_bench rungle_meanings_bench rungle_data
+cmake --build "$build" -j "$jobs" --target rungle_bench rungle_shutdown_bench rungle_pair_bench rungle_meanings_bench rungle_clue_ladder_bench rungle_data
 
 cd "$build/bin"
 ./rungle_bench "$@"
 ./rungle_shutdown_bench
 ./rungle_pair_bench
 ./rungle_meanings_bench
+./rungle_clue_ladder_bench

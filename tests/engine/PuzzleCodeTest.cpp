@@ -70,7 +70,9 @@ const OpenCase openCases[] = {
     {"FirstCharacterALetter", "X" + coldWarm.substr(1), PuzzleCode::BAD_CHECKSUM, ""},
     {"FirstCharacterAHigherDigit", "2" + coldWarm.substr(1), PuzzleCode::BAD_CHECKSUM, ""},
     {"FirstCharacterZero", "0" + coldWarm.substr(1), PuzzleCode::BAD_CHECKSUM, ""},
-    {"NewerVersion", PuzzleCodeTestPeer::encodeAs('2', "cold", "warm"), PuzzleCode::NEWER_VERSION, ""},
+    // 2 is a clue ladder's code, which holds three words or more.
+    {"NewerVersion", PuzzleCodeTestPeer::encodeAs('3', "cold", "warm"), PuzzleCode::NEWER_VERSION, ""},
+    {"LadderVersionWithTwoWords", PuzzleCodeTestPeer::encodeAs('2', "cold", "warm"), PuzzleCode::GARBLED, ""},
     {"NewestVersionDigit", PuzzleCodeTestPeer::encodeAs('9', "cold", "warm"), PuzzleCode::NEWER_VERSION, ""},
     // Whole, but with a first character no version has.
     {"WholeWithALetterForVersion", PuzzleCodeTestPeer::encodeAs('X', "cold", "warm"), PuzzleCode::GARBLED, ""},
@@ -246,6 +248,66 @@ TEST(PuzzleCodeTest, DescribeNamesTheWord)
     result.problem = PuzzleCode::NOT_CONNECTED;
     EXPECT_EQ(PuzzleCode::describe(result), "No ladder joins these two words in this game's word list.");
     EXPECT_EQ(std::string(PuzzleCode::message(PuzzleCode::NONE)), "");
+}
+
+} // namespace
+
+namespace {
+
+const std::vector<std::string> coldToWarm{"cold", "cord", "card", "ward", "warm"};
+
+// A clue ladder's code holds its whole ladder and opens as that ladder.
+TEST(PuzzleCodeLadderTest, RoundTripGivesTheLadder)
+{
+    const NeighbourGraph graph = NeighbourGraphBuilder::make(words);
+    const std::string code = PuzzleCode::encodeLadder(coldToWarm);
+    EXPECT_EQ(code[0], '2');
+    const PuzzleCode::Result opened = PuzzleCode::open("  " + code + "\n", words, ladderIn(graph));
+    ASSERT_TRUE(opened.ok()) << PuzzleCode::describe(opened);
+    EXPECT_EQ(opened.ladder, coldToWarm);
+    EXPECT_EQ(opened.startWord, "cold");
+    EXPECT_EQ(opened.endWord, "warm");
+    EXPECT_EQ(opened.shortestPath, 4);
+    EXPECT_EQ(opened.code, code);
+    std::vector<std::string> read;
+    EXPECT_EQ(PuzzleCode::decodeWords(code, read), PuzzleCode::NONE);
+    EXPECT_EQ(read, coldToWarm);
+    // The words of a pair's code, which stays as it was.
+    EXPECT_EQ(PuzzleCode::decodeWords(coldWarm, read), PuzzleCode::NONE);
+    EXPECT_EQ(read, (std::vector<std::string>{"cold", "warm"}));
+    EXPECT_TRUE(PuzzleCode::open(coldWarm, words, ladderIn(graph)).ladder.empty());
+    const std::vector<std::string> longest(16, std::string(64, 'a'));
+    EXPECT_EQ(PuzzleCode::decodeWords(PuzzleCode::encodeLadder(longest), read), PuzzleCode::NONE);
+    EXPECT_EQ(read, longest);
+}
+
+TEST(PuzzleCodeLadderTest, RefusesALadderThatIsNotAShortestOneHere)
+{
+    const NeighbourGraph graph = NeighbourGraphBuilder::make(words);
+    const struct {
+        const char* name;
+        std::vector<std::string> ladder;
+        PuzzleCode::Problem problem;
+        std::string word;
+    } cases[] = {
+        {"NotAStep", {"cold", "card", "ward", "warm"}, PuzzleCode::NOT_A_LADDER, ""},
+        {"LongerThanTheShortest", {"cat", "cot", "cat", "cot", "cog", "dog"}, PuzzleCode::NOT_A_LADDER, ""},
+        {"RungNotInTheList", {"cold", "cord", "cxrd", "ward", "warm"}, PuzzleCode::UNKNOWN_WORD, "cxrd"},
+        {"GoalNotInTheList", {"cold", "cord", "card", "ward", "warn"}, PuzzleCode::UNKNOWN_WORD, "warn"},
+        {"EndsNotJoined", {"cold", "cord", "zebra"}, PuzzleCode::NOT_CONNECTED, ""},
+    };
+    for (const auto& c : cases) {
+        const PuzzleCode::Result opened = PuzzleCode::open(PuzzleCode::encodeLadder(c.ladder), words, ladderIn(graph));
+        EXPECT_EQ(opened.problem, c.problem) << c.name;
+        EXPECT_EQ(opened.word, c.word) << c.name;
+    }
+    std::vector<std::string> read;
+    // Seventeen words are more than any ladder's code holds.
+    EXPECT_EQ(PuzzleCode::decodeWords(PuzzleCode::encodeLadder(std::vector<std::string>(17, "cat")), read),
+              PuzzleCode::GARBLED);
+    EXPECT_EQ(PuzzleCode::decodeWords(PuzzleCode::encodeLadder({"cold", "", "warm"}), read), PuzzleCode::GARBLED);
+    EXPECT_EQ(PuzzleCode::decodeWords(mistyped(PuzzleCode::encodeLadder(coldToWarm), 6), read),
+              PuzzleCode::BAD_CHECKSUM);
 }
 
 } // namespace

@@ -66,18 +66,18 @@ TEST(KindStatisticsTest, EachKindCountedApartWhileTheTotalsCountEveryGame)
         {GameKind::DAILY, GameResult::WON},          {GameKind::PAST_DAILY, GameResult::WON},
         {GameKind::PAST_DAILY, GameResult::GIVEN_UP}, {GameKind::SHARED, GameResult::ABANDONED},
         {GameKind::RANDOM, GameResult::WON},         {GameKind::RANDOM, GameResult::GIVEN_UP},
-        {GameKind::RANDOM, GameResult::ABANDONED},
+        {GameKind::RANDOM, GameResult::ABANDONED},   {GameKind::CLUE_LADDER, GameResult::WON},
     };
     for (const auto& game : games) {
         totals.add(ended(game.outcome));
         kinds.add(game.kind, ended(game.outcome));
     }
-    const KindStatistics::Counts expected[] = {{3, 1, 1}, {1, 1, 0}, {2, 1, 1}, {1, 0, 0}};
+    const KindStatistics::Counts expected[] = {{3, 1, 1}, {1, 1, 0}, {2, 1, 1}, {1, 0, 0}, {1, 1, 0}};
     for (int i = 0; i < GameKind::COUNT; ++i)
         EXPECT_EQ(kinds.of(static_cast<GameKind::Kind>(i)), expected[i]) << GameKind::name(static_cast<GameKind::Kind>(i));
-    EXPECT_EQ(totals.total().played, 7);
-    EXPECT_EQ(totals.total().won, 3);
-    EXPECT_EQ(totals.forLength(Settings::MEDIUM).played, 7);
+    EXPECT_EQ(totals.total().played, 8);
+    EXPECT_EQ(totals.total().won, 4);
+    EXPECT_EQ(totals.forLength(Settings::MEDIUM).played, 8);
 
     DataFile::Values values;
     ASSERT_TRUE(DataFile::parseValues("h\n" + kinds.toText(), "h", values));
