@@ -33,7 +33,7 @@ void EndOfGameView::buildControls()
     // room than it needs.
     const wxSize room(12 * GetCharWidth(), GetCharHeight() * STEP_LINES + 4 * GAP);
     steps = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, room,
-                           wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
+                           wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     steps->SetName(_("The shortest ladders, step by step"));
     steps->SetMinSize(room);
     buttonNewGame = new wxButton(this, wxID_ANY, _("&New Game"));
