@@ -64,6 +64,8 @@ void FirstScreen::buildControls()
 void FirstScreen::buildSizers()
 {
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+    // In the middle of the board when it has the board to itself.
+    sizer->AddStretchSpacer();
     sizer->Add(heading, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, GAP);
     wxBoxSizer* choices = new wxBoxSizer(wxHORIZONTAL);
     choices->Add(lengthChoice->sizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
@@ -73,6 +75,7 @@ void FirstScreen::buildSizers()
     buttons->Add(buttonNewGame, 0, wxALL, GAP);
     buttons->Add(buttonDaily, 0, wxALL, GAP);
     sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, GAP);
+    sizer->AddStretchSpacer();
     SetSizer(sizer);
 }
 

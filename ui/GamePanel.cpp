@@ -129,6 +129,13 @@ int GamePanel::rungHeight() const
     return ladder->rungHeight();
 }
 
+// The first screen is about as tall as the play controls it stands in for.
+int GamePanel::heightInPlay(int rungs) const
+{
+    const int ladderHeight = ladder->GetBestSize().y + (rungs - LadderView::LEAST_RUNGS) * ladder->rungHeight();
+    return ladderHeight + 2 * BORDER + 4 + firstScreen->GetBestSize().y;
+}
+
 // In place of the play controls: what to play next, New Game in focus.
 void GamePanel::showFirstScreen(bool on)
 {
@@ -165,11 +172,25 @@ bool GamePanel::show(const WindowState& state)
     if (field || state.stage != PlaySession::FRESH)
         showPlayControls(state);
     const bool endChanged = showEnd(state);
+    showLadderArea(state.board.hasLadder || !state.firstScreen);
     showFirstScreen(state.firstScreen);
     firstScreen->show(state.settings, state.commands.newGame);
     if (changed && state.stage == PlaySession::PLAYING)
         focusField();
     return changed || endChanged;
+}
+
+// With no ladder to show, the first screen has the board to itself: the
+// empty ladder and the blank meanings take no room on a small screen.
+void GamePanel::showLadderArea(bool on)
+{
+    if (ladder->IsShown() == on)
+        return;
+    ladder->Show(on);
+    if (meaning)
+        meaning->Show(on);
+    boardSizer->GetItem(firstScreen)->SetProportion(on ? 0 : 1);
+    Layout();
 }
 
 // How the game went, in the place of the play controls once it has ended,

@@ -53,6 +53,9 @@ public:
     // would need to show every rung.
     int heightWanted() const;
     int rungHeight() const;
+    // The board's height in play with room for that many rungs under the
+    // starting word, before the play controls are made.
+    int heightInPlay(int rungs) const;
 
     // Shows what a word means; null without WordNet's data.
     MeaningView* meaningView() const { return meaning; }
@@ -64,6 +67,7 @@ private:
     bool showLadder(const WindowState& state);
     void showPlayControls(const WindowState& state);
     bool showEnd(const WindowState& state);
+    void showLadderArea(bool on);
     void leaveFocusOnBoard();
     void focusField();
     wxString ladderMeanings(const WindowState& state) const;

@@ -94,6 +94,10 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     // does not change the board's height.
     startLabel->SetMinSize(wxSize(-1, start.y));
     goal->SetMinSize(wxSize(-1, start.y));
+    // The width too is taken before any word shows, so that the window's
+    // least size does not follow the words: the goal row is the widest,
+    // its caption beside a dozen letters. A longer word is cut short.
+    SetMinSize(wxSize(std::max(area->GetMinSize().x + 2 * GAP, goalCaption->GetBestSize().x + start.x + 4 * GAP), -1));
     // No caption without a goal to name.
     goalCaption->Hide();
 

@@ -120,8 +120,7 @@ void RungleFrame::buildPanels()
 // restored after this, stays.
 void RungleFrame::openAtSize()
 {
-    openWithRoom(this, sizerAll, MIN_CLIENT_WIDTH,
-                 (OPENING_RUNGS - LadderView::LEAST_RUNGS) * panelBottom->rungHeight());
+    openWithRoom(this, sizerAll, MIN_CLIENT_WIDTH, panelBottom->heightInPlay(OPENING_RUNGS) + 4 * BORDER);
 }
 
 void RungleFrame::OnFirstPaint(wxPaintEvent& event)
@@ -145,12 +144,7 @@ void RungleFrame::finishBuilding()
     panelBottom->buildPlayControls();
     menus->showWindowIcons();
     // The play controls may want more room than the first screen left.
-    const wxSize needed = sizerAll->GetMinSize();
-    const wxSize has = panel->GetClientSize();
-    if (needed.x > has.x || needed.y > has.y)
-        fitHeight();
-    else
-        panel->Layout();
+    fitHeight();
 }
 
 wxStatusBar* RungleFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
@@ -191,7 +185,7 @@ void RungleFrame::show()
         texts.push_back(state.distance);
     static_cast<ReadableStatusBar*>(GetStatusBar())->showTexts(texts, widths);
     menus->show(state, calculator->isOpen());
-    const bool boardChanged = panelBottom->show(state);
+    const bool boardChanged = panelBottom->show(state) || state.stage != shown.stage;
     shown = state;
     if (boardChanged)
         fitHeight();

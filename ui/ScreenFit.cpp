@@ -29,12 +29,12 @@ int freeScreenHeight(const wxTopLevelWindow* window)
 
 // The client size, not the outer size: a window manager's title bar would
 // otherwise be taken out of the room the contents need.
-void openWithRoom(wxTopLevelWindow* window, wxSizer* sizer, int width, int extraHeight)
+void openWithRoom(wxTopLevelWindow* window, wxSizer* sizer, int width, int wanted)
 {
     const wxSize least = sizer->GetMinSize();
     const int decorations = window->GetSize().y - window->GetClientSize().y;
     const int screen = freeScreenHeight(window);
-    int height = least.y + extraHeight;
+    int height = std::max(least.y, wanted);
     // Some room left for the panels and the title bar a window manager adds.
     if (screen > 0)
         height = std::max(least.y, std::min(height, screen * 9 / 10 - decorations));
@@ -45,7 +45,8 @@ void openWithRoom(wxTopLevelWindow* window, wxSizer* sizer, int width, int extra
 void makeRoom(wxTopLevelWindow* window, wxSizer* sizer, int extraHeight)
 {
     const wxSize least = window->ClientToWindowSize(sizer->GetMinSize());
-    window->SetMinSize(least);
+    if (window->GetMinSize() != least)
+        window->SetMinSize(least);
     const wxSize now = window->GetSize();
     int height = std::max(now.y, least.y);
     const int screen = freeScreenHeight(window);

@@ -12,9 +12,9 @@ class wxSizer;
 void keepOnScreen(wxTopLevelWindow* window);
 
 // Sizes a new window for its contents (the sizer's least size), at least
-// width wide and extraHeight taller where the screen has room, and makes
-// the contents' least size the window's.
-void openWithRoom(wxTopLevelWindow* window, wxSizer* sizer, int width, int extraHeight);
+// width wide and height tall where the screen has room, and makes the
+// contents' least size the window's.
+void openWithRoom(wxTopLevelWindow* window, wxSizer* sizer, int width, int height);
 
 // Makes the window at least as large as its contents need (the sizer's
 // least size), extraHeight taller where its screen allows, and never
