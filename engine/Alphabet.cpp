@@ -101,20 +101,27 @@ bool Alphabet::toUnits(std::string_view word, std::string& units) const
     return known;
 }
 
-void Alphabet::toWord(std::string_view units, std::string& word) const
+bool Alphabet::toWord(std::string_view units, std::string& word) const
 {
+    if (byBytes) {
+        word.append(units.data(), units.size());
+        return true;
+    }
     for (char u : units) {
         const unsigned char unit = static_cast<unsigned char>(u);
-        if (unit < 0x80 || beyondAscii.empty()) {
+        if (unit < 0x80) {
             word.push_back(u);
             continue;
         }
-        const char32_t c = unit - 0x80u < beyondAscii.size() ? beyondAscii[unit - 0x80] : RAW + unit;
+        if (unit - 0x80u >= beyondAscii.size())
+            return false;
+        const char32_t c = beyondAscii[unit - 0x80];
         if (c >= RAW)
             word.push_back(static_cast<char>(c - RAW));
         else
             Utf8::append(c, word);
     }
+    return true;
 }
 
 std::u32string Alphabet::charactersOf(std::string_view word) const

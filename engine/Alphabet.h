@@ -46,8 +46,9 @@ public:
     // The units of word, appended; false when the word holds a character
     // that no list word has (FOREIGN stands in for each).
     bool toUnits(std::string_view word, std::string& units) const;
-    // The word of units that toUnits gave for a list word, appended.
-    void toWord(std::string_view units, std::string& word) const;
+    // The word of units, appended; false when they hold FOREIGN, a
+    // character no list word has, so that they can spell no list word.
+    bool toWord(std::string_view units, std::string& word) const;
     // Whether one step leads from one word to the other, character by
     // character: for words that need not be in the list.
     bool isStep(std::string_view from, std::string_view to) const;
