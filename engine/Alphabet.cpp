@@ -9,10 +9,10 @@ namespace {
 
 bool isAscii(std::string_view word)
 {
+    unsigned char any = 0;
     for (char c : word)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
 }
 
 // Calls visit(c) for every character of word, a byte that is no UTF-8 as
@@ -44,21 +44,41 @@ Alphabet::Alphabet()
 
 Alphabet Alphabet::of(const Dictionary& words)
 {
-    Alphabet alphabet;
-    std::vector<char32_t> found;
-    for (const std::string& word : words) {
-        if (isAscii(word))
-            continue;
-        forEachCharacter(word, RAW, [&found](char32_t c) {
-            if (c >= 0x80)
-                found.push_back(c);
-        });
-        // Each word adds a few: the few distinct ones are kept small.
-        if (found.size() > 4096) {
-            std::sort(found.begin(), found.end());
-            found.erase(std::unique(found.begin(), found.end()), found.end());
-        }
+    Collector collector;
+    for (const std::string& word : words)
+        collector.add(word);
+    return collector.finish();
+}
+
+Alphabet Alphabet::of(const std::vector<char>& letters, const std::vector<std::uint32_t>& start)
+{
+    // Most lists are ASCII: one pass over their bytes says so.
+    if (isAscii(std::string_view(letters.data(), letters.size())))
+        return Alphabet();
+    Collector collector;
+    for (std::size_t k = 0; k + 1 < start.size(); ++k)
+        collector.add(std::string_view(letters.data() + start[k], start[k + 1] - start[k]));
+    return collector.finish();
+}
+
+void Alphabet::Collector::add(std::string_view word)
+{
+    if (isAscii(word))
+        return;
+    forEachCharacter(word, RAW, [this](char32_t c) {
+        if (c >= 0x80)
+            found.push_back(c);
+    });
+    // Each word adds a few: the few distinct ones are kept small.
+    if (found.size() > 4096) {
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
     }
+}
+
+Alphabet Alphabet::Collector::finish()
+{
+    Alphabet alphabet;
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     if (found.size() > MOST_BEYOND_ASCII) {

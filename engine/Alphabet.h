@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     // The alphabet of an English list: ASCII, and a to z for the steps.
     Alphabet();
     static Alphabet of(const Dictionary& words);
+    // The same of words stored one after the other: word k runs from
+    // start[k] to start[k + 1].
+    static Alphabet of(const std::vector<char>& letters, const std::vector<std::uint32_t>& start);
 
     // Whether units are bytes: true for a list of ASCII words and for one
     // taken byte by byte.
@@ -60,6 +64,12 @@ private:
     // list taken byte by byte, every byte above 0x7F is RAW.
     static constexpr char32_t RAW = 0x110000;
     static constexpr std::size_t MOST_BEYOND_ASCII = 0x7F;
+    // Collects the characters beyond ASCII of one word after another.
+    struct Collector {
+        std::vector<char32_t> found;
+        void add(std::string_view word);
+        Alphabet finish();
+    };
     std::u32string charactersOf(std::string_view word) const;
     bool isStepLetter(char32_t c) const;
     int unitOf(char32_t c) const;

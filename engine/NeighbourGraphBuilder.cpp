@@ -227,7 +227,6 @@ bool NeighbourGraphBuilder::storeWords(const Dictionary& dictionary)
     }
     if (!sortWords(sorted, stop))
         return false;
-    this->alphabet = Alphabet::of(dictionary);
 
     this->letters.reserve(total);
     this->wordStart.reserve(sorted.size() + 1);
@@ -240,6 +239,7 @@ bool NeighbourGraphBuilder::storeWords(const Dictionary& dictionary)
         this->longest = std::max(this->longest, word.size());
     }
     this->wordStart.push_back(static_cast<std::uint32_t>(this->letters.size()));
+    this->alphabet = Alphabet::of(this->letters, this->wordStart);
     return storeUnits();
 }
 
