@@ -20,6 +20,7 @@
 #include "PairDrawer.h"
 #include "PuzzleCode.h"
 #include "TestSupport.h"
+#include "UnicodeLetters.h"
 #include "WordListUtil.h"
 
 namespace {
@@ -289,6 +290,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, LowerBeyondAsciiTest,
                                            LowerCase{"İI", "ii"},
                                            // Bytes that are no UTF-8 stay.
                                            LowerCase{"\xC3" "A\xFF", "\xC3" "a\xFF"}));
+
+// Every character: lowering twice is lowering once, and a capital's small
+// letter is a small letter, so a typed word settles in one lowering.
+TEST(UnicodeLettersTest, LoweringSettlesInOneStep)
+{
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        const char32_t lower = UnicodeLetters::toLower(c);
+        ASSERT_EQ(UnicodeLetters::toLower(lower), lower) << std::hex << static_cast<unsigned>(c);
+        ASSERT_EQ(UnicodeLetters::isLetter(lower), UnicodeLetters::isLetter(c)) << std::hex << static_cast<unsigned>(c);
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Codes, common words and daily pairs
