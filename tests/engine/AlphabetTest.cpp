@@ -201,6 +201,24 @@ TEST(HalfLetterTest, NoStepTakesOutOrPutsInAByteOfALetter)
     EXPECT_EQ(WordListUtil::nextWords("bär", dictionary), graph.nextWords("bär"));
 }
 
+// More characters beyond ASCII than there are units: the list is taken byte
+// by byte, as every list was before, and its steps put in a to z only.
+TEST(HalfLetterTest, AListOfTooManyLettersIsTakenByteByByte)
+{
+    Dictionary dictionary{"x", "xa"};
+    for (char32_t c = 0x0400; c < 0x0400 + 200; ++c) {
+        std::string word = "x";
+        word.push_back(static_cast<char>(0xC0 | c >> 6));
+        word.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        dictionary.insert(word);
+    }
+    const NeighbourGraph graph = NeighbourGraphBuilder::make(dictionary);
+    EXPECT_EQ(graph.nextWords("x"), (std::set<std::string>{"xa"}));
+    EXPECT_TRUE(graph.nextWords("x\xD0\x80").empty());
+    EXPECT_EQ(WordListUtil::nextWords("x", dictionary), graph.nextWords("x"));
+    EXPECT_EQ(WordListUtil::nextWords("x\xD0\x80", dictionary), graph.nextWords("x\xD0\x80"));
+}
+
 // On an English list a typed word with a letter the list lacks still loses
 // or changes that letter whole.
 TEST(OutsideWordTest, ALetterNoListWordHasIsStillOneLetter)
