@@ -13,7 +13,6 @@
 #include <boost/random/mersenne_twister.hpp>
 #include <boost/random/uniform_int_distribution.hpp>
 #include <boost/random/variate_generator.hpp>
-#include <boost/regex.hpp>
 
 #include "ErrorLine.h"
 #include "InvisibleCharacters.h"
@@ -21,6 +20,7 @@
 #include "NeighbourGraphBuilder.h"
 #include "StopFlag.h"
 #include "StringConversion.h"
+#include "UnicodeLetters.h"
 
 std::atomic<Match*> Match::matchInstance{nullptr};
 std::mutex Match::instanceLock;
@@ -242,14 +242,19 @@ std::string Match::typedWord(std::string word)
 
 void Match::convertToLowerCase(std::string& word)
 {
-    // A to Z only, whatever the locale: the C library's tolower follows
+    // Our own tables, whatever the locale: the C library's tolower follows
     // LC_CTYPE, which the window takes from the environment, and in a Turkish
     // locale leaves 'I' alone (UTF-8) or makes it a dotless i (ISO-8859-9),
     // while single-byte locales also lower bytes above 127 (the Latin-5
-    // capital dotted I even to a plain 'i').
-    for (char& c : word)
+    // capital dotted I even to a plain 'i') and so break UTF-8 apart.
+    bool ascii = true;
+    for (char& c : word) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    }
+    if (!ascii)
+        word = UnicodeLetters::lowered(word);
 }
 
 // Marks a text for the translators; the window translates it when it shows it.
@@ -282,10 +287,11 @@ Match::InputProblem Match::checkInput(std::string startWord, std::string endWord
     } else if (endWord.find_first_of(" \t") != std::string::npos) {
         problem.message = N_("More than one word entered for ending word.");
     } else {
-        static const boost::regex lettersOnly("[a-z]*");
-        if (!boost::regex_match(startWord, lettersOnly)) {
+        // Letters of any script pass: digits, punctuation, symbols and bytes
+        // that are no UTF-8 do not.
+        if (!UnicodeLetters::allLetters(startWord)) {
             problem.message = N_("Your starting word contains non-letter characters.");
-        } else if (!boost::regex_match(endWord, lettersOnly)) {
+        } else if (!UnicodeLetters::allLetters(endWord)) {
             problem.message = N_("Your ending word contains non-letter characters.");
         } else if (dictionary.find(startWord) == dictionary.end()) {
             problem.message = N_("Your starting word, \"%s\", is not in the dictionary.");

@@ -62,6 +62,8 @@ public:
     static const NeighbourGraph* builtNeighbourGraphOf(const Dictionary& dictionary);
 
     static std::string trimWord(std::string word);
+    // Capitals of any script to their small letters (UnicodeLetters: Ä to ä,
+    // ẞ to ß), whatever the locale; bytes that are not UTF-8 stay.
     static void convertToLowerCase(std::string& word);
     // A word as typed, as it is looked up: without its format characters
     // (zero-width spaces, direction marks, soft hyphens: InvisibleCharacters),

@@ -28,6 +28,14 @@ void sortAndDrop(std::vector<WordId>& ids)
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
+bool hasByteBeyondAscii(std::string_view word)
+{
+    for (char c : word)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    return false;
+}
+
 void keep(WordId id, std::vector<WordId>& ids)
 {
     if (id != NeighbourGraph::NO_WORD)
@@ -69,25 +77,6 @@ std::size_t NeighbourGraph::onlyDifference(std::string_view a, std::string_view 
     return at;
 }
 
-// Whether one step leads from one word to the other, for two words neither
-// of which is in the graph.
-bool NeighbourGraph::isStep(std::string_view from, std::string_view to)
-{
-    if (from.size() == to.size()) {
-        const std::size_t at = onlyDifference(from, to);
-        return at != std::string_view::npos && isLetter(WordHash::byteAt(to, at));
-    }
-    const bool deletion = from.size() == to.size() + 1;
-    if (!deletion && to.size() != from.size() + 1)
-        return false;
-    std::string_view shorter = deletion ? to : from;
-    std::string_view longer = deletion ? from : to;
-    std::size_t at = 0;
-    while (at < shorter.size() && shorter[at] == longer[at])
-        ++at;
-    return shorter.substr(at) == longer.substr(at + 1) && (deletion || isLetter(WordHash::byteAt(longer, at)));
-}
-
 // ---------------------------------------------------------------------------
 // Looking words up
 
@@ -104,20 +93,60 @@ NeighbourGraph::WordId NeighbourGraph::find(std::uint64_t hash, std::size_t leng
         if (slot == EMPTY_SLOT)
             return NO_WORD;
         const WordId id = static_cast<WordId>(slot);
-        if ((slot & WordHash::HIGH_HALF) == (h & WordHash::HIGH_HALF) && wordStart[id + 1] - wordStart[id] == length &&
-            equals(letters.data() + wordStart[id]))
+        if ((slot & WordHash::HIGH_HALF) != (h & WordHash::HIGH_HALF))
+            continue;
+        if (alphabet.unitsAreBytes()) {
+            if (wordStart[id + 1] - wordStart[id] == length && equals(letters.data() + wordStart[id]))
+                return id;
+            continue;
+        }
+        std::string buffer;
+        const std::string_view units = unitsOf(id, buffer);
+        if (units.size() == length && equals(units.data()))
             return id;
     }
+}
+
+std::string_view NeighbourGraph::unitsOf(WordId id, std::string& buffer) const
+{
+    if (alphabet.unitsAreBytes())
+        return wordOf(id);
+    buffer.clear();
+    alphabet.toUnits(wordOf(id), buffer);
+    return buffer;
+}
+
+bool NeighbourGraph::unitsOfGiven(std::string_view word, std::string& buffer, std::string_view& units) const
+{
+    if (alphabet.unitsAreBytes() && !hasByteBeyondAscii(word)) {
+        units = word;
+        return true;
+    }
+    buffer.clear();
+    const bool known = alphabet.toUnits(word, buffer);
+    units = buffer;
+    return known;
 }
 
 NeighbourGraph::WordId NeighbourGraph::idOf(std::string_view word) const
 {
     if (word.size() > longest)
         return NO_WORD;
+    // A list of ASCII words holds no word with another byte: such a word is
+    // simply not found.
+    if (alphabet.unitsAreBytes())
+        return idOfUnits(word);
+    std::string buffer;
+    std::string_view units;
+    return unitsOfGiven(word, buffer, units) ? idOfUnits(units) : NO_WORD;
+}
+
+NeighbourGraph::WordId NeighbourGraph::idOfUnits(std::string_view units) const
+{
     std::uint64_t hash = 0;
-    for (std::size_t k = 0; k < word.size(); ++k)
-        hash = hash * WordHash::BASE + WordHash::byteAt(word, k) + 1;
-    return find(hash, word.size(), [word](const char* w) { return sameBytes(w, word.data(), word.size()); });
+    for (std::size_t k = 0; k < units.size(); ++k)
+        hash = hash * WordHash::BASE + WordHash::byteAt(units, k) + 1;
+    return find(hash, units.size(), [units](const char* w) { return sameBytes(w, units.data(), units.size()); });
 }
 
 std::string_view NeighbourGraph::wordOf(WordId id) const
@@ -176,20 +205,10 @@ NeighbourGraph::Ids NeighbourGraph::predecessors(WordId id) const
     return Ids{ids + predecessorStart[id], ids + predecessorStart[id + 1]};
 }
 
-// Steps out of a word only ever hold the letters a to z.
-const std::vector<unsigned char>& NeighbourGraph::stepLetters()
-{
-    static const std::vector<unsigned char> letters = [] {
-        std::vector<unsigned char> all;
-        for (unsigned char c = 'a'; c <= 'z'; ++c)
-            all.push_back(c);
-        return all;
-    }();
-    return letters;
-}
-
-// A word outside the dictionary tries its 53n + 26 candidates; one more
-// than a byte longer than the longest word can have none.
+// A word outside the dictionary tries its candidates, 53n + 26 on a list of
+// a to z; one more than a unit longer than the longest word can have none.
+// A character no list word has is FOREIGN among its units: the candidates
+// that keep one find nothing, those that take it out or change it may.
 std::vector<NeighbourGraph::WordId> NeighbourGraph::neighboursOf(std::string_view word,
                                                                  const std::atomic<bool>* stop) const
 {
@@ -198,11 +217,14 @@ std::vector<NeighbourGraph::WordId> NeighbourGraph::neighboursOf(std::string_vie
         const Ids ids = neighbours(id);
         return std::vector<WordId>(ids.begin(), ids.end());
     }
-    return oneEditFrom(word, stepLetters(), false, stop);
+    std::string buffer;
+    std::string_view units;
+    unitsOfGiven(word, buffer, units);
+    return oneEditFrom(units, alphabet.letters(), false, stop);
 }
 
 // The mirror image: a step into the word inserts or changes to one of its
-// letters, or deletes a byte that any dictionary word may hold.
+// letters, or deletes a unit that any dictionary word may hold.
 std::vector<NeighbourGraph::WordId> NeighbourGraph::predecessorsOf(std::string_view word,
                                                                    const std::atomic<bool>* stop) const
 {
@@ -211,13 +233,17 @@ std::vector<NeighbourGraph::WordId> NeighbourGraph::predecessorsOf(std::string_v
         const Ids ids = predecessors(id);
         return std::vector<WordId>(ids.begin(), ids.end());
     }
-    return oneEditFrom(word, bytesUsed, true, stop);
+    std::string buffer;
+    std::string_view units;
+    unitsOfGiven(word, buffer, units);
+    return oneEditFrom(units, unitsUsed, true, stop);
 }
 
-// The dictionary words that hold one of the given bytes where the word has
-// none (inserted) or another byte (changed), or that lack one of its bytes.
-// Towards the word, a step can only make a letter: with ownLettersOnly, a
-// position whose byte is no letter is neither changed nor deleted.
+// The dictionary words that hold one of the given units where the units of
+// the word have none (inserted) or another unit (changed), or that lack one
+// of its units. Towards the word, a step can only make a letter: with
+// ownLettersOnly, a position whose unit is no letter is neither changed nor
+// deleted.
 std::vector<NeighbourGraph::WordId> NeighbourGraph::oneEditFrom(std::string_view word,
                                                                 const std::vector<unsigned char>& bytes,
                                                                 bool ownLettersOnly,
@@ -266,9 +292,9 @@ std::size_t NeighbourGraph::presenceBit(std::uint64_t h) const
 
 std::size_t NeighbourGraph::memoryBytes() const
 {
-    return heapBytes(letters) + heapBytes(wordStart) + heapBytes(bytesUsed) + heapBytes(slots) + heapBytes(present) +
+    return heapBytes(letters) + heapBytes(wordStart) + heapBytes(unitsUsed) + heapBytes(slots) + heapBytes(present) +
            heapBytes(powers) + heapBytes(neighbourStart) + heapBytes(neighbourIds) + heapBytes(predecessorStart) +
-           heapBytes(predecessorIds) + heapBytes(components);
+           heapBytes(predecessorIds) + heapBytes(components) + alphabet.memoryBytes();
 }
 
 // ---------------------------------------------------------------------------
@@ -282,7 +308,7 @@ std::vector<std::string> NeighbourGraph::shortestPath(const std::string& start, 
     const WordId first = idOf(start);
     const WordId last = idOf(end);
     // Two words outside the dictionary have no word between them to find.
-    if (first == NO_WORD && last == NO_WORD && isStep(start, end))
+    if (first == NO_WORD && last == NO_WORD && alphabet.isStep(start, end))
         return stopped(stop) ? std::vector<std::string>() : std::vector<std::string>{start, end};
     std::vector<WordId> forward = rootsFrom(start, first, true, stop);
     std::vector<WordId> backward = rootsFrom(end, last, false, stop);

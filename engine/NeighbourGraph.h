@@ -10,17 +10,21 @@
 #include <string_view>
 #include <vector>
 
+#include "Alphabet.h"
 #include "WordTypes.h"
 
 // The dictionary as an immutable graph of one-edit steps between word ids,
 // built once, so that a search walks flat arrays instead of building and
 // looking up every candidate string of every word it meets.
 //
-// A step leads from a word to another by deleting any one byte, or by
-// changing one byte to, or inserting, one of the letters a to z. The step
-// back is not always a step ("caT" to "cat" is one, "cat" to "caT" is not),
-// which is why the graph keeps the words a step comes from as well as those
-// it leads to.
+// A step leads from a word to another by deleting any one character, or by
+// changing one character to, or inserting, one of the list's small letters
+// (a to z always; Alphabet says which others). Inside, the graph is built
+// and searched over each word's units, one a character, and it speaks UTF-8
+// at its edges: the words given and those it gives back are the list's own
+// spelling. The step back is not always a step ("caT" to "cat" is one, "cat"
+// to "caT" is not), which is why the graph keeps the words a step comes from
+// as well as those it leads to.
 //
 // Read-only once built: any number of threads may use one graph at once.
 // Words are taken exactly as given; trimming and lower-casing are the
@@ -83,21 +87,26 @@ protected:
 
     static constexpr std::uint64_t EMPTY_SLOT = ~0ULL;
 
-    // Only these bytes may a step put into a word.
-    static bool isLetter(unsigned char c) { return c >= 'a' && c <= 'z'; }
+    // Only these units may a step put into a word.
+    bool isLetter(unsigned char unit) const { return alphabet.isLetter(unit); }
     static std::size_t onlyDifference(std::string_view a, std::string_view b);
-    static bool isStep(std::string_view from, std::string_view to);
 
     std::size_t presenceBit(std::uint64_t h) const;
+    // The units of the word of id; buffer holds them unless the word is its
+    // own units.
+    std::string_view unitsOf(WordId id, std::string& buffer) const;
+    // The units of a word given, buffer holding them when they are not the
+    // word itself; false when it holds a character no list word has.
+    bool unitsOfGiven(std::string_view word, std::string& buffer, std::string_view& units) const;
     template <typename Equals>
     WordId find(std::uint64_t hash, std::size_t length, Equals equals) const;
+    WordId idOfUnits(std::string_view units) const;
     WordId findDeletion(std::string_view word, const std::vector<std::uint64_t>& prefix, std::size_t at) const;
     WordId findChange(std::string_view word, const std::vector<std::uint64_t>& prefix, std::size_t at,
                       unsigned char byte) const;
     WordId findInsertion(std::string_view word, const std::vector<std::uint64_t>& prefix, std::size_t at,
                          unsigned char byte) const;
 
-    static const std::vector<unsigned char>& stepLetters();
     std::vector<WordId> oneEditFrom(std::string_view word, const std::vector<unsigned char>& bytes,
                                     bool ownLettersOnly, const std::atomic<bool>* stop) const;
     std::vector<WordId> rootsFrom(std::string_view word, WordId id, bool forward,
@@ -108,14 +117,17 @@ protected:
     WordId expand(std::vector<WordId>& frontier, std::vector<WordId>& next, std::vector<WordId>& mine,
                   const std::vector<WordId>& theirs, bool forward, const std::atomic<bool>* stop) const;
 
+    Alphabet alphabet;
     // Every word's bytes one after the other, in byte order of the words;
-    // word i runs from wordStart[i] to wordStart[i + 1].
+    // word i runs from wordStart[i] to wordStart[i + 1]. Its units are made
+    // from them when they are not the bytes themselves.
     std::vector<char> letters;
     std::vector<std::uint32_t> wordStart;
+    // In bytes, which no word has fewer of than units.
     std::size_t longest = 0;
-    // The distinct bytes of all words: a word outside the dictionary only
-    // needs these tried where a step from a dictionary word may hold any byte.
-    std::vector<unsigned char> bytesUsed;
+    // The distinct units of all words: a word outside the dictionary only
+    // needs these tried where a step from a dictionary word may hold any unit.
+    std::vector<unsigned char> unitsUsed;
     // Open addressing from a word's hash to its id, the hash's upper half
     // kept beside the id so that most misses never touch the words.
     std::vector<std::uint64_t> slots;

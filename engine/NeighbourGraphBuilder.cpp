@@ -228,7 +228,6 @@ bool NeighbourGraphBuilder::storeWords(const Dictionary& dictionary)
     if (!sortWords(sorted, stop))
         return false;
 
-    bool used[256] = {};
     this->letters.reserve(total);
     this->wordStart.reserve(sorted.size() + 1);
     for (const SortEntry& entry : sorted) {
@@ -238,14 +237,46 @@ bool NeighbourGraphBuilder::storeWords(const Dictionary& dictionary)
         this->wordStart.push_back(static_cast<std::uint32_t>(this->letters.size()));
         this->letters.insert(this->letters.end(), word.begin(), word.end());
         this->longest = std::max(this->longest, word.size());
-        for (char c : word)
-            used[static_cast<unsigned char>(c)] = true;
     }
     this->wordStart.push_back(static_cast<std::uint32_t>(this->letters.size()));
+    this->alphabet = Alphabet::of(this->letters, this->wordStart);
+    return storeUnits();
+}
+
+// The build walks every word's units many times: they are made once, and
+// let go with the builder. A list of ASCII words is its own units.
+bool NeighbourGraphBuilder::storeUnits()
+{
+    const bool own = this->alphabet.unitsAreBytes();
+    if (!own) {
+        units.reserve(this->letters.size());
+        unitStart.reserve(this->wordStart.size());
+    }
+    std::string buffer;
+    for (WordId id = 0; !own && id < this->size(); ++id) {
+        if (stoppedAt(id, stop))
+            return false;
+        unitStart.push_back(static_cast<std::uint32_t>(units.size()));
+        buffer.clear();
+        this->alphabet.toUnits(this->wordOf(id), buffer);
+        units.insert(units.end(), buffer.begin(), buffer.end());
+    }
+    if (!own)
+        unitStart.push_back(static_cast<std::uint32_t>(units.size()));
+    bool used[256] = {};
+    for (char c : own ? this->letters : units)
+        used[static_cast<unsigned char>(c)] = true;
     for (int c = 0; c < 256; ++c)
         if (used[c])
-            this->bytesUsed.push_back(static_cast<unsigned char>(c));
+            this->unitsUsed.push_back(static_cast<unsigned char>(c));
     return true;
+}
+
+std::string_view NeighbourGraphBuilder::unitsAt(WordId id) const
+{
+    if (unitStart.empty())
+        return this->wordOf(id);
+    return std::string_view(units.data() + unitStart[id], unitStart[id + 1] - unitStart[id]);
 }
 
 // Fills the hash index, and every word's hash for the rest of the build.
@@ -270,7 +301,7 @@ bool NeighbourGraphBuilder::buildIndex()
     for (WordId id = 0; id < this->size(); ++id) {
         if (stoppedAt(id, stop))
             return false;
-        const std::string_view word = this->wordOf(id);
+        const std::string_view word = unitsAt(id);
         WordHash::prefixHashes(word, prefix);
         hashes[id] = prefix.back();
         const std::uint64_t h = WordHash::slotHash(hashes[id], word.size());
@@ -293,7 +324,7 @@ bool NeighbourGraphBuilder::collectDeletionSteps()
     for (WordId id = 0; id < this->size(); ++id) {
         if (stoppedAt(id, stop))
             return false;
-        const std::string_view word = this->wordOf(id);
+        const std::string_view word = unitsAt(id);
         WordHash::prefixHashes(word, prefix);
         for (std::size_t at = 0; at < word.size(); ++at) {
             if (at > 0 && word[at] == word[at - 1])
@@ -303,7 +334,7 @@ bool NeighbourGraphBuilder::collectDeletionSteps()
                 continue;
             addStep(steps, id, shorter);
             // Inserting the byte back is a step only for a letter.
-            if (NeighbourGraph::isLetter(WordHash::byteAt(word, at)))
+            if (this->isLetter(WordHash::byteAt(word, at)))
                 addStep(steps, shorter, id);
             else
                 oneWay = true;
@@ -321,7 +352,7 @@ bool NeighbourGraphBuilder::collectChangeSteps()
     for (WordId id = 0; id < this->size(); ++id) {
         if (stoppedAt(id, stop))
             return false;
-        byLength[this->wordOf(id).size()].push_back(id);
+        byLength[unitsAt(id).size()].push_back(id);
     }
 
     std::vector<std::uint64_t> keys;
@@ -364,7 +395,7 @@ bool NeighbourGraphBuilder::blankedKeys(const std::vector<WordId>& ids, std::siz
                 return false;
             const WordId id = ids[k];
             const std::uint64_t blanked =
-                hashes[id] - (WordHash::byteAt(this->wordOf(id), at) + 1ULL) * this->powers[length - 1 - at];
+                hashes[id] - (WordHash::byteAt(unitsAt(id), at) + 1ULL) * this->powers[length - 1 - at];
             keys.push_back((WordHash::mix(blanked ^ salt) & WordHash::HIGH_HALF) | id);
         }
     }
@@ -379,12 +410,12 @@ void NeighbourGraphBuilder::linkSameKey(const std::uint64_t* first, const std::u
         const WordId idA = static_cast<WordId>(*a);
         for (const std::uint64_t* b = a + 1; b != last; ++b) {
             const WordId idB = static_cast<WordId>(*b);
-            const std::size_t at = NeighbourGraph::onlyDifference(this->wordOf(idA), this->wordOf(idB));
+            const std::size_t at = NeighbourGraph::onlyDifference(unitsAt(idA), unitsAt(idB));
             if (at == std::string_view::npos)
                 continue;
             // A change must leave a letter behind.
-            const bool toB = NeighbourGraph::isLetter(WordHash::byteAt(this->wordOf(idB), at));
-            const bool toA = NeighbourGraph::isLetter(WordHash::byteAt(this->wordOf(idA), at));
+            const bool toB = this->isLetter(WordHash::byteAt(unitsAt(idB), at));
+            const bool toA = this->isLetter(WordHash::byteAt(unitsAt(idA), at));
             if (toB)
                 addStep(steps, idA, idB);
             if (toA)

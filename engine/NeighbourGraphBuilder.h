@@ -5,13 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "NeighbourGraph.h"
 #include "WordTypes.h"
 
 // A NeighbourGraph under construction, filled from a dictionary: the words
-// in byte order, their hash index, the steps between them, the neighbour and
+// in byte order, their alphabet, their hash index, the steps between them, the neighbour and
 // predecessor lists and the components. Only the builder writes a graph; the
 // graph itself knows nothing of how it is built. A million words take a second or two; the long
 // loops look at the stop flag often enough to give up within milliseconds.
@@ -34,6 +35,9 @@ private:
 
     // Each part of the build is false when it gave up on a stop.
     bool storeWords(const Dictionary& dictionary);
+    bool storeUnits();
+    // The units of the word of id, for the build.
+    std::string_view unitsAt(WordId id) const;
     bool buildIndex();
     bool collectDeletionSteps();
     bool collectChangeSteps();
@@ -45,6 +49,10 @@ private:
     bool findComponents();
 
     const std::atomic<bool>* stop;
+    // Every word's units, as the graph's letters hold its bytes, when they
+    // are not the bytes themselves.
+    std::vector<char> units;
+    std::vector<std::uint32_t> unitStart;
     // Every word's hash, by id.
     std::vector<std::uint64_t> hashes;
     Steps steps;

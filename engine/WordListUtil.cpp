@@ -1,5 +1,6 @@
 #include "WordListUtil.h"
 
+#include "Alphabet.h"
 #include "Match.h"
 #include "NeighbourGraph.h"
 
@@ -17,6 +18,17 @@ std::vector<std::string> collect(const std::string& word, Generate generate)
 
 } // namespace
 
+const std::vector<unsigned char>& WordListUtil::aToZ()
+{
+    static const std::vector<unsigned char> letters = [] {
+        std::vector<unsigned char> all;
+        for (unsigned char c = 'a'; c <= 'z'; ++c)
+            all.push_back(c);
+        return all;
+    }();
+    return letters;
+}
+
 std::vector<std::string> WordListUtil::deleteLetter(const std::string& word)
 {
     return collect(word, [](const std::string& w, std::string& b, auto& v) { forEachDeletion(w, b, v); });
@@ -24,26 +36,32 @@ std::vector<std::string> WordListUtil::deleteLetter(const std::string& word)
 
 std::vector<std::string> WordListUtil::changeLetter(const std::string& word)
 {
-    return collect(word, [](const std::string& w, std::string& b, auto& v) { forEachChange(w, b, v); });
+    return collect(word, [](const std::string& w, std::string& b, auto& v) { forEachChange(w, aToZ(), b, v); });
 }
 
 std::vector<std::string> WordListUtil::addLetter(const std::string& word)
 {
-    return collect(word, [](const std::string& w, std::string& b, auto& v) { forEachAddition(w, b, v); });
+    return collect(word, [](const std::string& w, std::string& b, auto& v) { forEachAddition(w, aToZ(), b, v); });
 }
 
 std::set<std::string> WordListUtil::nextWords(const std::string& word, const Dictionary& dictionary)
 {
     // The game's own dictionary answers from its word graph once that is
     // built, without trying 53n + 26 candidates; until then, and for any
-    // other dictionary, the candidates are tried. Both give the same words.
+    // other dictionary, the candidates are tried, over the units of the
+    // dictionary's alphabet as the graph tries them. Both give the same words.
     if (const NeighbourGraph* graph = Match::builtNeighbourGraphOf(dictionary))
         return graph->nextWords(word);
+    const Alphabet alphabet = Alphabet::of(dictionary);
+    std::string units;
+    alphabet.toUnits(word, units);
     std::set<std::string> nextWordsSet;
     std::string buffer;
-    forEachCandidate(word, buffer, [&](const std::string& candidate) {
-        if (candidate != word && dictionary.find(candidate) != dictionary.end())
-            nextWordsSet.insert(candidate);
+    std::string spelled;
+    forEachCandidate(units, alphabet.letters(), buffer, [&](const std::string& candidate) {
+        spelled.clear();
+        if (alphabet.toWord(candidate, spelled) && spelled != word && dictionary.find(spelled) != dictionary.end())
+            nextWordsSet.insert(spelled);
     });
     return nextWordsSet;
 }

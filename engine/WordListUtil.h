@@ -29,10 +29,15 @@ public:
     static std::string secondWord(const std::string& s);
 
     // Calls visit(candidate) for every one-edit candidate of word, in the
-    // fixed order: deletions, then changes, then additions. The candidate is
-    // a buffer reused from one call to the next.
+    // fixed order: deletions, then changes, then additions, of a byte each,
+    // the letters put in being the given ones (a to z when none are given).
+    // The candidate is a buffer reused from one call to the next. Over a
+    // word's units (Alphabet), each a whole letter.
     template <typename Visit>
     static void forEachCandidate(const std::string& word, std::string& buffer, Visit&& visit);
+    template <typename Visit>
+    static void forEachCandidate(const std::string& word, const std::vector<unsigned char>& letters,
+                                 std::string& buffer, Visit&& visit);
 
 private:
     WordListUtil() = delete;
@@ -43,10 +48,13 @@ private:
 
     template <typename Visit>
     static void forEachDeletion(const std::string& word, std::string& buffer, Visit& visit);
+    static const std::vector<unsigned char>& aToZ();
     template <typename Visit>
-    static void forEachChange(const std::string& word, std::string& buffer, Visit& visit);
+    static void forEachChange(const std::string& word, const std::vector<unsigned char>& letters,
+                              std::string& buffer, Visit& visit);
     template <typename Visit>
-    static void forEachAddition(const std::string& word, std::string& buffer, Visit& visit);
+    static void forEachAddition(const std::string& word, const std::vector<unsigned char>& letters,
+                                std::string& buffer, Visit& visit);
 
     friend struct WordListUtilTestPeer;
 };
@@ -62,12 +70,13 @@ void WordListUtil::forEachDeletion(const std::string& word, std::string& buffer,
 }
 
 template <typename Visit>
-void WordListUtil::forEachChange(const std::string& word, std::string& buffer, Visit& visit)
+void WordListUtil::forEachChange(const std::string& word, const std::vector<unsigned char>& letters,
+                                 std::string& buffer, Visit& visit)
 {
     buffer = word;
     for (std::string::size_type i = 0; i < word.size(); ++i) {
-        for (char letter = 'a'; letter <= 'z'; ++letter) {
-            buffer[i] = letter;
+        for (unsigned char letter : letters) {
+            buffer[i] = static_cast<char>(letter);
             visit(buffer);
         }
         buffer[i] = word[i];
@@ -75,14 +84,15 @@ void WordListUtil::forEachChange(const std::string& word, std::string& buffer, V
 }
 
 template <typename Visit>
-void WordListUtil::forEachAddition(const std::string& word, std::string& buffer, Visit& visit)
+void WordListUtil::forEachAddition(const std::string& word, const std::vector<unsigned char>& letters,
+                                   std::string& buffer, Visit& visit)
 {
     for (std::string::size_type i = 0; i <= word.size(); ++i) {
         buffer.assign(word, 0, i);
         buffer.push_back('a');
         buffer.append(word, i, std::string::npos);
-        for (char letter = 'a'; letter <= 'z'; ++letter) {
-            buffer[i] = letter;
+        for (unsigned char letter : letters) {
+            buffer[i] = static_cast<char>(letter);
             visit(buffer);
         }
     }
@@ -91,9 +101,16 @@ void WordListUtil::forEachAddition(const std::string& word, std::string& buffer,
 template <typename Visit>
 void WordListUtil::forEachCandidate(const std::string& word, std::string& buffer, Visit&& visit)
 {
+    forEachCandidate(word, aToZ(), buffer, visit);
+}
+
+template <typename Visit>
+void WordListUtil::forEachCandidate(const std::string& word, const std::vector<unsigned char>& letters,
+                                    std::string& buffer, Visit&& visit)
+{
     forEachDeletion(word, buffer, visit);
-    forEachChange(word, buffer, visit);
-    forEachAddition(word, buffer, visit);
+    forEachChange(word, letters, buffer, visit);
+    forEachAddition(word, letters, buffer, visit);
 }
 
 #endif

@@ -19,6 +19,8 @@
 
 #include "InvisibleCharacters.h"
 #include "Match.h"
+#include "UnicodeLetters.h"
+#include "Utf8.h"
 #include "WordTypes.h"
 
 // A broken property aborts, which libFuzzer reports as a crash and saves the input.
@@ -68,7 +70,9 @@ inline void writeFile(const std::string& path, const void* data, std::size_t siz
 }
 
 // A few dozen short words: one large group joined by single edits (changes,
-// insertions and deletions alike), the pair quip/quiz, and zyzzyva alone.
+// insertions and deletions alike), German and Spanish words among them
+// (mat, ma, mas, maß, mär, bär; an, ano, año), the pair quip/quiz, the
+// French pair thé/té, the Russian pair дом/дым, and zyzzyva alone.
 inline const std::vector<std::string>& fixedWords()
 {
     static const std::vector<std::string> words = {
@@ -76,8 +80,28 @@ inline const std::vector<std::string>& fixedWords()
         "cat",  "cot",  "cog",  "dog",   "dot",   "hot",   "hat",   "hit",    "sit", "sat",
         "bit",  "but",  "cut",  "cup",   "pup",   "pop",   "top",   "tip",    "tap", "map",
         "mat",  "pant", "want", "wane",  "lane",  "line",  "lint",  "plant",  "plane",
+        "ma",   "mas",  "ma\xC3\x9F", "m\xC3\xA4r", "m\xC3\xA4\xC3\x9F", "b\xC3\xA4r",
+        "ano",  "a\xC3\xB1o", "th\xC3\xA9", "t\xC3\xA9",
+        "\xD0\xB4\xD0\xBE\xD0\xBC", "\xD0\xB4\xD1\x8B\xD0\xBC",
         "quip", "quiz", "zyzzyva"};
     return words;
+}
+
+// The characters of text, a byte that is no UTF-8 as 0x110000 plus the byte.
+inline std::u32string charactersOf(const std::string& text)
+{
+    std::u32string characters;
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t c = 0;
+        std::size_t length = Utf8::decode(text, at, c);
+        if (length == 0) {
+            c = 0x110000 + static_cast<unsigned char>(text[at]);
+            length = 1;
+        }
+        characters.push_back(c);
+        at += length;
+    }
+    return characters;
 }
 
 // The engine's singleton, loaded once from the given words written to a
@@ -102,9 +126,23 @@ inline Match& engineWithWords(const std::vector<std::string>& words)
 inline bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 inline bool isAsciiLetter(unsigned c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+// A text with every character lowered by UnicodeLetters' table (tested on
+// its own) and bytes that are no UTF-8 kept, whatever the locale.
+inline std::string loweredByTable(const std::string& text)
+{
+    std::string lowered;
+    for (char32_t c : charactersOf(text)) {
+        if (c >= 0x110000)
+            lowered.push_back(static_cast<char>(c - 0x110000));
+        else
+            Utf8::append(UnicodeLetters::toLower(c), lowered);
+    }
+    return lowered;
+}
+
 // What the engine compares against the dictionary: the format characters
 // dropped (which ones is InvisibleCharacters' own table, tested on its own),
-// blanks and tabs cut from both ends, then A-Z lowered and nothing else touched.
+// blanks and tabs cut from both ends, then capitals lowered.
 inline std::string normalised(const std::string& input)
 {
     const std::string typed = InvisibleCharacters::withoutFormat(input);
@@ -114,18 +152,17 @@ inline std::string normalised(const std::string& input)
         ++begin;
     while (end > begin && isBlankOrTab(typed[end - 1]))
         --end;
-    std::string word = typed.substr(begin, end - begin);
-    for (char& c : word)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return word;
+    return loweredByTable(typed.substr(begin, end - begin));
 }
 
-// True when b is a single deletion, insertion or change away from a: once the
-// longest common prefix and the longest common suffix that does not overlap it
-// are cut from both, what is left must be one character against at most one.
-inline bool isOneEdit(const std::string& a, const std::string& b)
+// True when b is a single deletion, insertion or change of a whole character
+// away from a: once the longest common prefix and the longest common suffix
+// that does not overlap it are cut from both, what is left must be one
+// character against at most one.
+inline bool isOneEdit(const std::string& textA, const std::string& textB)
 {
+    const std::u32string a = charactersOf(textA);
+    const std::u32string b = charactersOf(textB);
     const std::size_t shorter = a.size() < b.size() ? a.size() : b.size();
     std::size_t prefix = 0;
     while (prefix < shorter && a[prefix] == b[prefix])

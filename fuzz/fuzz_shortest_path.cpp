@@ -36,6 +36,21 @@ bool inDictionary(const std::string& word)
     return engine().getDictionary().count(word) != 0;
 }
 
+// Every word of the list is made of small letters only.
+const std::set<char32_t>& listLetters()
+{
+    static const std::set<char32_t> letters = [] {
+        std::set<char32_t> all;
+        for (char32_t c = 'a'; c <= 'z'; ++c)
+            all.insert(c);
+        for (const std::string& word : rungle_fuzz::fixedWords())
+            for (char32_t c : rungle_fuzz::charactersOf(word))
+                all.insert(c);
+        return all;
+    }();
+    return letters;
+}
+
 void checkNextWords(const std::string& word)
 {
     const std::set<std::string> next = WordListUtil::nextWords(word, engine().getDictionary());
@@ -45,25 +60,28 @@ void checkNextWords(const std::string& word)
         FUZZ_CHECK(isOneEdit(word, candidate), "a next word is one edit away");
     }
     // The list holds only lower-case words, so every edit leading to one of
-    // them deletes a byte or brings in a lower-case letter: all are offered.
+    // them deletes a character or brings in one of its letters: all are offered.
     for (const std::string& entry : rungle_fuzz::fixedWords())
         if (isOneEdit(word, entry))
             FUZZ_CHECK(next.count(entry) != 0, "every dictionary word one edit away is a next word");
 }
 
-// Whether one edit leads from one word to the other: any byte deleted, or a
-// letter a to z put in or put in place of another byte. Other bytes can be
-// taken out of a word but never put in.
-bool isStep(const std::string& from, const std::string& to)
+// Whether one edit leads from one word to the other: any character deleted,
+// or a letter of the list (a to z, and the small letters its words use) put
+// in or put in place of another character. Other characters can be taken out
+// of a word but never put in.
+bool isStep(const std::string& fromText, const std::string& toText)
 {
-    if (!isOneEdit(from, to))
+    if (!isOneEdit(fromText, toText))
         return false;
+    const std::u32string from = rungle_fuzz::charactersOf(fromText);
+    const std::u32string to = rungle_fuzz::charactersOf(toText);
     if (to.size() < from.size())
         return true;
     std::size_t at = 0;
     while (at < from.size() && from[at] == to[at])
         ++at;
-    return to[at] >= 'a' && to[at] <= 'z';
+    return listLetters().count(to[at]) != 0;
 }
 
 // Steps from start to end, or -1 when end cannot be reached. Only the words

@@ -20,6 +20,7 @@ std::vector<std::string> wordList()
     // words are lower-cased before the look-up.
     std::vector<std::string> words = rungle_fuzz::fixedWords();
     words.push_back("Zed");
+    words.push_back("\xC3\x84rger");
     return words;
 }
 
@@ -34,19 +35,24 @@ bool inDictionary(const std::string& word)
     return engine().getDictionary().count(word) != 0;
 }
 
+// Letters of any script (UnicodeLetters' table, tested on its own), with no
+// capital left.
 bool onlyLowerCaseLetters(const std::string& word)
 {
-    for (char c : word)
-        if (c < 'a' || c > 'z')
-            return false;
-    return true;
+    return UnicodeLetters::allLetters(word) && rungle_fuzz::loweredByTable(word) == word;
 }
 
 // The messages that name no word, and the two that quote the word not found.
-// Letters are one byte each, so the first 30 characters are the first 30 bytes.
+// A word of letters is UTF-8: its first 30 characters, then an ellipsis.
 std::string quoted(const std::string& word)
 {
-    return word.size() <= 30 ? word : word.substr(0, 30) + "\xE2\x80\xA6";
+    const std::u32string characters = rungle_fuzz::charactersOf(word);
+    if (characters.size() <= 30)
+        return word;
+    std::string kept;
+    for (std::size_t k = 0; k < 30; ++k)
+        Utf8::append(characters[k], kept);
+    return kept + "\xE2\x80\xA6";
 }
 
 bool isKnownProblem(const std::string& problem, const std::string& start, const std::string& end)

@@ -1,6 +1,6 @@
 // The small text helpers every typed or stored word goes through: the split
 // of a "start end" message at its first blank, the trim of blanks and tabs,
-// and the lower-casing, under each locale the machine has (the first byte
+// and the lower-casing of any script, under each locale the machine has (the first byte
 // picks it; the rest is the text).
 
 #include <cstddef>
@@ -48,16 +48,18 @@ void checkTrim(const std::string& s)
     FUZZ_CHECK(Match::trimWord(trimmed) == trimmed, "trimming twice changes nothing");
 }
 
+// Capitals of every script lowered by the engine's own table, whatever the
+// locale, and nothing else touched: bytes that are no UTF-8 stay.
 void checkLowerCase(const std::string& s)
 {
     std::string lowered = s;
     Match::convertToLowerCase(lowered);
-    FUZZ_CHECK(lowered.size() == s.size(), "lower-casing keeps the length");
-    for (std::string::size_type i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        const char expected = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        FUZZ_CHECK(lowered[i] == expected, "lower-casing changes A to Z and nothing else");
-    }
+    FUZZ_CHECK(lowered == rungle_fuzz::loweredByTable(s), "lower-casing lowers each capital and nothing else");
+    for (char c : lowered)
+        FUZZ_CHECK(c < 'A' || c > 'Z', "no capital A to Z is left");
+    std::string twice = lowered;
+    Match::convertToLowerCase(twice);
+    FUZZ_CHECK(twice == lowered, "lower-casing twice changes nothing");
 }
 
 } // namespace

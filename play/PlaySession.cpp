@@ -12,6 +12,7 @@
 #include "CalculatorRule.h"
 #include "CommonWords.h"
 #include "GameKind.h"
+#include "Match.h"
 #include "PuzzleCode.h"
 #include "SettingsFile.h"
 #include "ShareText.h"
@@ -295,7 +296,9 @@ wxString PlaySession::openCodeOnStart(const wxString& code)
 PlaySession::Made PlaySession::makeCode(const wxString& typedWords) const
 {
     Made made;
-    const std::vector<std::string> pair = wordsOf(typedWords.Lower());
+    std::vector<std::string> pair = wordsOf(typedWords);
+    for (std::string& word : pair)
+        Match::convertToLowerCase(word);
     if (pair.size() != 2) {
         made.refusal = _("Type two words: the starting word and the ending word.");
         return made;

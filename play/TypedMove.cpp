@@ -4,6 +4,7 @@
 
 #include "InvisibleCharacters.h"
 #include "StringConversion.h"
+#include "UnicodeLetters.h"
 #include "WordListUtil.h"
 
 // The invisible characters are dropped rather than named in the reason: the
@@ -19,8 +20,9 @@ std::string TypedMove::normalise(const wxString& typed)
             text += c;
     text.Trim(true).Trim(false);
     // Bytes that are not UTF-8 come back as they were, and those around a
-    // character taken out may now spell one.
-    return InvisibleCharacters::withoutFormat(WordListUtil::toString(text.Lower()));
+    // character taken out may now spell one. Lowered by the engine's own
+    // tables: the toolkit's follow the locale.
+    return InvisibleCharacters::withoutFormat(UnicodeLetters::lowered(WordListUtil::toString(text)));
 }
 
 TypedMove::Result TypedMove::check(const wxString& current, const wxString& typed,

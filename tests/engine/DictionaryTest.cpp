@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TrimWordTest,
 
 class ConvertToLowerCaseTest : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(ConvertToLowerCaseTest, LowersOnlyAToZ)
+TEST_P(ConvertToLowerCaseTest, LowersOnlyCapitals)
 {
     std::string word = GetParam().input;
     Match::convertToLowerCase(word);
@@ -231,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ConvertToLowerCaseTest,
                                            TextCase{"", ""},
                                            // The neighbours of A and Z in ASCII stay.
                                            TextCase{"@[`{", "@[`{"},
-                                           // Bytes above 127, as in UTF-8 or Latin-1 text, stay.
-                                           TextCase{"CAF\xc3\x89 \xc9\xff\x80", "caf\xc3\x89 \xc9\xff\x80"}));
+                                           // A capital in UTF-8 is lowered whole; bytes that
+                                           // are no UTF-8, as in Latin-1 text, stay.
+                                           TextCase{"CAF\xc3\x89 \xc9\xff\x80", "caf\xc3\xa9 \xc9\xff\x80"}));
 
 } // namespace

@@ -130,6 +130,24 @@ TEST_P(UnencodableTest, ConvertsWithoutCrashingAndIsRefused)
     EXPECT_EQ(engine().validateInput("dog", narrow), "Your ending word contains non-letter characters.");
 }
 
+// Letters beyond a to z are letters: the word reaches the dictionary whole,
+// never as a shorter dictionary word.
+class LettersBeyondAsciiTest : public UnencodableTest {};
+
+TEST_P(LettersBeyondAsciiTest, AreLookedUpWhole)
+{
+    writeWords({"ca", "caf", "cafe", "cat", "t", "ct", "dog"});
+    const std::string narrow = StringConversion::toString(GetParam().text);
+    EXPECT_EQ(engine().validateInput(narrow, "dog"), "Your starting word, \"" + narrow + "\", is not in the dictionary.");
+    EXPECT_EQ(engine().validateInput("dog", narrow), "Your ending word, \"" + narrow + "\", is not in the dictionary.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LettersBeyondAsciiTest,
+                         ::testing::Values(UnencodableCase{"AccentedLetter", wxString(L"caf\u00e9")},
+                                           UnencodableCase{"AccentInside", wxString(L"c\u00e0t")},
+                                           UnencodableCase{"NonLatinScript", wxString(L"\u4e2d\u6587")}),
+                         [](const ::testing::TestParamInfo<UnencodableCase>& info) { return info.param.name; });
+
 wxString withCharacter(const wchar_t* before, wchar_t c, const wchar_t* after)
 {
     wxString text(before);
@@ -140,10 +158,7 @@ wxString withCharacter(const wchar_t* before, wchar_t c, const wchar_t* after)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, UnencodableTest,
-    ::testing::Values(UnencodableCase{"AccentedLetter", wxString(L"caf\u00e9")},
-                      UnencodableCase{"AccentInside", wxString(L"c\u00e0t")},
-                      UnencodableCase{"NonLatinScript", wxString(L"\u4e2d\u6587")},
-                      UnencodableCase{"LoneSurrogate", withCharacter(L"ca", static_cast<wchar_t>(0xD800), L"t")},
+    ::testing::Values(UnencodableCase{"LoneSurrogate", withCharacter(L"ca", static_cast<wchar_t>(0xD800), L"t")},
                       UnencodableCase{"EmbeddedNul", wxString(L"ca\0t", 4)},
                       UnencodableCase{"OnlyNul", wxString(L"\0", 1)},
                       // Stand-ins that toWxString never makes must not pass as letters.

@@ -42,7 +42,8 @@ const ValidationCase validationCases[] = {
     {"DigitInStart", "c4t", "dog", lettersStart},
     {"ApostropheInStart", "don't", "dog", lettersStart},
     {"LineFeedIsNotTrimmed", "cat\n", "dog", lettersStart},
-    {"Utf8AccentInStart", "caf\xc3\xa9", "dog", lettersStart},
+    // A letter beyond a to z is a letter: the word is looked up.
+    {"Utf8AccentInStart", "caf\xc3\xa9", "dog", "Your starting word, \"caf\xc3\xa9\", is not in the dictionary."},
     {"ByteAbove127InStart", "caf\xe9", "dog", lettersStart},
     // Letter checks of both words come before the dictionary checks.
     {"HyphenInEndBeforeUnknownStart", "qzx", "do-g", lettersEnd},

@@ -62,7 +62,7 @@ Recommends|wx3.2-i18n, wordnet-base
 EOF
 # Found by dpkg-shlibdeps from the programs, not written by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libwxgtk3.2 libwxbase3.2 libboost-regex; do
+for library in libc6 libstdc++6 libwxgtk3.2 libwxbase3.2; do
   [[ "$depends" == *"$library"* ]] || fail "Depends has no $library: $depends"
 done
 description=$(dpkg-deb -f "$deb" Description)

@@ -65,6 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
                       // Visible characters stay, a no-break space inside among them.
                       Case{"co\u00A0rd", TypedMove::NOT_A_WORD, "co\u00A0rd", "\"co\u00A0rd\" is not in the word list."}));
 
+// Capitals of any script are the list's small letters, whatever the locale.
+TEST(TypedMove, CapitalsBeyondAsciiAreLowered)
+{
+    const Dictionary german = {"bar", "b\xC3\xA4r", "ma\xC3\x9F"};
+    const std::set<std::string> next = {"b\xC3\xA4r"};
+    const TypedMove::Result r = TypedMove::check("bar", wxString::FromUTF8("B\xC3\x84R"), next, german);
+    EXPECT_EQ(r.verdict, TypedMove::MOVE);
+    EXPECT_EQ(r.word, wxString::FromUTF8("b\xC3\xA4r"));
+    EXPECT_EQ(TypedMove::normalise(wxString::FromUTF8("MA\xE1\xBA\x9E")), "ma\xC3\x9F");
+}
+
 // Bytes that are not UTF-8 are kept as they were; those on both sides of a
 // zero-width space taken out come together as a right-to-left override,
 // which is no more part of the word than the space was.
