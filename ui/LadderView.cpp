@@ -10,6 +10,7 @@
 
 #include "Accessibility.h"
 #include "AccessibleName.h"
+#include "ClueRungs.h"
 #include "CommonWords.h"
 #include "RungMarks.h"
 #include "StringConversion.h"
@@ -61,7 +62,12 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     // Nothing to reach until a ladder shows.
     area->SetCanFocus(false);
     rungSizer = new wxBoxSizer(wxVERTICAL);
-    area->SetSizer(rungSizer);
+    // A clue ladder's rungs to find come under those found.
+    wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(rungSizer, 0, wxEXPAND);
+    wxBoxSizer* clueSizer = new wxBoxSizer(wxVERTICAL);
+    column->Add(clueSizer, 0, wxEXPAND);
+    area->SetSizer(column);
 
     goalCaption = new wxStaticText(this, wxID_ANY, _("Goal"));
     goal = new wxStaticText(this, wxID_ANY, wxEmptyString);
@@ -87,7 +93,9 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     area->GetTextExtent("mmmmmmmmmmmm", &start.x, &start.y, nullptr, nullptr, &endFont);
     const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, area);
     rowHeight = rung.y + 2 * GAP;
-    area->SetMinSize(wxSize(std::max(rung.x, start.x) + scrollBar + 4 * GAP, rowsShown * rowHeight + 2 * GAP));
+    leastArea = wxSize(std::max(rung.x, start.x) + scrollBar + 4 * GAP, rowsShown * rowHeight + 2 * GAP);
+    area->SetMinSize(leastArea);
+    clues.reset(new ClueRungs(area, clueSizer, rungFont));
     area->SetScrollRate(letter.x, rung.y / 2 + 1);
     // An empty label measures short until it is shown: the two end words
     // keep a line of their own font, so that showing the window or a word
@@ -114,6 +122,22 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     Bind(wxEVT_SYS_COLOUR_CHANGED, &LadderView::OnSysColourChanged, this);
 }
 
+LadderView::~LadderView() = default;
+
+void LadderView::showClues(const std::vector<WindowState::ClueRung>& places, std::size_t found)
+{
+    if (!clues->show(places, found))
+        return;
+    // Wide enough for a clue's line, and narrow again for another game.
+    const int wanted = std::max(leastArea.x, clues->widthWanted());
+    if (area->GetMinSize().x != wanted) {
+        area->SetMinSize(wxSize(wanted, leastArea.y));
+        GetParent()->Layout();
+    }
+    clues->wrap(std::max(area->GetClientSize().x, wanted) - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, area));
+    refit();
+}
+
 void LadderView::buildFonts()
 {
     const wxFont body = GetFont();
@@ -126,6 +150,7 @@ void LadderView::clear()
     dropRungsFrom(0);
     setGoal(wxEmptyString);
     current = 0;
+    showClues(std::vector<WindowState::ClueRung>(), 0);
     refit();
     nameKeyTarget();
     // An empty ladder is no stop of Tab: there is nothing on it to reach.
@@ -367,7 +392,14 @@ void LadderView::showNewestRung()
 {
     int perUnitX = 0, perUnitY = 0;
     area->GetScrollPixelsPerUnit(&perUnitX, &perUnitY);
-    const int hidden = area->GetVirtualSize().y - area->GetClientSize().y;
+    int hidden = area->GetVirtualSize().y - area->GetClientSize().y;
+    // In a clue ladder, the clue of the rung to find next, under the
+    // newest rungs found.
+    if (clues->count() > 0) {
+        const wxWindow* clue = clues->clueLabel(0);
+        const int bottom = area->CalcUnscrolledPosition(clue->GetPosition()).y + clue->GetSize().y + 3 * GAP;
+        hidden = std::min(hidden, bottom - area->GetClientSize().y);
+    }
     if (perUnitY > 0)
         area->Scroll(0, hidden > 0 ? (hidden + perUnitY - 1) / perUnitY : 0);
 }
@@ -375,8 +407,15 @@ void LadderView::showNewestRung()
 void LadderView::OnAreaSize(wxSizeEvent& event)
 {
     event.Skip();
+    if (clues->count() > 0)
+        clues->wrap(event.GetSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, area));
     // After the scrolled window has laid itself out for its new size.
-    CallAfter([this] { showNewestRung(); });
+    CallAfter([this] {
+        // Clues wrapped anew take another height.
+        if (clues->count() > 0)
+            area->FitInside();
+        showNewestRung();
+    });
 }
 
 void LadderView::OnClick(wxMouseEvent& event)

@@ -118,10 +118,23 @@ void NextWordField::clearStep()
     showStep(wxEmptyString, std::set<std::string>());
 }
 
+void NextWordField::typeOnly(TypedJudge judge)
+{
+    const bool listed = !judge;
+    typedJudge = std::move(judge);
+    if (button->IsShown() == listed)
+        return;
+    closeList();
+    button->Show(listed);
+    text->SetHint(listed ? _("Type or pick the next word") : _("Type the word of the clue"));
+    Layout();
+}
+
 void NextWordField::enterTyped()
 {
     closeList();
-    const TypedMove::Result result = TypedMove::check(current, text->GetValue(), offered, dictionary);
+    const TypedMove::Result result = typedJudge ? typedJudge(text->GetValue())
+                                                : TypedMove::check(current, text->GetValue(), offered, dictionary);
     if (!result.isMove()) {
         showReason(result.reason);
         return;
