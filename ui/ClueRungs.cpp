@@ -44,8 +44,9 @@ wxString ClueRungs::boxes(const WindowState::ClueRung& rung)
 wxString ClueRungs::lettersSpoken(const WindowState::ClueRung& rung, std::size_t place)
 {
     const int letters = static_cast<int>(rung.letters);
-    // TRANSLATORS: what a screen reader says for a rung of a clue ladder still to find: its number, then its letters.
+    // TRANSLATORS: a rung's count of letters, which a screen reader says.
     const wxString count = wxString::Format(wxPLURAL("%d letter", "%d letters", letters), letters);
+    // TRANSLATORS: what a screen reader says for a rung of a clue ladder still to find: its number, then its count of letters.
     const wxString said = wxString::Format(_("Rung %d, %s"), static_cast<int>(place), count);
     if (rung.shownLetters.empty())
         return said;
