@@ -62,12 +62,10 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     // Nothing to reach until a ladder shows.
     area->SetCanFocus(false);
     rungSizer = new wxBoxSizer(wxVERTICAL);
-    // A clue ladder's rungs to find come under those found.
-    wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(rungSizer, 0, wxEXPAND);
+    // A clue ladder's rungs to find come under those found, always last.
     wxBoxSizer* clueSizer = new wxBoxSizer(wxVERTICAL);
-    column->Add(clueSizer, 0, wxEXPAND);
-    area->SetSizer(column);
+    rungSizer->Add(clueSizer, 0, wxEXPAND);
+    area->SetSizer(rungSizer);
 
     goalCaption = new wxStaticText(this, wxID_ANY, _("Goal"));
     goal = new wxStaticText(this, wxID_ANY, wxEmptyString);
@@ -335,7 +333,7 @@ void LadderView::labelRungs()
     for (std::size_t rung = firstLabelled + labels.size(); rung < words.size(); ++rung) {
         wxStaticText* label = makeLabel(rung);
         labels.push_back(label);
-        rungSizer->Add(label, 0, wxALL, GAP);
+        rungSizer->Insert(rungSizer->GetItemCount() - 1, label, 0, wxALL, GAP);
     }
     updateGapLine();
 }
