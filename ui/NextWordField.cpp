@@ -69,6 +69,9 @@ NextWordField::NextWordField(wxWindow* parent, wxWindowID entryId, const Diction
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(text, 1, wxEXPAND);
     row->Add(button, 0, wxEXPAND);
+    // The field keeps the button's height when the button hides for a clue
+    // ladder: the toolkit's entry alone can measure shorter than it shows.
+    row->SetMinSize(wxSize(-1, std::max(text->GetBestSize().y, button->GetBestSize().y)));
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(row, 0, wxEXPAND);
     sizer->Add(reason, 0, wxEXPAND | wxTOP, 2);
