@@ -33,7 +33,10 @@ enum
     ID_MAKE_PUZZLE = 42,
     ID_SHARE_RESULT = 43,
     // Beside the path calculator's answer: a puzzle of its two words.
-    ID_BUTTON_MAKE_PUZZLE = 44
+    ID_BUTTON_MAKE_PUZZLE = 44,
+    // A puzzle whose every rung has a clue, and a sheet of puzzles to print.
+    ID_CLUE_LADDER = 45,
+    ID_PRINT_SHEET = 46
 };
 
 #endif

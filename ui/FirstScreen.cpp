@@ -51,11 +51,13 @@ void FirstScreen::buildControls()
     wordsChoice.reset(new ChoiceButtons(this, _("Words"), wordsLabels(), 1));
     buttonNewGame = new wxButton(this, wxID_ANY, _("&New Game"));
     buttonDaily = new wxButton(this, wxID_ANY, _("&Daily Puzzle"));
+    buttonClueLadder = new wxButton(this, wxID_ANY, _("C&lue Ladder"));
 
     lengthChoice->onChoose([this](int item) { sendCommand(ID_LENGTH_ANY + item); });
     wordsChoice->onChoose([this](int item) { sendCommand(ID_WORDS_ANY + item); });
     buttonNewGame->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { sendCommand(ID_NEW_GAME); });
     buttonDaily->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { sendCommand(ID_DAILY_PUZZLE); });
+    buttonClueLadder->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { sendCommand(ID_CLUE_LADDER); });
 }
 
 // The heading over the two choices side by side, the buttons under them:
@@ -74,6 +76,7 @@ void FirstScreen::buildSizers()
     wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(buttonNewGame, 0, wxALL, GAP);
     buttons->Add(buttonDaily, 0, wxALL, GAP);
+    buttons->Add(buttonClueLadder, 0, wxALL, GAP);
     sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, GAP);
     sizer->AddStretchSpacer();
     SetSizer(sizer);
@@ -95,6 +98,8 @@ void FirstScreen::show(const Settings& settings, bool newGameOn)
         wordsChoice->select(settings.words);
     if (buttonNewGame->IsEnabled() != newGameOn)
         buttonNewGame->Enable(newGameOn);
+    if (buttonClueLadder->IsEnabled() != newGameOn)
+        buttonClueLadder->Enable(newGameOn);
 }
 
 void FirstScreen::focusNewGame()

@@ -12,7 +12,7 @@
 
 
 // What to play, offered on the board while no game is in play: New Game,
-// the Daily Puzzle, and the Game menu's lengths and kinds of words. It
+// the Daily Puzzle, a Clue Ladder, and the Game menu's lengths and kinds of words. It
 // decides nothing itself: each choice goes up to the window as the Game
 // menu's own command (CommandIds.h), so that the frame handles it as it
 // handles the menu, and it shows the settings in force as the menu does. Native buttons and toggle buttons, so that a
@@ -38,6 +38,7 @@ private:
     std::unique_ptr<ChoiceButtons> wordsChoice;
     wxButton* buttonNewGame;
     wxButton* buttonDaily;
+    wxButton* buttonClueLadder;
 
     friend struct RungleFrameTestPeer;
 };

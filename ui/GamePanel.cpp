@@ -36,9 +36,10 @@ GamePanel::GamePanel(wxWindow* parent) : wxPanel(parent, wxID_ANY)
     showFirstScreen(true);
 }
 
-void GamePanel::useDictionary(const Dictionary& words)
+void GamePanel::useDictionary(const Dictionary& words, NextWordField::TypedJudge judge)
 {
     dictionary = &words;
+    clueJudge = std::move(judge);
 }
 
 // What shows before the first game: the empty ladder, the meanings' place
@@ -258,6 +259,8 @@ bool GamePanel::showLadder(const WindowState& state)
         // The common words are marked from the first rung.
         buildPlayControls();
         ladder->showLadder(board.ladder, board.count, board.goal, board.hinted, board.fromSolution);
+        // After the rungs found, whose labels come first.
+        ladder->showClues(board.clueRungs, board.count);
         // The hint of how to look a word up comes with the first rung.
         if (meaning && selectedWord.empty())
             meaning->clear();
@@ -272,10 +275,13 @@ void GamePanel::showPlayControls(const WindowState& state)
     const WindowState::Board& board = state.board;
     const bool newStep = field == nullptr || board.stepSerial != fieldStep;
     buildPlayControls();
-    if (labelWordListStatus->GetLabel() != board.prompt)
-        labelWordListStatus->SetLabel(board.prompt);
+    // A clue ladder's rungs are typed, never picked.
+    const wxString prompt = board.clueLadder && board.fieldFilled ? _("Type the word of the clue") : board.prompt;
+    if (labelWordListStatus->GetLabel() != prompt)
+        labelWordListStatus->SetLabel(prompt);
     if (newStep) {
         fieldStep = board.stepSerial;
+        field->typeOnly(board.clueLadder ? clueJudge : NextWordField::TypedJudge());
         if (board.fieldFilled)
             field->showStep(board.currentWord, board.nextWords);
         else if (state.stage != PlaySession::FRESH)

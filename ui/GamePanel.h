@@ -11,13 +11,13 @@
 
 #include "CommonWords.h"
 #include "Meanings.h"
+#include "NextWordField.h"
 #include "WordTypes.h"
 
 class EndOfGameView;
 class FirstScreen;
 class LadderView;
 class MeaningView;
-class NextWordField;
 struct WindowState;
 
 // The board: the ladder down to the goal, what the words mean, the
@@ -36,8 +36,9 @@ public:
 
     GamePanel(wxWindow* parent);
     // The words the field takes, before anything is shown; it must outlive
-    // the panel.
-    void useDictionary(const Dictionary& words);
+    // the panel. judge: how a clue ladder's typed words are judged
+    // (PlaySession::checkTyped), as its field offers no next words.
+    void useDictionary(const Dictionary& words, NextWordField::TypedJudge judge);
     void onMove(MoveListener listener) { moveListener = std::move(listener); }
     // The next-word field, Undo and Redo, and the words marked as common:
     // at once rather than when first needed. Does nothing a second time.
@@ -75,6 +76,7 @@ private:
     void announceWin(const WindowState& state);
 
     const Dictionary* dictionary = nullptr;
+    NextWordField::TypedJudge clueJudge;
     MoveListener moveListener;
     // The words most players know (common_words.txt in the working folder;
     // none without it), marked wherever the board shows words.

@@ -10,6 +10,7 @@
 
 #include "Accessibility.h"
 #include "AccessibleName.h"
+#include "ClueRungs.h"
 #include "CommonWords.h"
 #include "RungMarks.h"
 #include "StringConversion.h"
@@ -61,6 +62,9 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     // Nothing to reach until a ladder shows.
     area->SetCanFocus(false);
     rungSizer = new wxBoxSizer(wxVERTICAL);
+    // A clue ladder's rungs to find come under those found, always last.
+    wxBoxSizer* clueSizer = new wxBoxSizer(wxVERTICAL);
+    rungSizer->Add(clueSizer, 0, wxEXPAND);
     area->SetSizer(rungSizer);
 
     goalCaption = new wxStaticText(this, wxID_ANY, _("Goal"));
@@ -87,7 +91,9 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     area->GetTextExtent("mmmmmmmmmmmm", &start.x, &start.y, nullptr, nullptr, &endFont);
     const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, area);
     rowHeight = rung.y + 2 * GAP;
-    area->SetMinSize(wxSize(std::max(rung.x, start.x) + scrollBar + 4 * GAP, rowsShown * rowHeight + 2 * GAP));
+    leastArea = wxSize(std::max(rung.x, start.x) + scrollBar + 4 * GAP, rowsShown * rowHeight + 2 * GAP);
+    area->SetMinSize(leastArea);
+    clues.reset(new ClueRungs(area, clueSizer, rungFont));
     area->SetScrollRate(letter.x, rung.y / 2 + 1);
     // An empty label measures short until it is shown: the two end words
     // keep a line of their own font, so that showing the window or a word
@@ -118,6 +124,22 @@ LadderView::LadderView(wxWindow* parent, wxWindowID id, int rowsShown)
     Bind(wxEVT_SYS_COLOUR_CHANGED, &LadderView::OnSysColourChanged, this);
 }
 
+LadderView::~LadderView() = default;
+
+void LadderView::showClues(const std::vector<WindowState::ClueRung>& places, std::size_t found)
+{
+    if (!clues->show(places, found))
+        return;
+    // Wide enough for a clue's line, and narrow again for another game.
+    const int wanted = std::max(leastArea.x, clues->widthWanted());
+    if (area->GetMinSize().x != wanted) {
+        area->SetMinSize(wxSize(wanted, leastArea.y));
+        GetParent()->Layout();
+    }
+    clues->wrap(std::max(area->GetClientSize().x, wanted) - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, area));
+    refit();
+}
+
 void LadderView::buildFonts()
 {
     const wxFont body = GetFont();
@@ -130,6 +152,7 @@ void LadderView::clear()
     dropRungsFrom(0);
     setGoal(wxEmptyString);
     current = 0;
+    showClues(std::vector<WindowState::ClueRung>(), 0);
     refit();
     nameKeyTarget();
     // An empty ladder is no stop of Tab: there is nothing on it to reach.
@@ -314,7 +337,7 @@ void LadderView::labelRungs()
     for (std::size_t rung = firstLabelled + labels.size(); rung < words.size(); ++rung) {
         wxStaticText* label = makeLabel(rung);
         labels.push_back(label);
-        rungSizer->Add(label, 0, wxALL, GAP);
+        rungSizer->Insert(rungSizer->GetItemCount() - 1, label, 0, wxALL, GAP);
     }
     updateGapLine();
 }
@@ -371,7 +394,14 @@ void LadderView::showNewestRung()
 {
     int perUnitX = 0, perUnitY = 0;
     area->GetScrollPixelsPerUnit(&perUnitX, &perUnitY);
-    const int hidden = area->GetVirtualSize().y - area->GetClientSize().y;
+    int hidden = area->GetVirtualSize().y - area->GetClientSize().y;
+    // In a clue ladder, the clue of the rung to find next, under the
+    // newest rungs found.
+    if (clues->count() > 0) {
+        const wxWindow* clue = clues->clueLabel(0);
+        const int bottom = area->CalcUnscrolledPosition(clue->GetPosition()).y + clue->GetSize().y + 3 * GAP;
+        hidden = std::min(hidden, bottom - area->GetClientSize().y);
+    }
     if (perUnitY > 0)
         area->Scroll(0, hidden > 0 ? (hidden + perUnitY - 1) / perUnitY : 0);
 }
@@ -379,8 +409,15 @@ void LadderView::showNewestRung()
 void LadderView::OnAreaSize(wxSizeEvent& event)
 {
     event.Skip();
+    if (clues->count() > 0)
+        clues->wrap(event.GetSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, area));
     // After the scrolled window has laid itself out for its new size.
-    CallAfter([this] { showNewestRung(); });
+    CallAfter([this] {
+        // Clues wrapped anew take another height.
+        if (clues->count() > 0)
+            area->FitInside();
+        showNewestRung();
+    });
 }
 
 void LadderView::OnClick(wxMouseEvent& event)

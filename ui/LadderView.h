@@ -4,12 +4,16 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 
+#include "WindowState.h"
+
+class ClueRungs;
 class CommonWords;
 class Meanings;
 class wxBoxSizer;
@@ -40,6 +44,7 @@ public:
     // rowsShown: how many rungs under the starting word fit at the least;
     // the view grows with the room it is given.
     explicit LadderView(wxWindow* parent, wxWindowID id = wxID_ANY, int rowsShown = LEAST_RUNGS);
+    ~LadderView() override;
 
     // Shows the first count of words as the ladder toward goal. Only the
     // rungs that differ from those shown are rebuilt: a chain that changed by
@@ -50,6 +55,12 @@ public:
     void showLadder(const std::vector<wxString>& words, std::size_t count, const wxString& goal,
                     const std::vector<bool>& hints = std::vector<bool>(),
                     const std::vector<bool>& solution = std::vector<bool>());
+    // A clue ladder's rungs still to find, under those found (the first
+    // found places of the ladder), each with its clue and its letters
+    // (ClueRungs); places empty for another game. The first of them is
+    // kept in sight, and the ladder widens for the clues.
+    void showClues(const std::vector<WindowState::ClueRung>& places, std::size_t found);
+    const ClueRungs& clueRungs() const { return *clues; }
     // No ladder and no goal, as before a game.
     void clear();
     // Called with the rung's position in the chain when the player clicks it
@@ -120,6 +131,8 @@ private:
     wxScrolledWindow* area;
     wxBoxSizer* outerSizer;
     wxBoxSizer* rungSizer;
+    std::unique_ptr<ClueRungs> clues;
+    wxSize leastArea;
     wxStaticText* gapLine = nullptr;
     wxStaticText* goalCaption;
     wxStaticText* goal;

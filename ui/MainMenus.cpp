@@ -45,6 +45,8 @@ void MainMenus::buildMenuBar()
     menuFile->Append(ID_NEW_GAME, _("&New Game") + "\tCtrl+N");
     menuFile->Append(ID_PATH_CALCULATOR, _("Show &Path Calculator"));
     menuFile->AppendSeparator();
+    menuFile->Append(ID_PRINT_SHEET, _("Print Puzzle &Sheet..."));
+    menuFile->AppendSeparator();
     menuFile->Append(ID_EXIT, _("E&xit") + "\tCtrl+Q");
 
     wxMenu* menuEdit = new wxMenu();
@@ -103,6 +105,7 @@ wxMenu* MainMenus::buildGameMenu()
         menu->AppendRadioItem(ID_WORDS_ANY + words, wordsLabel(static_cast<Settings::Words>(words)));
     menu->AppendSeparator();
     menu->Append(ID_DAILY_PUZZLE, _("&Daily Puzzle"));
+    menu->Append(ID_CLUE_LADDER, _("C&lue Ladder"));
     menu->Append(ID_PAST_DAILY, _("Past Dail&y Puzzle..."));
     menu->Append(ID_OPEN_PUZZLE_CODE, _("&Open Puzzle Code..."));
     menu->Append(ID_MAKE_PUZZLE, _("Ma&ke Puzzle..."));
@@ -157,8 +160,10 @@ void MainMenus::enable(int id, bool on, bool tool)
 void MainMenus::show(const WindowState& state, bool open)
 {
     const WindowState::Commands& on = state.commands;
-    if (!shownOnce || on.newGame != commands.newGame)
+    if (!shownOnce || on.newGame != commands.newGame) {
         enable(ID_NEW_GAME, on.newGame, true);
+        enable(ID_CLUE_LADDER, on.newGame, false);
+    }
     if (!shownOnce || on.help != commands.help) {
         enable(ID_HINT, on.help, true);
         enable(ID_SHOW_SOLUTION, on.help, false);

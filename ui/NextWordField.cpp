@@ -69,6 +69,9 @@ NextWordField::NextWordField(wxWindow* parent, wxWindowID entryId, const Diction
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(text, 1, wxEXPAND);
     row->Add(button, 0, wxEXPAND);
+    // The field keeps the button's height when the button hides for a clue
+    // ladder: the toolkit's entry alone can measure shorter than it shows.
+    row->SetMinSize(wxSize(-1, std::max(text->GetBestSize().y, button->GetBestSize().y)));
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(row, 0, wxEXPAND);
     sizer->Add(reason, 0, wxEXPAND | wxTOP, 2);
@@ -118,10 +121,23 @@ void NextWordField::clearStep()
     showStep(wxEmptyString, std::set<std::string>());
 }
 
+void NextWordField::typeOnly(TypedJudge judge)
+{
+    const bool listed = !judge;
+    typedJudge = std::move(judge);
+    if (button->IsShown() == listed)
+        return;
+    closeList();
+    button->Show(listed);
+    text->SetHint(listed ? _("Type or pick the next word") : _("Type the word of the clue"));
+    Layout();
+}
+
 void NextWordField::enterTyped()
 {
     closeList();
-    const TypedMove::Result result = TypedMove::check(current, text->GetValue(), offered, dictionary);
+    const TypedMove::Result result = typedJudge ? typedJudge(text->GetValue())
+                                                : TypedMove::check(current, text->GetValue(), offered, dictionary);
     if (!result.isMove()) {
         showReason(result.reason);
         return;

@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "TypedMove.h"
 #include "WordTypes.h"
 
 class CommonWords;
@@ -30,6 +31,9 @@ class NextWordField : public wxPanel
 public:
     typedef std::function<void(const wxString& word)> MoveListener;
     typedef std::function<void(const wxString& word)> HighlightListener;
+    // Judges what was typed as the next word, in place of the field's own
+    // judgement against the next words it offers.
+    typedef std::function<TypedMove::Result(const wxString& typed)> TypedJudge;
 
     // entryId is the typing field's identifier. The dictionary tells a word
     // that is not one edit away from one that is no word at all; it must
@@ -51,6 +55,10 @@ public:
     void showStep(const wxString& current, const std::set<std::string>& nextWords);
     // No game: nothing offered, no name of a word.
     void clearStep();
+    // Words are typed only, and judged by judge, without a list of next
+    // words to pick from (a clue ladder's would give the rung away); an
+    // empty judge gives the field back its list and its own judgement.
+    void typeOnly(TypedJudge judge);
 
     // What Return does: the move, or the reason there is none.
     void enterTyped();
@@ -114,6 +122,7 @@ private:
     Edit lastEdit = Edit::NONE;
     MoveListener moveListener;
     HighlightListener highlightListener;
+    TypedJudge typedJudge;
     const CommonWords* commonWords = nullptr;
 };
 

@@ -7,8 +7,15 @@
 #include <wx/datetime.h>
 #include <wx/wx.h>
 
+#include <wx/cmndata.h>
+#include <wx/print.h>
+
 #include "CommandIds.h"
+#include "Match.h"
+#include "PaperSize.h"
 #include "PlaySession.h"
+#include "PrintedPuzzles.h"
+#include "SheetPrintout.h"
 #include "WordListUtil.h"
 
 namespace {
@@ -82,11 +89,14 @@ wxDateTime choosePastDate(wxWindow* parent)
 
 } // namespace
 
-PuzzleCommands::PuzzleCommands(PlaySession& session, wxWindow* parent, std::function<void()> refresh,
-                               std::function<wxString()> calculatorLadder)
-    : session(session), parent(parent), refresh(std::move(refresh)), calculatorLadder(std::move(calculatorLadder))
+PuzzleCommands::PuzzleCommands(PlaySession& session, wxWindow* parent, const Match& match,
+                               std::function<void()> refresh, std::function<wxString()> calculatorLadder)
+    : session(session), parent(parent), match(match), refresh(std::move(refresh)),
+      calculatorLadder(std::move(calculatorLadder))
 {
     parent->Bind(wxEVT_MENU, [this](wxCommandEvent&) { dailyPuzzle(); }, ID_DAILY_PUZZLE);
+    parent->Bind(wxEVT_MENU, [this](wxCommandEvent&) { clueLadder(); }, ID_CLUE_LADDER);
+    parent->Bind(wxEVT_MENU, [this](wxCommandEvent&) { printSheet(); }, ID_PRINT_SHEET);
     parent->Bind(wxEVT_MENU, [this](wxCommandEvent&) { showSolution(); }, ID_SHOW_SOLUTION);
     parent->Bind(wxEVT_MENU, [this](wxCommandEvent&) { pastDaily(); }, ID_PAST_DAILY);
     parent->Bind(wxEVT_MENU, [this](wxCommandEvent&) { openCode(); }, ID_OPEN_PUZZLE_CODE);
@@ -130,6 +140,24 @@ void PuzzleCommands::dailyPuzzle()
     if (!leaveGame())
         return;
     session.dailyPuzzle();
+    refresh();
+}
+
+// Why none can be played at all is said before the game in play is put at
+// stake; the session may still find none for the length, and then the game
+// in play goes on.
+void PuzzleCommands::clueLadder()
+{
+    const wxString cannot = session.clueLadderRefusal();
+    if (!cannot.empty()) {
+        refuse(cannot);
+        return;
+    }
+    if (!leaveGame())
+        return;
+    const wxString refusal = session.newClueLadder();
+    if (!refusal.empty())
+        refuse(refusal);
     refresh();
 }
 
@@ -243,4 +271,31 @@ void PuzzleCommands::keepSharedResult()
 {
     if (shared)
         wxTheClipboard->Flush();
+}
+
+// ------------------------------------------------- the printed sheet
+
+std::vector<SheetPuzzle> PuzzleCommands::sheetPuzzles()
+{
+    return PrintedPuzzles::of(session, [this](const std::string& from, const std::string& to) {
+        return match.shortestPathFromStartWordToEndWord(from, to);
+    });
+}
+
+// The toolkit's print dialog, which also prints to a PDF file, on the
+// paper of the player's country to start with.
+void PuzzleCommands::printSheet()
+{
+    const std::vector<SheetPuzzle> puzzles = sheetPuzzles();
+    if (puzzles.empty()) {
+        refuse(_("No puzzles are ready to print yet: try again in a moment."));
+        return;
+    }
+    wxPrintData paper;
+    paper.SetPaperId(PaperSize::fromLocale().name == PaperSize::letter().name ? wxPAPER_LETTER : wxPAPER_A4);
+    wxPrintDialogData dialogData(paper);
+    wxPrinter printer(&dialogData);
+    SheetPrintout printout(puzzles, SheetTexts::translated());
+    if (!printer.Print(parent, &printout, true) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+        refuse(_("The puzzle sheet could not be printed."));
 }

@@ -90,7 +90,7 @@ void RungleFrame::buildParts()
         new PlaySession(match.getDictionary(), START_END_PAIR_CACHE_SIZE, SessionServices::of(*work, match)));
 
     const std::function<void()> refresh = [this] { show(); };
-    panelBottom->useDictionary(match.getDictionary());
+    panelBottom->useDictionary(match.getDictionary(), [this](const wxString& w) { return session->checkTyped(w); });
     panelBottom->onMove([this](const wxString& word) {
         session->pick(word);
         show();
@@ -100,7 +100,7 @@ void RungleFrame::buildParts()
                                                 work->findLadder(startWord, endWord);
                                             },
                                             refresh));
-    puzzles.reset(new PuzzleCommands(*session, this, refresh, [this] { return calculator->shownLadder(); }));
+    puzzles.reset(new PuzzleCommands(*session, this, match, refresh, [this] { return calculator->shownLadder(); }));
     playCommands.reset(new PlayCommands(*session, this, refresh));
 }
 

@@ -1,7 +1,11 @@
 #include "SessionServices.h"
 
+#include <memory>
+
 #include "BackgroundWork.h"
+#include "ClueFinder.h"
 #include "Match.h"
+#include "Meanings.h"
 #include "PuzzleCommands.h"
 #include "WordListUtil.h"
 
@@ -43,5 +47,11 @@ PlaySession::Outside SessionServices::of(BackgroundWork& work, const Match& matc
     outside.graphReady = [&match] { return match.builtNeighbourGraph() != nullptr; };
     // Where the pair generator and the board read them too: the data folder.
     outside.commonWordsFile = "common_words.txt";
+    // WordNet of its own, which reads nothing until a clue is looked up;
+    // without WordNet's files there are no clue ladders, and the command
+    // says why.
+    const std::shared_ptr<const Meanings> meanings = std::make_shared<const Meanings>();
+    if (meanings->isAvailable())
+        outside.clue = [meanings](const std::string& word) { return ClueFinder::clueOf(*meanings, word); };
     return outside;
 }

@@ -73,7 +73,8 @@ void StatisticsDialog::buildControls()
     bestDailyStreak = addValue(grid, _("Best run of daily puzzles won:"), BEST_DAILY_STREAK);
     // Whatever the length chosen above: each kind counts over all lengths.
     const wxString kindCaptions[GameKind::COUNT] = {_("Random puzzles:"), _("Daily puzzles:"),
-                                                    _("Past daily puzzles:"), _("Puzzles from codes:")};
+                                                    _("Past daily puzzles:"), _("Puzzles from codes:"),
+                                                    _("Clue ladders:")};
     for (int kind = 0; kind < GameKind::COUNT; ++kind)
         kinds[kind] = addValue(grid, kindCaptions[kind], kindName(static_cast<GameKind::Kind>(kind)).c_str());
     sizer->Add(grid, 0, wxLEFT | wxRIGHT | wxEXPAND, BORDER);

@@ -218,7 +218,8 @@ TEST_F(FirstScreenTest, TabGoesRoundTheScreenInReadingOrder)
     ChoiceButtons* words = Peer::wordsChoice(*frame);
     const std::vector<wxWindow*> reading = {lengths->button(0), lengths->button(1), lengths->button(2),
                                             lengths->button(3), words->button(0),   words->button(1),
-                                            Peer::buttonNewGame(*frame), Peer::buttonDaily(*frame)};
+                                            Peer::buttonNewGame(*frame), Peer::buttonDaily(*frame),
+                                            Peer::buttonClueLadder(*frame)};
     wxUIActionSimulator simulator;
     for (const bool forward : {true, false}) {
         SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");

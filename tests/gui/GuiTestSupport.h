@@ -86,6 +86,8 @@ struct RungleFrameTestPeer
     static ChoiceButtons* wordsChoice(RungleFrame& f) { return f.panelBottom->firstScreen->wordsChoice.get(); }
     static wxButton* buttonNewGame(RungleFrame& f) { return f.panelBottom->firstScreen->buttonNewGame; }
     static wxButton* buttonDaily(RungleFrame& f) { return f.panelBottom->firstScreen->buttonDaily; }
+    static wxButton* buttonClueLadder(RungleFrame& f) { return f.panelBottom->firstScreen->buttonClueLadder; }
+    static bool graphReady(RungleFrame& f) { return f.session->graphReady(); }
     // How the game went, once one has ended; null before.
     static EndOfGameView* endView(RungleFrame& f) { return f.panelBottom->endView; }
     static wxButton* buttonEndNewGame(RungleFrame& f) { return f.panelBottom->endView->buttonNewGame; }

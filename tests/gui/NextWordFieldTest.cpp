@@ -143,6 +143,39 @@ TEST_F(NextWordFieldTest, EachTypedTextGetsItsAnswer)
     }
 }
 
+// A clue ladder's field: words typed only, judged by the judge given, with
+// no list to open and the field as tall as before; an empty judge gives
+// back the list and the field's own judgement.
+TEST_F(NextWordFieldTest, TypedOnlyTheJudgeDecidesAndTheFieldKeepsItsHeight)
+{
+    const int height = field->entry()->GetSize().y;
+    std::vector<wxString> judged;
+    field->typeOnly([&judged](const wxString& typed) {
+        judged.push_back(typed);
+        return typed == "cord" ? TypedMove::notTheClue("cord") : TypedMove::check("cold", typed, nextFromCold, dictionary);
+    });
+    piece.panel()->Layout();
+    pumpFor(100ms);
+    EXPECT_FALSE(field->dropButton()->IsShown());
+    EXPECT_EQ(field->entry()->GetHint(), "Type the word of the clue");
+    EXPECT_EQ(field->entry()->GetSize().y, height);
+    field->entry()->ChangeValue("cord");
+    field->enterTyped();
+    EXPECT_EQ(judged, std::vector<wxString>{"cord"});
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(field->reasonText(), "\"cord\" is a word, but not the one this clue means.");
+    field->entry()->ChangeValue("colt");
+    field->enterTyped();
+    EXPECT_EQ(moves, std::vector<wxString>{"colt"});
+
+    field->typeOnly(NextWordField::TypedJudge());
+    EXPECT_TRUE(field->dropButton()->IsShown());
+    field->entry()->ChangeValue("cord");
+    field->enterTyped();
+    EXPECT_EQ(judged.size(), 2u) << "the field's own judgement again";
+    EXPECT_EQ(moves, (std::vector<wxString>{"colt", "cord"}));
+}
+
 TEST_F(NextWordFieldTest, TheArrowsOpenTheListAndReturnPicksAsTypingDoes)
 {
     if (!keysArrive())

@@ -29,7 +29,9 @@ const MenuItemCase menuItems[] = {
     {FILE_MENU, 0, ID_NEW_GAME, "&New Game", "Ctrl+N", true},
     {FILE_MENU, 1, ID_PATH_CALCULATOR, "Show &Path Calculator", "", true},
     {FILE_MENU, 2, wxID_SEPARATOR, "", "", true},
-    {FILE_MENU, 3, ID_EXIT, "E&xit", "Ctrl+Q", true},
+    {FILE_MENU, 3, ID_PRINT_SHEET, "Print Puzzle &Sheet...", "", true},
+    {FILE_MENU, 4, wxID_SEPARATOR, "", "", true},
+    {FILE_MENU, 5, ID_EXIT, "E&xit", "Ctrl+Q", true},
     // Enabled exactly when the buttons are: not before a game.
     {EDIT_MENU, 0, wxID_UNDO, "&Undo", "Ctrl+Z", false},
     {EDIT_MENU, 1, wxID_REDO, "&Redo", "Ctrl+Shift+Z", false},
@@ -42,18 +44,19 @@ const MenuItemCase menuItems[] = {
     {GAME_MENU, 6, ID_WORDS_COMMON, "&Common Words", "", true},
     {GAME_MENU, 7, wxID_SEPARATOR, "", "", true},
     {GAME_MENU, 8, ID_DAILY_PUZZLE, "&Daily Puzzle", "", true},
-    {GAME_MENU, 9, ID_PAST_DAILY, "Past Dail&y Puzzle...", "", true},
-    {GAME_MENU, 10, ID_OPEN_PUZZLE_CODE, "&Open Puzzle Code...", "", true},
-    {GAME_MENU, 11, ID_MAKE_PUZZLE, "Ma&ke Puzzle...", "", true},
+    {GAME_MENU, 9, ID_CLUE_LADDER, "C&lue Ladder", "", true},
+    {GAME_MENU, 10, ID_PAST_DAILY, "Past Dail&y Puzzle...", "", true},
+    {GAME_MENU, 11, ID_OPEN_PUZZLE_CODE, "&Open Puzzle Code...", "", true},
+    {GAME_MENU, 12, ID_MAKE_PUZZLE, "Ma&ke Puzzle...", "", true},
     // Only once a daily or shared game has ended.
-    {GAME_MENU, 12, ID_SHARE_RESULT, "Sha&re Result", "", false},
-    {GAME_MENU, 13, wxID_SEPARATOR, "", "", true},
+    {GAME_MENU, 13, ID_SHARE_RESULT, "Sha&re Result", "", false},
+    {GAME_MENU, 14, wxID_SEPARATOR, "", "", true},
     // Only while a game is in play.
-    {GAME_MENU, 14, ID_HINT, "H&int", "Ctrl+H", false},
-    {GAME_MENU, 15, ID_SHOW_SOLUTION, "Show &Solution", "", false},
-    {GAME_MENU, 16, ID_SHOW_DISTANCE, "Show Dista&nce", "", true},
-    {GAME_MENU, 17, wxID_SEPARATOR, "", "", true},
-    {GAME_MENU, 18, ID_STATISTICS, "S&tatistics...", "", true},
+    {GAME_MENU, 15, ID_HINT, "H&int", "Ctrl+H", false},
+    {GAME_MENU, 16, ID_SHOW_SOLUTION, "Show &Solution", "", false},
+    {GAME_MENU, 17, ID_SHOW_DISTANCE, "Show Dista&nce", "", true},
+    {GAME_MENU, 18, wxID_SEPARATOR, "", "", true},
+    {GAME_MENU, 19, ID_STATISTICS, "S&tatistics...", "", true},
     {HELP_MENU, 0, ID_ABOUT, "&About...", "", true},
     {HELP_MENU, 1, wxID_SEPARATOR, "", "", true},
     {HELP_MENU, 2, ID_HELP, "&Help", "F1", true},
@@ -69,11 +72,11 @@ TEST_F(FrameTest, MenusHoldTheirItemsInOrderEnabledAsBeforeAGame)
     EXPECT_EQ(bar->GetMenuLabel(FILE_MENU), "&File");
     EXPECT_EQ(bar->GetMenuLabel(EDIT_MENU), "&Edit");
     EXPECT_EQ(bar->GetMenuLabel(GAME_MENU), "&Game");
-    EXPECT_EQ(bar->GetMenu(GAME_MENU)->GetMenuItemCount(), 19u);
+    EXPECT_EQ(bar->GetMenu(GAME_MENU)->GetMenuItemCount(), 20u);
     EXPECT_EQ(bar->GetMenuLabel(HELP_MENU), "&Help");
     EXPECT_EQ(bar->GetMenu(FILE_MENU), Peer::menuFile(*frame));
     EXPECT_EQ(bar->GetMenu(HELP_MENU), Peer::menuHelp(*frame));
-    EXPECT_EQ(bar->GetMenu(FILE_MENU)->GetMenuItemCount(), 4u);
+    EXPECT_EQ(bar->GetMenu(FILE_MENU)->GetMenuItemCount(), 6u);
     EXPECT_EQ(bar->GetMenu(EDIT_MENU)->GetMenuItemCount(), 2u);
     EXPECT_EQ(bar->GetMenu(HELP_MENU)->GetMenuItemCount(), 4u);
     // Menu items take their enabled state from the buttons when the menu
