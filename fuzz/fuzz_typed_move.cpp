@@ -65,6 +65,9 @@ void checkVerdict(const std::string& current, const std::set<std::string>& next,
         FUZZ_CHECK(dictionary().count(word) == 1 && word != current && !rungle_fuzz::isOneEdit(current, word),
                    "a word refused as too far is a list word more than one edit away");
         break;
+    case TypedMove::NOT_THE_CLUE:
+        FUZZ_CHECK(false, "only a clue ladder refuses a word for not being its clue's, and none is played here");
+        break;
     }
     FUZZ_CHECK(r.isMove() == r.reason.empty(), "every refusal, and only a refusal, has its reason");
     for (wxUniChar c : r.reason)
