@@ -61,8 +61,8 @@ std::string ClueSheetPuzzles::drawn(const Meanings& meanings, const NeighbourGra
     const std::size_t most = SEEDS_TRIED * count;
     for (std::size_t tried = 0; puzzles.size() < count; ++tried) {
         if (tried == most)
-            return "no more clue ladders could be drawn from the word list: every other ladder tried had a word "
-                   "without a clue";
+            return "no more clue ladders could be drawn from the word list's common words: too few pairs of them "
+                   "for the length, or rungs without clues";
         const ClueLadder ladder = chooser.choose(length, seed++);
         if (ladder.empty())
             continue;

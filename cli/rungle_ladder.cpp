@@ -91,8 +91,9 @@ void describeOptions(wxCmdLineParser& parser)
     parser.AddParam("START", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
     parser.AddParam("END", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
     parser.AddUsageText("\nExit status: 0 when a ladder (or code) was printed, 1 when the two words\n"
-                        "are not connected, 2 for a bad word (for a code, the same word twice too),\n"
-                        "a bad option or an unreadable word list, 3 when the output (or the sheet)\n"
+                        "are not connected (or no more puzzles could be drawn), 2 for a bad word\n"
+                        "(for a code, the same word twice too), a bad option, an unreadable word\n"
+                        "list or a clue ladder without WordNet, 3 when the output (or the sheet)\n"
                         "could not be written.");
 }
 

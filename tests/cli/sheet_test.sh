@@ -171,6 +171,14 @@ if [ "$has_wordnet" = true ]; then
     done < "$work/key.txt"
     [ "$puzzles" = "${count:-4}" ] || fail "drawn clue ladders ${count:-4}: $puzzles in the key"
   done
+
+  # A list whose common words make no clue ladder of the length: a
+  # refusal, at once, and no file.
+  rm -f "$work/refused.pdf"
+  run "$program" "${words[@]}" --sheet "$work/refused.pdf" --clue-ladders
+  [ "$status" = 1 ] && grep -q "^rungle-ladder: no more clue ladders could be drawn" "$work/stderr" ||
+    fail "no clue ladder to draw: status $status, $(cat "$work/stderr")"
+  [ -e "$work/refused.pdf" ] && fail "no clue ladder to draw: a file was written"
 fi
 
 # The paper of the locale: Letter in the United States, A4 in Germany.
