@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <iostream>
-#include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,7 +24,8 @@
 #include "StandardStreams.h"
 #include "Version.h"
 #ifdef RUNGLE_SHEETS
-#include "DataFile.h"
+#include "ClueSheetPuzzles.h"
+#include "CommonWords.h"
 #include "PaperSize.h"
 #include "PuzzleSheet.h"
 #include "SheetPdf.h"
@@ -70,7 +71,9 @@ void describeOptions(wxCmdLineParser& parser)
                         "on the paper of the locale (LC_PAPER: A4 or Letter): the puzzle of START\n"
                         "and END, or those of one to four puzzle codes (--code CODE...), or without\n"
                         "words --count puzzles drawn as New Game draws them (4 unless given), with\n"
-                        "their answer key on the last page.\n");
+                        "their answer key on the last page. A clue ladder's code prints its ladder\n"
+                        "with each rung's clue beside it (WordNet's, in English), and --clue-ladders\n"
+                        "draws clue ladders of common words as Game > Clue Ladder does.\n");
     parser.AddSwitch("h", "help", "show this help", wxCMD_LINE_OPTION_HELP);
     // Marked as a help request so that the parse stops there, before it asks
     // for the two words.
@@ -82,16 +85,15 @@ void describeOptions(wxCmdLineParser& parser)
     parser.AddLongOption("sheet", "write a PDF sheet of puzzles to print to this file instead");
     parser.AddLongOption("count", "with --sheet and no words: how many puzzles to draw, 1 to 4",
                          wxCMD_LINE_VAL_NUMBER);
-    // A clue for each word, as "word<TAB>clue" lines, until the clue
-    // ladders' own clues reach the command line.
-    parser.AddLongOption("clues", "", wxCMD_LINE_VAL_STRING, wxCMD_LINE_HIDDEN);
+    parser.AddLongSwitch("clue-ladders", "with --sheet and no words: draw clue ladders, each rung with its clue");
     // Optional for a sheet of drawn puzzles, and more than two for codes:
     // how many a request needs is checked after the parse.
     parser.AddParam("START", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
     parser.AddParam("END", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
     parser.AddUsageText("\nExit status: 0 when a ladder (or code) was printed, 1 when the two words\n"
-                        "are not connected, 2 for a bad word (for a code, the same word twice too),\n"
-                        "a bad option or an unreadable word list, 3 when the output (or the sheet)\n"
+                        "are not connected (or no more puzzles could be drawn), 2 for a bad word\n"
+                        "(for a code, the same word twice too), a bad option, an unreadable word\n"
+                        "list or a clue ladder without WordNet, 3 when the output (or the sheet)\n"
                         "could not be written.");
 }
 
@@ -145,8 +147,7 @@ struct Arguments
     std::string sheetPath;
     long count = 0;
     bool countGiven = false;
-    std::string cluesPath;
-    bool cluesGiven = false;
+    bool clueLadders = false;
     std::string usage;
     std::string error;
 };
@@ -155,8 +156,8 @@ struct Arguments
 // it counted them itself.
 std::string wordsProblem(const Arguments& arguments)
 {
-    if (arguments.countGiven || arguments.cluesGiven)
-        return std::string(arguments.countGiven ? "--count" : "--clues") + " goes with --sheet";
+    if (arguments.countGiven || arguments.clueLadders)
+        return std::string(arguments.countGiven ? "--count" : "--clue-ladders") + " goes with --sheet";
     if (arguments.words.size() < 2)
         return std::string("The required parameter '") + (arguments.words.empty() ? "START" : "END") +
                "' was not specified.";
@@ -175,6 +176,9 @@ std::string sheetProblem(const Arguments& arguments)
         return "--meanings does not go with --sheet";
     if (arguments.countGiven && (given > 0 || arguments.code))
         return "--count is for drawn puzzles, not with words or codes";
+    // A code carries its own kind: a clue ladder's code prints as one.
+    if (arguments.clueLadders && (given > 0 || arguments.code))
+        return "--clue-ladders is for drawn puzzles, not with words or codes";
     if (arguments.countGiven && (arguments.count < 1 || arguments.count > 4))
         return "--count must be 1 to 4, not " + std::to_string(arguments.count);
     if (arguments.code && (given < 1 || given > 4))
@@ -213,9 +217,7 @@ Arguments readParse(const wxCmdLineParser& parser, int result, const wxString& c
     arguments.sheet = parser.Found("sheet", &sheetPath);
     arguments.sheetPath = toBytes(sheetPath);
     arguments.countGiven = parser.Found("count", &arguments.count);
-    wxString cluesPath;
-    arguments.cluesGiven = parser.Found("clues", &cluesPath);
-    arguments.cluesPath = toBytes(cluesPath);
+    arguments.clueLadders = parser.Found("clue-ladders");
     if (arguments.error.empty())
         arguments.error = arguments.sheet ? sheetProblem(arguments) : wordsProblem(arguments);
     if (arguments.words.size() == 2) {
@@ -378,7 +380,23 @@ int pairPuzzle(Match& match, const Arguments& arguments, std::vector<SheetPuzzle
     return EXIT_SUCCESS;
 }
 
-int codePuzzles(Match& match, const Arguments& arguments, std::vector<SheetPuzzle>& puzzles)
+// A clue ladder's code prints its own ladder, every rung with its clue,
+// or not at all: without WordNet it would be a puzzle of a pair.
+int clueLadderPuzzle(const Meanings& meanings, const std::string& code, const std::vector<std::string>& ladder,
+                     std::vector<SheetPuzzle>& puzzles)
+{
+    std::string problem = ClueSheetPuzzles::unavailable(meanings);
+    SheetPuzzle puzzle;
+    if (problem.empty())
+        problem = ClueSheetPuzzles::ofLadder(meanings, ladder, puzzle);
+    if (!problem.empty())
+        return refuse(code + ": " + problem, EXIT_BAD_INPUT);
+    puzzles.push_back(puzzle);
+    return EXIT_SUCCESS;
+}
+
+int codePuzzles(Match& match, const Meanings& meanings, const Arguments& arguments,
+                std::vector<SheetPuzzle>& puzzles)
 {
     const PuzzleCode::FindLadder findLadder = [&match](const std::string& from, const std::string& to) {
         return ladderOf(match, from, to);
@@ -388,6 +406,12 @@ int codePuzzles(Match& match, const Arguments& arguments, std::vector<SheetPuzzl
         if (!opened.ok())
             return refuse(code + ": " + PuzzleCode::describe(opened),
                           opened.problem == PuzzleCode::NOT_CONNECTED ? EXIT_NOT_CONNECTED : EXIT_BAD_INPUT);
+        if (!opened.ladder.empty()) {
+            const int status = clueLadderPuzzle(meanings, code, opened.ladder, puzzles);
+            if (status != EXIT_SUCCESS)
+                return status;
+            continue;
+        }
         puzzles.push_back(SheetPuzzle::ofLadder(findLadder(opened.startWord, opened.endWord)));
     }
     return EXIT_SUCCESS;
@@ -428,28 +452,38 @@ int drawnPuzzles(Match& match, const Arguments& arguments, std::vector<SheetPuzz
     return EXIT_SUCCESS;
 }
 
-// The clue of each rung whose word the file names.
-int addClues(const std::string& path, std::vector<SheetPuzzle>& puzzles)
+// The common words of the word list in use, from the game's own list of
+// them beside its word list.
+int commonWordsOf(const Match& match, std::vector<std::string>& words)
 {
-    std::string text;
-    if (DataFile(path).read(text) != DataFile::READ)
-        return refuse("the clues could not be read from " + path, EXIT_BAD_INPUT);
-    std::map<std::string, std::string> clues;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const std::string::size_type tab = line.find('\t');
-        if (tab != std::string::npos)
-            clues[line.substr(0, tab)] = line.substr(tab + 1);
-    }
-    for (SheetPuzzle& puzzle : puzzles) {
-        for (SheetRung& rung : puzzle.rungs) {
-            const auto found = clues.find(rung.word);
-            if (found != clues.end())
-                rung.clue = found->second;
-        }
-    }
+    const std::string list = defaultWordList();
+    CommonWords common;
+    common.load(list.substr(0, list.rfind('/') + 1) + "common_words.txt");
+    if (!common.problem().empty())
+        return refuse(common.problem(), EXIT_BAD_INPUT);
+    for (const std::string& word : match.getDictionary())
+        if (common.isCommon(word))
+            words.push_back(word);
     return EXIT_SUCCESS;
+}
+
+// Clue ladders as Game > Clue Ladder chooses them under the default
+// settings, whose length (any) draws them Medium, as in the game.
+int drawnClueLadders(Match& match, const Meanings& meanings, const Arguments& arguments,
+                     std::vector<SheetPuzzle>& puzzles)
+{
+    const std::string unavailable = ClueSheetPuzzles::unavailable(meanings);
+    if (!unavailable.empty())
+        return refuse(unavailable, EXIT_BAD_INPUT);
+    std::vector<std::string> common;
+    const int status = commonWordsOf(match, common);
+    if (status != EXIT_SUCCESS)
+        return status;
+    const long count = arguments.countGiven ? arguments.count : static_cast<long>(PuzzleSheet::MOST_PUZZLES);
+    const std::string problem =
+        ClueSheetPuzzles::drawn(meanings, *match.neighbourGraph(), common, Settings().length,
+                                static_cast<std::size_t>(count), std::random_device()(), puzzles);
+    return problem.empty() ? EXIT_SUCCESS : refuse(problem, EXIT_NOT_CONNECTED);
 }
 
 // A sheet is for pupils: its few words are in the player's language (the
@@ -468,11 +502,12 @@ void loadCatalogs()
 int writeSheet(Match& match, const Arguments& arguments)
 {
     std::vector<SheetPuzzle> puzzles;
-    int status = arguments.code            ? codePuzzles(match, arguments, puzzles)
-                 : arguments.words.empty() ? drawnPuzzles(match, arguments, puzzles)
-                                           : pairPuzzle(match, arguments, puzzles);
-    if (status == EXIT_SUCCESS && arguments.cluesGiven)
-        status = addClues(arguments.cluesPath, puzzles);
+    // Reads nothing until a clue is looked up.
+    const Meanings meanings;
+    const int status = arguments.code          ? codePuzzles(match, meanings, arguments, puzzles)
+                       : arguments.clueLadders ? drawnClueLadders(match, meanings, arguments, puzzles)
+                       : arguments.words.empty() ? drawnPuzzles(match, arguments, puzzles)
+                                                 : pairPuzzle(match, arguments, puzzles);
     if (status != EXIT_SUCCESS)
         return status;
     // The catalogs are found through the toolkit's standard paths, which

@@ -2,10 +2,12 @@
 # rungle-ladder --sheet: the PDF it writes, read back with pdftotext and
 # pdfinfo (poppler-utils, from scripts/setup.sh), its paper from LC_PAPER,
 # its refusals and its exit codes, and a failed write that leaves nothing
-# behind.
-# Usage: sheet_test.sh RUNGLE_LADDER
+# behind. Clue ladders' clues are compared with those the game's own code
+# finds in WordNet (wordnet-base), which CLUE_SHEET_WORDS prints.
+# Usage: sheet_test.sh RUNGLE_LADDER CLUE_SHEET_WORDS
 set -uo pipefail
 program=$1
+clue_words=$2
 ci=${CI:-}
 if ! command -v pdftotext > /dev/null || ! command -v pdfinfo > /dev/null; then
   if [ "$ci" = true ]; then echo "FAIL: pdftotext and pdfinfo are missing (poppler-utils)"; exit 1; fi
@@ -19,7 +21,8 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'cat\ncot\ncog\ndog\ndig\nzebra\ncart\n' > "$work/words.txt"
-printf 'cot\ta small bed for a baby\ncog\ta tooth on the rim of a wheel\n' > "$work/clues.txt"
+# A clue ladder one of whose rungs WordNet does not know.
+printf 'cat\ncxt\ncxg\n' > "$work/unknown.txt"
 words=(--words "$work/words.txt")
 failures=0
 fail() {
@@ -38,6 +41,12 @@ run() {
 # one a box, then read as the words they spell.
 page_text() { # FILE FIRST LAST
   pdftotext -layout -f "$2" -l "$3" "$1" - 2> /dev/null | tr -d ' '
+}
+
+# The same in the order it was drawn, lines joined: a clue's lines follow
+# one another even where they wrap beside another puzzle's.
+drawn_text() { # FILE FIRST LAST
+  pdftotext -raw -f "$2" -l "$3" "$1" - 2> /dev/null | tr -d ' \n'
 }
 
 pages_of() {
@@ -95,13 +104,82 @@ for count in "" 1 3; do
   done
 done
 
-# Clues beside their rungs on the sheet; the key shows the answers alone.
-run "$program" "${words[@]}" --sheet "$work/clues.pdf" --clues "$work/clues.txt" cat dog
-[ "$status" = 0 ] || fail "clues: status $status, $(cat "$work/stderr")"
-check_sheet "clues" "$work/clues.pdf" "cat dog" "cot cog"
-grep -q 'asmallbedforababy' <<< "$(page_text "$work/clues.pdf" 1 1)" || fail "clues: the clue of cot is not on the sheet"
-grep -q 'atoothontherimofawheel' <<< "$(page_text "$work/clues.pdf" 1 1)" || fail "clues: the clue of cog is not on the sheet"
-grep -q 'asmallbed' <<< "$(page_text "$work/clues.pdf" 2 2)" && fail "clues: a clue in the answer key"
+# Clue ladders, when WordNet is here: each rung's clue beside it on the
+# sheet, as the game finds it; the key shows the answers alone.
+wordnet=${WNSEARCHDIR:-/usr/share/wordnet}
+if [ -r "$wordnet/index.noun" ] && [ -r "$wordnet/data.noun" ]; then
+  has_wordnet=true
+elif [ "$ci" = true ]; then
+  fail "WordNet's files are missing from $wordnet (wordnet-base)"
+  has_wordnet=false
+else
+  echo "skipped clue ladders: WordNet's files are not in $wordnet (wordnet-base)"
+  has_wordnet=false
+fi
+
+# Each clue of the words given shows, whole, on the sheet's first page and
+# nowhere on its key.
+check_clues() { # NAME FILE WORD...
+  local name=$1 file=$2 clue sheet key
+  shift 2
+  sheet=$(drawn_text "$file" 1 1)
+  key=$(drawn_text "$file" "$(pages_of "$file")" "$(pages_of "$file")")
+  "$clue_words" clues "$@" > "$work/clues.txt" || fail "$name: a rung of $* has no clue"
+  while IFS= read -r clue; do
+    clue=${clue// /}
+    [ -n "$clue" ] || continue
+    grep -qF -- "$clue" <<< "$sheet" || fail "$name: the clue '$clue' is not on the sheet"
+    grep -qF -- "$clue" <<< "$key" && fail "$name: the clue '$clue' is in the answer key"
+  done < "$work/clues.txt"
+}
+
+ladder_code=$("$clue_words" code cat cot cog dog)
+if [ "$has_wordnet" = true ]; then
+  # A clue ladder's code beside a pair's: the clue ladder's rungs with their
+  # clues, the pair's without.
+  run "$program" "${words[@]}" --sheet "$work/clues.pdf" --code "$ladder_code" "$code2"
+  [ "$status" = 0 ] || fail "a clue ladder's code: status $status, $(cat "$work/stderr")"
+  check_sheet "a clue ladder's code" "$work/clues.pdf" "cat dog dig cot" "cog"
+  check_clues "a clue ladder's code" "$work/clues.pdf" cot cog
+  [ "$(pages_of "$work/clues.pdf")" = 2 ] || fail "a clue ladder's code: $(pages_of "$work/clues.pdf") pages, not 2"
+  # The words of WordNet 3.0, as a check on the helper itself.
+  grep -qF 'asheathworntoprotectafinger' <<< "$(drawn_text "$work/clues.pdf" 1 1)" ||
+    fail "a clue ladder's code: not cot's clue, 'a sheath worn to protect a finger'"
+
+  # Drawn from the shipped lists as Game > Clue Ladder draws them: four
+  # unless told, each with its starting word, goal and clues, read back from
+  # the key (its number and starting word, its rungs a letter a box, its
+  # goal).
+  for count in "" 1; do
+    file=$work/drawn-clues$count.pdf
+    run "$program" --sheet "$file" --clue-ladders ${count:+--count $count}
+    [ "$status" = 0 ] || fail "drawn clue ladders ${count:-4}: status $status, $(cat "$work/stderr")"
+    [ -s "$file" ] || { fail "drawn clue ladders ${count:-4}: no PDF written"; continue; }
+    pdftotext -raw -f "$(pages_of "$file")" -l "$(pages_of "$file")" "$file" - > "$work/key.txt"
+    puzzles=0 rungs=() start=
+    while IFS= read -r line; do
+      if [[ "$line" =~ ^[0-9]+\.\ ([a-z]+)$ ]]; then
+        start=${BASH_REMATCH[1]} rungs=() puzzles=$((puzzles + 1))
+      elif [[ "$line" =~ ^([a-z]\ )+[a-z]$ ]]; then
+        rungs+=("${line// /}")
+      elif [ -n "$start" ] && [[ "$line" =~ ^[a-z]+$ ]]; then
+        check_sheet "drawn clue ladder $puzzles" "$file" "$puzzles.$start $line" ""
+        [ ${#rungs[@]} -gt 0 ] || fail "drawn clue ladder $puzzles: no rungs in the key"
+        check_clues "drawn clue ladder $puzzles" "$file" "${rungs[@]}"
+        start=
+      fi
+    done < "$work/key.txt"
+    [ "$puzzles" = "${count:-4}" ] || fail "drawn clue ladders ${count:-4}: $puzzles in the key"
+  done
+
+  # A list whose common words make no clue ladder of the length: a
+  # refusal, at once, and no file.
+  rm -f "$work/refused.pdf"
+  run "$program" "${words[@]}" --sheet "$work/refused.pdf" --clue-ladders
+  [ "$status" = 1 ] && grep -q "^rungle-ladder: no more clue ladders could be drawn" "$work/stderr" ||
+    fail "no clue ladder to draw: status $status, $(cat "$work/stderr")"
+  [ -e "$work/refused.pdf" ] && fail "no clue ladder to draw: a file was written"
+fi
 
 # The paper of the locale: Letter in the United States, A4 in Germany.
 for row in "en_US.UTF-8|612 x 792" "de_DE.UTF-8|595.276 x 841.89" "C|595.276 x 841.89"; do
@@ -138,7 +216,9 @@ cases=(
   "2|is not a correct numeric value|--count many"
   "2|--count is for drawn puzzles|--count 2 cat dog"
   "2|--meanings does not go with --sheet|--meanings cat dog"
-  "2|the clues could not be read|--clues $work/missing.txt cat dog"
+  "2|Unknown long option 'clues'|--clues $work/missing.txt cat dog"
+  "2|--clue-ladders is for drawn puzzles|--clue-ladders cat dog"
+  "2|--clue-ladders is for drawn puzzles|--clue-ladders --code $ladder_code"
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r expected reason args <<< "$row"
@@ -155,6 +235,30 @@ run "$program" "${words[@]}" --sheet '' cat dog
 run "$program" "${words[@]}" --count 2 cat dog
 [ "$status" = 2 ] && grep -q '^rungle-ladder: --count goes with --sheet' "$work/stderr" ||
   fail "--count without --sheet: status $status, $(cat "$work/stderr")"
+run "$program" --clue-ladders
+[ "$status" = 2 ] && grep -q '^rungle-ladder: --clue-ladders goes with --sheet' "$work/stderr" ||
+  fail "--clue-ladders without --sheet: status $status, $(cat "$work/stderr")"
+
+# Clue ladders without WordNet, or with a rung it does not know: refused,
+# not printed as bare pairs.
+no_wordnet=(WNSEARCHDIR="$work/no-wordnet")
+cases=(
+  "clue ladders need WordNet's definitions, which are not in $work/no-wordnet|${no_wordnet[*]} $program ${words[*]} --code $ladder_code"
+  "clue ladders need WordNet's definitions, which are not in $work/no-wordnet|${no_wordnet[*]} $program --clue-ladders"
+)
+if [ "$has_wordnet" = true ]; then
+  cases+=("the rung \"cxt\" of this clue ladder has no clue|$program --words $work/unknown.txt --code $("$clue_words" code cat cxt cxg)")
+fi
+for row in "${cases[@]}"; do
+  IFS='|' read -r reason command <<< "$row"
+  rm -f "$work/refused.pdf"
+  eval "set -- $command"
+  run "$@" --sheet "$work/refused.pdf"
+  [ "$status" = 2 ] || fail "$command: status $status, not 2"
+  grep -qF "$reason" "$work/stderr" && grep -q '^rungle-ladder: ' "$work/stderr" ||
+    fail "$command: no '$reason' in '$(cat "$work/stderr")'"
+  [ -e "$work/refused.pdf" ] && fail "$command: a file was written"
+done
 
 # A sheet that cannot be written: exit 3, nothing left behind, and a sheet
 # already there untouched, whether the folder is missing, the name is a
