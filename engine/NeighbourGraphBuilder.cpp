@@ -65,7 +65,7 @@ void addStep(std::vector<std::vector<std::uint64_t>>& steps, WordId from, WordId
 // Eight bytes of the word from a position on, the first the most
 // significant and zeros past its end, so that comparing the numbers compares
 // those bytes of the words.
-std::uint64_t eightBytes(const std::string& word, std::size_t from)
+std::uint64_t eightBytes(std::string_view word, std::size_t from)
 {
     std::uint64_t bytes = 0;
     for (std::size_t k = from; k < from + 8; ++k)
@@ -74,11 +74,11 @@ std::uint64_t eightBytes(const std::string& word, std::size_t from)
 }
 
 // A word and eight of its bytes, the key it is being sorted by.
-typedef std::pair<std::uint64_t, const std::string*> SortEntry;
+typedef std::pair<std::uint64_t, std::string_view> SortEntry;
 
 bool byWord(const SortEntry& a, const SortEntry& b)
 {
-    return *a.second < *b.second;
+    return a.second < b.second;
 }
 
 // Stable passes of 16 bits each over the keys, from the lowest; false when
@@ -138,8 +138,8 @@ bool sortWords(std::vector<SortEntry>& entries, const std::atomic<bool>* stop)
             for (SortEntry* entry = first; entry != last; ++entry) {
                 if (stoppedAt(static_cast<std::size_t>(entry - first), stop))
                     return false;
-                entry->first = eightBytes(*entry->second, run.from);
-                longestHere = std::max(longestHere, entry->second->size());
+                entry->first = eightBytes(entry->second, run.from);
+                longestHere = std::max(longestHere, entry->second.size());
             }
             // Words that differ only in trailing zero bytes, a handful at most.
             if (longestHere <= run.from) {
@@ -219,10 +219,11 @@ bool NeighbourGraphBuilder::storeWords(const Dictionary& dictionary)
     std::vector<SortEntry> sorted;
     sorted.reserve(dictionary.size());
     std::size_t total = 0;
-    for (const std::string& word : dictionary) {
-        if (stoppedAt(sorted.size(), stop))
+    for (std::size_t k = 0; k < dictionary.size(); ++k) {
+        if (stoppedAt(k, stop))
             return false;
-        sorted.emplace_back(eightBytes(word, 0), &word);
+        const std::string_view word = dictionary.wordAt(k);
+        sorted.emplace_back(eightBytes(word, 0), word);
         total += word.size();
     }
     if (!sortWords(sorted, stop))
@@ -233,7 +234,7 @@ bool NeighbourGraphBuilder::storeWords(const Dictionary& dictionary)
     for (const SortEntry& entry : sorted) {
         if (stoppedAt(this->wordStart.size(), stop))
             return false;
-        const std::string& word = *entry.second;
+        const std::string_view word = entry.second;
         this->wordStart.push_back(static_cast<std::uint32_t>(this->letters.size()));
         this->letters.insert(this->letters.end(), word.begin(), word.end());
         this->longest = std::max(this->longest, word.size());
