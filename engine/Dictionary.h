@@ -5,16 +5,22 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "WordStore.h"
+
 // Every word the game accepts, compared exactly: a set of strings kept
 // compact, since a list may hold a million words. The words lie one after
 // the other in one buffer, each found through an open-addressing table of
 // their ids, instead of each being a string and a node of its own: a word
-// costs its bytes and about twenty more, not about eighty.
+// costs its bytes and about twenty more, not about eighty. The store
+// (WordStore) is shared with the word graph built on it, and with copies of
+// the dictionary, until one of them is changed: an insert then makes the
+// dictionary a store of its own first.
 //
 // It reads like a set of std::string: iterating gives each word as a
 // string of its own (in the order of insertion), and wordAt() gives a view
@@ -61,31 +67,33 @@ public:
     typedef std::string key_type;
     typedef std::size_t size_type;
 
-    Dictionary() = default;
+    Dictionary() : words(std::make_shared<WordStore>()) {}
+    // A copy shares the store; a dictionary moved from keeps its words.
+    Dictionary(const Dictionary&) = default;
+    Dictionary& operator=(const Dictionary&) = default;
     Dictionary(std::initializer_list<std::string> words) : Dictionary(words.begin(), words.end()) {}
     template <typename Iterator>
-    Dictionary(Iterator first, Iterator last)
+    Dictionary(Iterator first, Iterator last) : Dictionary()
     {
         for (; first != last; ++first)
             insert(std::string_view(*first));
     }
 
-    std::size_t size() const { return start.size() - 1; }
+    std::size_t size() const { return words->size(); }
     bool empty() const { return size() == 0; }
     const_iterator begin() const { return const_iterator(this, 0); }
     const_iterator end() const { return const_iterator(this, size()); }
     // The word of index k, k below size(): the words keep the order in
     // which they came. Valid until the next insert.
-    std::string_view wordAt(std::size_t k) const
-    {
-        return std::string_view(bytes.data() + start[k], start[k + 1] - start[k]);
-    }
+    std::string_view wordAt(std::size_t k) const { return words->wordAt(k); }
 
     // The bytes of all the words.
-    std::size_t byteCount() const { return bytes.size(); }
+    std::size_t byteCount() const { return words->byteCount(); }
+    // The store itself, for the word graph to share.
+    std::shared_ptr<const WordStore> store() const { return words; }
 
     const_iterator find(std::string_view word) const;
-    std::size_t count(std::string_view word) const { return find(word) != end() ? 1 : 0; }
+    std::size_t count(std::string_view word) const { return words->indexOf(word) != WordStore::NO_WORD ? 1 : 0; }
     // The word's place, and whether it is new; a word refused for the
     // store's limits is at end(), not new.
     std::pair<const_iterator, bool> insert(std::string_view word);
@@ -109,18 +117,10 @@ public:
     std::size_t memoryBytes() const;
 
 private:
-    static constexpr std::uint32_t NO_WORD = 0xFFFFFFFF;
-    static std::uint64_t hashOf(std::string_view word);
-    std::size_t slotOf(std::string_view word, std::uint64_t hash) const;
-    void growTable(std::size_t words);
+    // Makes the store the dictionary's own before a change.
+    WordStore& ownStore();
 
-    std::vector<char> bytes;
-    // Word k runs from start[k] to start[k + 1].
-    std::vector<std::uint32_t> start{0};
-    // Each slot the upper half of its word's hash and the word's index, or
-    // EMPTY: the hash's half keeps most probes off the words themselves.
-    static constexpr std::uint64_t EMPTY = ~0ULL;
-    std::vector<std::uint64_t> slots;
+    std::shared_ptr<WordStore> words;
 };
 
 #endif
