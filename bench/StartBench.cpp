@@ -15,7 +15,8 @@
 // with the word list, the player's files, to the paint). Then each child's
 // resident memory (VmRSS, and its height VmHWM, from /proc/self/status):
 // the bare frame's at its first paint, the game's once its window has
-// painted and its word graph is built, with the time that took. With a
+// painted, its word graph is built and a first pair drawn on it, with the
+// time that took from the start of the process. With a
 // second argument, the game's children read that word list instead of the
 // shipped one:
 //   rungle_start_bench [ROUNDS [WORD_LIST]]
@@ -32,6 +33,7 @@
 #include <fstream>
 #include <memory>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,8 @@
 #include <wx/wx.h>
 
 #include "Match.h"
+#include "NeighbourGraph.h"
+#include "PairDrawer.h"
 #include "RungleFrame.h"
 #include "SavedGameFile.h"
 #include "SettingsFile.h"
@@ -77,8 +81,15 @@ double statusMiB(const std::string& key)
 gboolean OnFirstDraw(GtkWidget*, cairo_t*, gpointer)
 {
     const double paintedMs = wallMs() - processStartMs;
-    if (waitForGraph)
-        Match::instance()->neighbourGraph();
+    // The first pair as the game draws one, from every word of the list.
+    if (waitForGraph) {
+        if (const NeighbourGraph* graph = Match::instance()->neighbourGraph()) {
+            std::mt19937_64 random(1);
+            PairDrawer::Pair pair;
+            PairDrawer(*graph, PairDrawer::allIds(*graph)).draw(PairDrawer::Band{4, 8}, [&random] { return random(); },
+                                                                pair);
+        }
+    }
     const double graphMs = wallMs() - processStartMs;
     std::printf("painted %.3f %.3f %.3f %.3f %.3f %.3f\n", frameMs, filesMs, paintedMs, graphMs, statusMiB("VmRSS:"),
                 statusMiB("VmHWM:"));
@@ -275,7 +286,7 @@ int runBoth(const char* self, int rounds)
     std::printf("  median of each round's ratio: %.2f\n", median(ratios));
     std::printf("resident memory (medians):\n");
     std::printf("  bare frame at its first paint     %7.1f MiB\n", median(bareResident));
-    std::printf("  game window with its graph built  %7.1f MiB (at most %.1f MiB on the way), the graph built %.0f ms "
+    std::printf("  game window with its graph built  %7.1f MiB (at most %.1f MiB on the way), its first pair %.0f ms "
                 "after the start\n",
                 median(gameResident), median(gamePeak), median(graphs));
     std::printf("  median of each round's ratio: %.2f\n", median(residentRatios));
