@@ -47,7 +47,7 @@ std::uint32_t WordStore::add(std::string_view word, bool& isNew)
     if (size() + 1 >= NO_WORD || bytes.size() + word.size() >= NO_WORD)
         return NO_WORD;
     if (slots.size() < SLOTS_PER_WORD * (size() + 1))
-        growTable(2 * size() + 1);
+        growTable(size() + 1);
     const std::uint64_t h = slotHashOf(word);
     const std::size_t at = slotOf(word, h);
     if (slots[at] != EMPTY_SLOT)
