@@ -81,18 +81,20 @@ double statusMiB(const std::string& key)
 gboolean OnFirstDraw(GtkWidget*, cairo_t*, gpointer)
 {
     const double paintedMs = wallMs() - processStartMs;
-    // The first pair as the game draws one, from every word of the list.
-    if (waitForGraph) {
-        if (const NeighbourGraph* graph = Match::instance()->neighbourGraph()) {
-            std::mt19937_64 random(1);
-            PairDrawer::Pair pair;
-            PairDrawer(*graph, PairDrawer::allIds(*graph)).draw(PairDrawer::Band{4, 8}, [&random] { return random(); },
-                                                                pair);
-        }
+    // The game's memory once its graph is built, and then the first pair as
+    // the game draws one, from every word of the list, which the game's own
+    // pair generator is drawing meanwhile too.
+    const NeighbourGraph* graph = waitForGraph ? Match::instance()->neighbourGraph() : nullptr;
+    const double residentMiB = statusMiB("VmRSS:");
+    const double peakMiB = statusMiB("VmHWM:");
+    if (graph) {
+        std::mt19937_64 random(1);
+        PairDrawer::Pair pair;
+        PairDrawer(*graph, PairDrawer::allIds(*graph)).draw(PairDrawer::Band{4, 8}, [&random] { return random(); },
+                                                            pair);
     }
-    const double graphMs = wallMs() - processStartMs;
-    std::printf("painted %.3f %.3f %.3f %.3f %.3f %.3f\n", frameMs, filesMs, paintedMs, graphMs, statusMiB("VmRSS:"),
-                statusMiB("VmHWM:"));
+    const double pairMs = wallMs() - processStartMs;
+    std::printf("painted %.3f %.3f %.3f %.3f %.3f %.3f\n", frameMs, filesMs, paintedMs, pairMs, residentMiB, peakMiB);
     std::fflush(stdout);
     _exit(0);
 }
