@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,9 @@ public:
     template <typename Iterator>
     Dictionary(Iterator first, Iterator last) : Dictionary()
     {
+        typedef typename std::iterator_traits<Iterator>::iterator_category Category;
+        if constexpr (std::is_base_of_v<std::forward_iterator_tag, Category>)
+            reserve(static_cast<std::size_t>(std::distance(first, last)));
         for (; first != last; ++first)
             insert(std::string_view(*first));
     }

@@ -78,7 +78,8 @@ public:
     std::vector<std::string> shortestPath(const std::string& start, const std::string& end,
                                           const std::atomic<bool>* stop = nullptr) const;
 
-    // What the graph holds on the heap.
+    // What the graph holds on the heap, its store of words included, which
+    // it may share with the dictionary it was built on.
     std::size_t memoryBytes() const;
 
 protected:
