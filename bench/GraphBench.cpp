@@ -25,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "LanguageWordList.h"
 #include "Match.h"
 #include "NeighbourGraph.h"
 #include "NeighbourGraphBuilder.h"
@@ -528,6 +529,26 @@ const Dictionary& millionWordList()
     return words;
 }
 
+// The game's German list (from wngerman), made once when first asked for;
+// empty when it is not installed.
+const Dictionary& germanWordList()
+{
+    static const Dictionary words = [] {
+        const LanguageWords made = LanguageWordList::make("de", std::string());
+        return Dictionary(made.words.begin(), made.words.end());
+    }();
+    return words;
+}
+
+void BM_BuildGerman(benchmark::State& state)
+{
+    if (germanWordList().empty()) {
+        state.SkipWithError("the German list is not installed (wngerman)");
+        return;
+    }
+    BM_Build(state, germanWordList(), [](const Dictionary& words) { return NeighbourGraphBuilder::make(words); });
+}
+
 template <typename Run>
 void add(const std::string& name, Run run)
 {
@@ -564,6 +585,8 @@ void registerBenchmarks()
         state.counters["dictionary MB"] = static_cast<double>(millionWordListBytes) / 1e6;
     });
     add("BuildMillion/floor", [=](benchmark::State& state) { BM_Build(state, millionWordList(), buildFloor); });
+    add("BuildGerman/new", BM_BuildGerman);
+    add("BuildGerman/floor", [=](benchmark::State& state) { BM_Build(state, germanWordList(), buildFloor); });
 }
 
 // ---------------------------------------------------------------------------
@@ -597,7 +620,7 @@ public:
     {
         std::printf("\n%-16s %12s %12s %12s %12s %14s %12s %12s\n", "workload", "reference", "new", "floor",
                     "engine", "reference/new", "new/floor", "engine/new");
-        for (const char* workload : {"LongestLadder", "PairStock", "NextWords1000", "Build", "BuildMillion"}) {
+        for (const char* workload : {"LongestLadder", "PairStock", "NextWords1000", "Build", "BuildMillion", "BuildGerman"}) {
             const double before = time(workload, "reference");
             const double now = time(workload, "new");
             const double least = time(workload, "floor");

@@ -12,7 +12,14 @@
 // It prints both starts' median and mean, the ratio of the medians and the
 // median of each round's own ratio (its two starts back to back), and
 // the game child's own split of the time before the first paint (the frame
-// with the word list, the player's files, to the paint).
+// with the word list, the player's files, to the paint). Then each child's
+// resident memory (VmRSS, and its height VmHWM, from /proc/self/status):
+// the bare frame's at its first paint, the game's once its window has
+// painted, its word graph is built and a first pair drawn on it, with the
+// time that took from the start of the process. With a
+// second argument, the game's children read that word list instead of the
+// shipped one:
+//   rungle_start_bench [ROUNDS [WORD_LIST]]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -22,8 +29,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,6 +44,9 @@
 #include <wx/stdpaths.h>
 #include <wx/wx.h>
 
+#include "Match.h"
+#include "NeighbourGraph.h"
+#include "PairDrawer.h"
 #include "RungleFrame.h"
 #include "SavedGameFile.h"
 #include "SettingsFile.h"
@@ -49,12 +62,39 @@ namespace {
 double processStartMs = 0;
 double frameMs = 0;
 double filesMs = 0;
+bool waitForGraph = false;
+
+// A line of /proc/self/status in MiB ("VmRSS:", "VmHWM:"), 0 when missing.
+double statusMiB(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, key.size(), key) == 0)
+            return std::atof(line.c_str() + key.size()) / 1024;
+    return 0;
+}
 
 // The first paint of the frame: the child says so and ends at once, its
-// work done.
+// work done. The game's child first waits for its word graph, which the pair
+// generator builds at once, so that its memory is the game's in play.
 gboolean OnFirstDraw(GtkWidget*, cairo_t*, gpointer)
 {
-    std::printf("painted %.3f %.3f %.3f\n", frameMs, filesMs, wallMs() - processStartMs);
+    const double paintedMs = wallMs() - processStartMs;
+    // The game's memory once its graph is built, and then the first pair as
+    // the game draws one, from every word of the list, which the game's own
+    // pair generator is drawing meanwhile too.
+    const NeighbourGraph* graph = waitForGraph ? Match::instance()->neighbourGraph() : nullptr;
+    const double residentMiB = statusMiB("VmRSS:");
+    const double peakMiB = statusMiB("VmHWM:");
+    if (graph) {
+        std::mt19937_64 random(1);
+        PairDrawer::Pair pair;
+        PairDrawer(*graph, PairDrawer::allIds(*graph)).draw(PairDrawer::Band{4, 8}, [&random] { return random(); },
+                                                            pair);
+    }
+    const double pairMs = wallMs() - processStartMs;
+    std::printf("painted %.3f %.3f %.3f %.3f %.3f %.3f\n", frameMs, filesMs, paintedMs, pairMs, residentMiB, peakMiB);
     std::fflush(stdout);
     _exit(0);
 }
@@ -126,6 +166,9 @@ struct Start {
     double ms = -1;
     double frameMs = 0;
     double filesMs = 0;
+    double graphMs = 0;
+    double residentMiB = 0;
+    double peakMiB = 0;
 };
 
 // One child's start to its first paint, or -1 when it did not paint.
@@ -149,9 +192,12 @@ Start timeChild(const char* self, const char* mode)
         FILE* out = fdopen(pipeFds[0], "r");
         char line[256] = "";
         double childMs = 0;
-        if (std::fgets(line, sizeof line, out) &&
-            std::sscanf(line, "painted %lf %lf %lf", &result.frameMs, &result.filesMs, &childMs) == 3)
-            result.ms = wallMs() - start;
+        const bool painted = std::fgets(line, sizeof line, out) &&
+                             std::sscanf(line, "painted %lf %lf %lf %lf %lf %lf", &result.frameMs, &result.filesMs,
+                                         &childMs, &result.graphMs, &result.residentMiB, &result.peakMiB) == 6;
+        // The paint's own time, not the wait for the graph after it.
+        if (painted)
+            result.ms = wallMs() - start - (result.graphMs - childMs);
         std::fclose(out);
         int status = 0;
         waitpid(child, &status, 0);
@@ -173,6 +219,20 @@ double mean(const std::vector<double>& values)
     return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
 }
 
+// The game's children read the list at path: a scratch folder holds it as
+// word_list.txt, linked, since the game reads that name from its folder.
+bool useWordList(const char* path)
+{
+    char folder[] = "/tmp/rungle-start-words.XXXXXX";
+    const std::string full = std::filesystem::absolute(path).string();
+    if (!mkdtemp(folder) || symlink(full.c_str(), (std::string(folder) + "/word_list.txt").c_str()) != 0) {
+        std::perror("rungle_start_bench: the word list's folder");
+        return false;
+    }
+    setenv("RUNGLE_START_BENCH_WORDS", folder, 1);
+    return true;
+}
+
 int runBoth(const char* self, int rounds)
 {
     // The player's own files stay out of it.
@@ -188,6 +248,8 @@ int runBoth(const char* self, int rounds)
     std::vector<double> frames;
     std::vector<double> files;
     std::vector<double> ratios;
+    std::vector<double> graphs;
+    std::vector<double> bareResident, gameResident, gamePeak, residentRatios;
     // One start of each first, untimed, so that both find the files in the
     // page cache.
     timeChild(self, "bare");
@@ -208,6 +270,11 @@ int runBoth(const char* self, int rounds)
         game.push_back(g.ms);
         frames.push_back(g.frameMs);
         files.push_back(g.filesMs);
+        graphs.push_back(g.graphMs);
+        bareResident.push_back(b.residentMiB);
+        gameResident.push_back(g.residentMiB);
+        gamePeak.push_back(g.peakMiB);
+        residentRatios.push_back(g.residentMiB / b.residentMiB);
     }
     std::printf("start to first paint, %d starts each:\n", rounds);
     std::printf("  bare frame   median %7.1f ms  mean %7.1f ms\n", median(bare), mean(bare));
@@ -219,6 +286,12 @@ int runBoth(const char* self, int rounds)
     // a shared machine slows both: the median of the rounds' own ratios
     // leaves such spells out where the ratio of the medians does not.
     std::printf("  median of each round's ratio: %.2f\n", median(ratios));
+    std::printf("resident memory (medians):\n");
+    std::printf("  bare frame at its first paint     %7.1f MiB\n", median(bareResident));
+    std::printf("  game window with its graph built  %7.1f MiB (at most %.1f MiB on the way), its first pair %.0f ms "
+                "after the start\n",
+                median(gameResident), median(gamePeak), median(graphs));
+    std::printf("  median of each round's ratio: %.2f\n", median(residentRatios));
     return 0;
 }
 
@@ -231,8 +304,12 @@ int main(int argc, char** argv)
         wxApp::SetInstance(new BareStart());
         return wxEntry(argc, argv);
     }
-    if (argc == 2 && std::strcmp(argv[1], "game") == 0) {
+    if (argc >= 2 && std::strcmp(argv[1], "game") == 0) {
         prepareAsTheGameDoes();
+        waitForGraph = true;
+        // Another list, as its copy named word_list.txt in a folder of its own.
+        if (const char* folder = std::getenv("RUNGLE_START_BENCH_WORDS"))
+            wxSetWorkingDirectory(folder);
         // As the game does: the word list read while the toolkit starts
         // and the frame is made, which waits for it.
         WordListPreload preload;
@@ -240,5 +317,7 @@ int main(int argc, char** argv)
         return wxEntry(argc, argv);
     }
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 10;
+    if (argc > 2 && !useWordList(argv[2]))
+        return 1;
     return runBoth("/proc/self/exe", rounds > 0 ? rounds : 10);
 }

@@ -45,8 +45,8 @@ Alphabet::Alphabet()
 Alphabet Alphabet::of(const Dictionary& words)
 {
     Collector collector;
-    for (const std::string& word : words)
-        collector.add(word);
+    for (std::size_t k = 0; k < words.size(); ++k)
+        collector.add(words.wordAt(k));
     return collector.finish();
 }
 

@@ -131,17 +131,11 @@ std::string Match::getRandomWordFromDictionary()
     const std::size_t numWords = dictionary.size();
     if (numWords == 0)
         return std::string();
-    std::call_once(wordIndexBuilt, [this] {
-        wordIndex.reserve(dictionary.size());
-        for (const std::string& word : dictionary)
-            wordIndex.push_back(&word);
-    });
-
     static boost::mt19937 rng(randomSeed());
     boost::random::uniform_int_distribution<std::size_t> zero_to_numwords(0, numWords - 1);
     boost::variate_generator<boost::mt19937&, boost::random::uniform_int_distribution<std::size_t>>
         randomWordNumber(rng, zero_to_numwords);
-    return *wordIndex[randomWordNumber()];
+    return std::string(dictionary.wordAt(randomWordNumber()));
 }
 
 std::vector<std::string> Match::keyVectorFromMap(const SearchFrontier& frontier) const

@@ -106,10 +106,6 @@ private:
 
     Dictionary dictionary;
     WordListLoad load;
-    // Drawing by position is constant time through this index of the words,
-    // built at the first draw.
-    std::vector<const std::string*> wordIndex;
-    std::once_flag wordIndexBuilt;
 
     // Set once, under graphLock, and never changed until the instance goes.
     mutable std::unique_ptr<const NeighbourGraph> graph;

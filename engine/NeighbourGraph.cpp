@@ -87,6 +87,7 @@ NeighbourGraph::WordId NeighbourGraph::find(std::uint64_t hash, std::size_t leng
     const std::size_t bit = presenceBit(h);
     if ((present[bit / 64] >> bit % 64 & 1) == 0)
         return NO_WORD;
+    const std::vector<std::uint64_t>& slots = table();
     const std::size_t mask = slots.size() - 1;
     for (std::size_t at = h & mask;; at = (at + 1) & mask) {
         const std::uint64_t slot = slots[at];
@@ -96,7 +97,8 @@ NeighbourGraph::WordId NeighbourGraph::find(std::uint64_t hash, std::size_t leng
         if ((slot & WordHash::HIGH_HALF) != (h & WordHash::HIGH_HALF))
             continue;
         if (alphabet.unitsAreBytes()) {
-            if (wordStart[id + 1] - wordStart[id] == length && equals(letters.data() + wordStart[id]))
+            const std::string_view word = words->wordAt(id);
+            if (word.size() == length && equals(word.data()))
                 return id;
             continue;
         }
@@ -151,7 +153,7 @@ NeighbourGraph::WordId NeighbourGraph::idOfUnits(std::string_view units) const
 
 std::string_view NeighbourGraph::wordOf(WordId id) const
 {
-    return std::string_view(letters.data() + wordStart[id], wordStart[id + 1] - wordStart[id]);
+    return words->wordAt(id);
 }
 
 NeighbourGraph::WordId NeighbourGraph::findDeletion(std::string_view word, const std::vector<std::uint64_t>& prefix,
@@ -292,7 +294,7 @@ std::size_t NeighbourGraph::presenceBit(std::uint64_t h) const
 
 std::size_t NeighbourGraph::memoryBytes() const
 {
-    return heapBytes(letters) + heapBytes(wordStart) + heapBytes(unitsUsed) + heapBytes(slots) + heapBytes(present) +
+    return words->memoryBytes() + heapBytes(unitsUsed) + heapBytes(unitSlots) + heapBytes(present) +
            heapBytes(powers) + heapBytes(neighbourStart) + heapBytes(neighbourIds) + heapBytes(predecessorStart) +
            heapBytes(predecessorIds) + heapBytes(components) + alphabet.memoryBytes();
 }

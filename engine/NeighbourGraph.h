@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Alphabet.h"
+#include "WordStore.h"
 #include "WordTypes.h"
 
 // The dictionary as an immutable graph of one-edit steps between word ids,
@@ -49,7 +50,7 @@ public:
     NeighbourGraph(NeighbourGraph&&) = default;
     NeighbourGraph& operator=(NeighbourGraph&&) = default;
 
-    std::size_t size() const { return wordStart.size() - 1; }
+    std::size_t size() const { return words->size(); }
     // Ids follow the byte order of the words, so sorting ids sorts words.
     WordId idOf(std::string_view word) const;
     std::string_view wordOf(WordId id) const;
@@ -77,7 +78,8 @@ public:
     std::vector<std::string> shortestPath(const std::string& start, const std::string& end,
                                           const std::atomic<bool>* stop = nullptr) const;
 
-    // What the graph holds on the heap.
+    // What the graph holds on the heap, its store of words included, which
+    // it may share with the dictionary it was built on.
     std::size_t memoryBytes() const;
 
 protected:
@@ -85,7 +87,7 @@ protected:
     // construction, to fill: once built, a graph is only read.
     NeighbourGraph() = default;
 
-    static constexpr std::uint64_t EMPTY_SLOT = ~0ULL;
+    static constexpr std::uint64_t EMPTY_SLOT = WordStore::EMPTY_SLOT;
 
     // Only these units may a step put into a word.
     bool isLetter(unsigned char unit) const { return alphabet.isLetter(unit); }
@@ -117,20 +119,24 @@ protected:
     WordId expand(std::vector<WordId>& frontier, std::vector<WordId>& next, std::vector<WordId>& mine,
                   const std::vector<WordId>& theirs, bool forward, const std::atomic<bool>* stop) const;
 
+    // From a word's units to its id: the store's own table when the units
+    // are the bytes.
+    const std::vector<std::uint64_t>& table() const { return unitSlots.empty() ? words->table() : unitSlots; }
+
     Alphabet alphabet;
-    // Every word's bytes one after the other, in byte order of the words;
-    // word i runs from wordStart[i] to wordStart[i + 1]. Its units are made
-    // from them when they are not the bytes themselves.
-    std::vector<char> letters;
-    std::vector<std::uint32_t> wordStart;
+    // The words in byte order, word i of id i: the dictionary's own store
+    // when its words came in that order, else a sorted copy. A word's units
+    // are made from its bytes when they are not the bytes themselves.
+    std::shared_ptr<const WordStore> words = std::make_shared<WordStore>();
     // In bytes, which no word has fewer of than units.
     std::size_t longest = 0;
     // The distinct units of all words: a word outside the dictionary only
     // needs these tried where a step from a dictionary word may hold any unit.
     std::vector<unsigned char> unitsUsed;
-    // Open addressing from a word's hash to its id, the hash's upper half
-    // kept beside the id so that most misses never touch the words.
-    std::vector<std::uint64_t> slots;
+    // Open addressing from a word's units' hash to its id, the hash's upper
+    // half kept beside the id so that most misses never touch the words;
+    // empty when the units are the bytes, whose table the store holds.
+    std::vector<std::uint64_t> unitSlots;
     // One bit for every hash value a word has, checked before the table.
     std::vector<std::uint64_t> present;
     std::vector<std::uint64_t> powers;

@@ -65,7 +65,7 @@ void addStep(std::vector<std::vector<std::uint64_t>>& steps, WordId from, WordId
 // Eight bytes of the word from a position on, the first the most
 // significant and zeros past its end, so that comparing the numbers compares
 // those bytes of the words.
-std::uint64_t eightBytes(const std::string& word, std::size_t from)
+std::uint64_t eightBytes(std::string_view word, std::size_t from)
 {
     std::uint64_t bytes = 0;
     for (std::size_t k = from; k < from + 8; ++k)
@@ -74,11 +74,11 @@ std::uint64_t eightBytes(const std::string& word, std::size_t from)
 }
 
 // A word and eight of its bytes, the key it is being sorted by.
-typedef std::pair<std::uint64_t, const std::string*> SortEntry;
+typedef std::pair<std::uint64_t, std::string_view> SortEntry;
 
 bool byWord(const SortEntry& a, const SortEntry& b)
 {
-    return *a.second < *b.second;
+    return a.second < b.second;
 }
 
 // Stable passes of 16 bits each over the keys, from the lowest; false when
@@ -138,8 +138,8 @@ bool sortWords(std::vector<SortEntry>& entries, const std::atomic<bool>* stop)
             for (SortEntry* entry = first; entry != last; ++entry) {
                 if (stoppedAt(static_cast<std::size_t>(entry - first), stop))
                     return false;
-                entry->first = eightBytes(*entry->second, run.from);
-                longestHere = std::max(longestHere, entry->second->size());
+                entry->first = eightBytes(entry->second, run.from);
+                longestHere = std::max(longestHere, entry->second.size());
             }
             // Words that differ only in trailing zero bytes, a handful at most.
             if (longestHere <= run.from) {
@@ -214,33 +214,48 @@ bool NeighbourGraphBuilder::fill(const Dictionary& dictionary)
            findComponents();
 }
 
+// A dictionary read from a sorted list, as every list the game reads is,
+// lends the graph its store; any other gives a sorted copy.
 bool NeighbourGraphBuilder::storeWords(const Dictionary& dictionary)
+{
+    if (dictionary.store()->inByteOrder())
+        this->words = dictionary.store();
+    else if (!storeSortedCopy(dictionary))
+        return false;
+    for (WordId id = 0; id < this->size(); ++id) {
+        if (stoppedAt(id, stop))
+            return false;
+        this->longest = std::max(this->longest, this->wordOf(id).size());
+    }
+    this->alphabet = Alphabet::of(this->words->allBytes(), this->words->starts());
+    return storeUnits();
+}
+
+bool NeighbourGraphBuilder::storeSortedCopy(const Dictionary& dictionary)
 {
     std::vector<SortEntry> sorted;
     sorted.reserve(dictionary.size());
     std::size_t total = 0;
-    for (const std::string& word : dictionary) {
-        if (stoppedAt(sorted.size(), stop))
+    for (std::size_t k = 0; k < dictionary.size(); ++k) {
+        if (stoppedAt(k, stop))
             return false;
-        sorted.emplace_back(eightBytes(word, 0), &word);
+        const std::string_view word = dictionary.wordAt(k);
+        sorted.emplace_back(eightBytes(word, 0), word);
         total += word.size();
     }
     if (!sortWords(sorted, stop))
         return false;
 
-    this->letters.reserve(total);
-    this->wordStart.reserve(sorted.size() + 1);
-    for (const SortEntry& entry : sorted) {
-        if (stoppedAt(this->wordStart.size(), stop))
+    std::shared_ptr<WordStore> copy = std::make_shared<WordStore>();
+    copy->reserve(sorted.size(), total);
+    bool isNew = false;
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        if (stoppedAt(k, stop))
             return false;
-        const std::string& word = *entry.second;
-        this->wordStart.push_back(static_cast<std::uint32_t>(this->letters.size()));
-        this->letters.insert(this->letters.end(), word.begin(), word.end());
-        this->longest = std::max(this->longest, word.size());
+        copy->add(sorted[k].second, isNew);
     }
-    this->wordStart.push_back(static_cast<std::uint32_t>(this->letters.size()));
-    this->alphabet = Alphabet::of(this->letters, this->wordStart);
-    return storeUnits();
+    this->words = std::move(copy);
+    return true;
 }
 
 // The build walks every word's units many times: they are made once, and
@@ -249,8 +264,8 @@ bool NeighbourGraphBuilder::storeUnits()
 {
     const bool own = this->alphabet.unitsAreBytes();
     if (!own) {
-        units.reserve(this->letters.size());
-        unitStart.reserve(this->wordStart.size());
+        units.reserve(this->words->byteCount());
+        unitStart.reserve(this->size() + 1);
     }
     std::string buffer;
     for (WordId id = 0; !own && id < this->size(); ++id) {
@@ -264,7 +279,7 @@ bool NeighbourGraphBuilder::storeUnits()
     if (!own)
         unitStart.push_back(static_cast<std::uint32_t>(units.size()));
     bool used[256] = {};
-    for (char c : own ? this->letters : units)
+    for (char c : own ? this->words->allBytes() : units)
         used[static_cast<unsigned char>(c)] = true;
     for (int c = 0; c < 256; ++c)
         if (used[c])
@@ -289,11 +304,14 @@ bool NeighbourGraphBuilder::buildIndex()
     for (std::size_t k = 1; k < powers.size(); ++k)
         powers[k] = powers[k - 1] * WordHash::BASE;
 
-    std::size_t capacity = 2;
-    while (capacity < 2 * this->size())
-        capacity <<= 1;
+    // Units that are the bytes have their table in the store already.
+    const bool ownTable = !this->alphabet.unitsAreBytes();
+    std::size_t capacity = this->words->table().size();
+    if (ownTable)
+        for (capacity = 2; capacity < 2 * this->size();)
+            capacity <<= 1;
     // Sixteen bits a word keep nineteen misses in twenty off the table.
-    if (!assignInSlices(this->slots, capacity, NeighbourGraph::EMPTY_SLOT, stop) ||
+    if ((ownTable && !assignInSlices(this->unitSlots, capacity, NeighbourGraph::EMPTY_SLOT, stop)) ||
         !assignInSlices(this->present, std::max<std::size_t>(1, capacity / 8), std::uint64_t(0), stop) ||
         !assignInSlices(hashes, this->size(), std::uint64_t(0), stop))
         return false;
@@ -306,9 +324,10 @@ bool NeighbourGraphBuilder::buildIndex()
         hashes[id] = prefix.back();
         const std::uint64_t h = WordHash::slotHash(hashes[id], word.size());
         std::size_t at = h & (capacity - 1);
-        while (this->slots[at] != NeighbourGraph::EMPTY_SLOT)
+        while (ownTable && this->unitSlots[at] != NeighbourGraph::EMPTY_SLOT)
             at = (at + 1) & (capacity - 1);
-        this->slots[at] = (h & WordHash::HIGH_HALF) | id;
+        if (ownTable)
+            this->unitSlots[at] = (h & WordHash::HIGH_HALF) | id;
         const std::size_t bit = this->presenceBit(h);
         this->present[bit / 64] |= std::uint64_t(1) << bit % 64;
     }

@@ -35,6 +35,7 @@ private:
 
     // Each part of the build is false when it gave up on a stop.
     bool storeWords(const Dictionary& dictionary);
+    bool storeSortedCopy(const Dictionary& dictionary);
     bool storeUnits();
     // The units of the word of id, for the build.
     std::string_view unitsAt(WordId id) const;

@@ -174,8 +174,9 @@ std::size_t WordListFile::addWords(const std::string& text, Dictionary& dictiona
     std::size_t i = text.compare(0, 3, byteOrderMark) == 0 ? 3 : 0;
     std::size_t tooLong = 0;
     // A list holds about a word a line: room for them all at once spares
-    // the table its rehashing as it grows.
-    dictionary.reserve(dictionary.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    // the table its rehashing as it grows, and the words their copying.
+    dictionary.reserve(dictionary.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1,
+                       dictionary.byteCount() + text.size());
     while (i < text.size()) {
         while (i < text.size() && isBlank(text[i]))
             ++i;
@@ -187,7 +188,8 @@ std::size_t WordListFile::addWords(const std::string& text, Dictionary& dictiona
         if (i - start > MAX_WORD_LENGTH)
             ++tooLong;
         else
-            dictionary.emplace(text, start, i - start);
+            dictionary.insert(std::string_view(text).substr(start, i - start));
     }
+    dictionary.shrinkToFit();
     return tooLong;
 }

@@ -6,10 +6,8 @@
 
 #include <boost/functional/hash.hpp>
 #include <boost/unordered_map.hpp>
-#include <boost/unordered_set.hpp>
 
-// Every word the game accepts, compared exactly.
-typedef boost::unordered_set<std::string, boost::hash<std::string>> Dictionary;
+#include "Dictionary.h"
 
 // One side's frontier of a two-sided search: each word found at the latest
 // level, with the path that first reached it (that side's starting word
