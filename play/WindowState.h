@@ -78,6 +78,10 @@ struct WindowState
     wxString distance;
     Commands commands;
     Settings settings;
+    // The languages whose words can be played, and the one chosen (the one
+    // played when none is).
+    std::vector<std::string> languages;
+    std::string language;
     bool firstScreen = true;
     Board board;
     // Once a game is won or given up, in place of the next-word field.

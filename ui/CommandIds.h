@@ -33,7 +33,10 @@ enum
     ID_MAKE_PUZZLE = 42,
     ID_SHARE_RESULT = 43,
     // Beside the path calculator's answer: a puzzle of its two words.
-    ID_BUTTON_MAKE_PUZZLE = 44
+    ID_BUTTON_MAKE_PUZZLE = 44,
+    // The languages of the words, in WordLanguage::codes()' order.
+    ID_LANGUAGE_FIRST = 60,
+    ID_LANGUAGE_LAST = 63
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "FirstScreen.h"
 
+#include <algorithm>
+
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
@@ -8,6 +10,7 @@
 #include "CommandIds.h"
 #include "MainMenus.h"
 #include "Settings.h"
+#include "WordLanguage.h"
 
 namespace {
 
@@ -67,7 +70,7 @@ void FirstScreen::buildSizers()
     // In the middle of the board when it has the board to itself.
     sizer->AddStretchSpacer();
     sizer->Add(heading, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, GAP);
-    wxBoxSizer* choices = new wxBoxSizer(wxHORIZONTAL);
+    wxBoxSizer* choices = choiceRow = new wxBoxSizer(wxHORIZONTAL);
     choices->Add(lengthChoice->sizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
     choices->Add(wordsChoice->sizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
     sizer->Add(choices, 0, wxALIGN_CENTER_HORIZONTAL);
@@ -101,4 +104,36 @@ void FirstScreen::focusNewGame()
 {
     if (buttonNewGame->IsEnabled())
         buttonNewGame->SetFocus();
+}
+
+// Each language under its own name, beside the other choices and before the
+// buttons in the order of the Tab key.
+void FirstScreen::showLanguages(const std::vector<std::string>& languages, const std::string& language)
+{
+    if (languages.size() < 2)
+        return;
+    if (!languageChoice) {
+        wxArrayString names;
+        for (const std::string& code : WordLanguage::codes()) {
+            if (std::find(languages.begin(), languages.end(), code) == languages.end())
+                continue;
+            languageCodes.push_back(code);
+            names.Add(WordLanguage::ownName(code));
+        }
+        languageChoice.reset(new ChoiceButtons(this, _("Language"), names, 1));
+        languageChoice->onChoose([this](int item) {
+            const std::vector<std::string>& codes = WordLanguage::codes();
+            const auto at = std::find(codes.begin(), codes.end(), languageCodes[static_cast<std::size_t>(item)]);
+            sendCommand(ID_LANGUAGE_FIRST + static_cast<int>(at - codes.begin()));
+        });
+        choiceRow->Add(languageChoice->sizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
+        wxWindow* last = languageChoice->button(languageChoice->count() - 1);
+        buttonNewGame->MoveAfterInTabOrder(last);
+        buttonDaily->MoveAfterInTabOrder(buttonNewGame);
+        Layout();
+    }
+    const auto at = std::find(languageCodes.begin(), languageCodes.end(), language);
+    const int item = static_cast<int>(at - languageCodes.begin());
+    if (at != languageCodes.end() && item != languageChoice->selection())
+        languageChoice->select(item);
 }

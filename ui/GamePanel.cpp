@@ -175,6 +175,7 @@ bool GamePanel::show(const WindowState& state)
     showLadderArea(state.board.hasLadder || !state.firstScreen);
     showFirstScreen(state.firstScreen);
     firstScreen->show(state.settings, state.commands.newGame);
+    firstScreen->showLanguages(state.languages, state.language);
     if (changed && state.stage == PlaySession::PLAYING)
         focusField();
     return changed || endChanged;

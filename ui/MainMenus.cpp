@@ -1,5 +1,7 @@
 #include "MainMenus.h"
 
+#include <algorithm>
+
 #include <wx/iconbndl.h>
 #include <wx/image.h>
 #include <wx/imaggif.h>
@@ -10,6 +12,7 @@
 #include "HintImage.h"
 #include "ShortcutsWindow.h"
 #include "ToolImages.h"
+#include "WordLanguage.h"
 
 namespace {
 
@@ -117,6 +120,28 @@ wxMenu* MainMenus::buildGameMenu()
     return menu;
 }
 
+// Only where there is a choice; each language under its own name, which
+// its players look for whatever the interface speaks.
+void MainMenus::showLanguages(const WindowState& state)
+{
+    if (state.languages.size() < 2)
+        return;
+    const std::vector<std::string>& codes = WordLanguage::codes();
+    if (!shownOnce) {
+        wxMenu* choices = new wxMenu();
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            if (std::find(state.languages.begin(), state.languages.end(), codes[i]) != state.languages.end())
+                choices->AppendRadioItem(ID_LANGUAGE_FIRST + static_cast<int>(i), WordLanguage::ownName(codes[i]));
+        // After the lengths and the kinds of words, before their separator.
+        const std::size_t place = Settings::LENGTH_COUNT + 1 + Settings::WORDS_COUNT;
+        menuGame->Insert(place, wxID_ANY, _("&Language of the Words"), choices);
+    }
+    const auto at = std::find(codes.begin(), codes.end(), state.language);
+    const int id = ID_LANGUAGE_FIRST + static_cast<int>(at - codes.begin());
+    if (at != codes.end() && menuBar->FindItem(id))
+        menuBar->Check(id, true);
+}
+
 void MainMenus::showWindowIcons()
 {
     frame->SetIcons(windowIcons());
@@ -169,6 +194,8 @@ void MainMenus::show(const WindowState& state, bool open)
         enable(wxID_REDO, on.redo, false);
     if (!shownOnce || on.share != commands.share)
         enable(ID_SHARE_RESULT, on.share, false);
+    if (!shownOnce || state.language != language)
+        showLanguages(state);
     if (!shownOnce || !(state.settings == settings)) {
         menuBar->Check(ID_LENGTH_ANY + state.settings.length, true);
         menuBar->Check(ID_WORDS_ANY + state.settings.words, true);
@@ -181,6 +208,7 @@ void MainMenus::show(const WindowState& state, bool open)
     }
     commands = on;
     settings = state.settings;
+    language = state.language;
     calculatorOpen = open;
     shownOnce = true;
 }

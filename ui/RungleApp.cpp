@@ -30,6 +30,7 @@
 #include "PuzzleCommands.h"
 #include "SavedGameFile.h"
 #include "SettingsFile.h"
+#include "WordListLanguage.h"
 #include "Translations.h"
 #include "RungleFrame.h"
 #include "StandardStreams.h"
@@ -248,6 +249,10 @@ bool RungleApp::OnInit()
     // toolkit started.
     useInstallPrefix();
     const wxString title = _("Word Rungle");
+    // The settings choose the language of the words before the window is
+    // made for its list.
+    settingsFile.reset(new SettingsFile(SettingsFile::defaultPath()));
+    WordListLanguage::prepare(settingsFile->settings());
     RungleFrame* frame = new RungleFrame(title, wxDefaultPosition, wxSize(450, 500));
     if (frame->failedToStart())
         exitStatus = 1;
@@ -316,7 +321,6 @@ void RungleApp::keepRecords(RungleFrame* frame)
 
 void RungleApp::rememberSettings(RungleFrame* frame)
 {
-    settingsFile.reset(new SettingsFile(SettingsFile::defaultPath()));
     frame->useSettings(settingsFile.get());
     persistence.reset(new SettingsPersistence(settingsFile->config()));
     wxPersistenceManager::Set(*persistence);

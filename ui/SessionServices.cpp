@@ -1,8 +1,10 @@
 #include "SessionServices.h"
 
 #include "BackgroundWork.h"
+#include "LanguageBands.h"
 #include "Match.h"
 #include "PuzzleCommands.h"
+#include "WordListLanguage.h"
 #include "WordListUtil.h"
 
 namespace {
@@ -18,10 +20,12 @@ PairSupply::Requests pairRequests(BackgroundWork& work)
             work.drawAnyPairs(generation);
             return;
         }
-        const Settings::Band band = Settings::band(settings.length);
+        const Settings::Band band = LanguageBands::band(WordListLanguage::current(), settings.length);
         work.drawPairs(band.minSteps, band.maxSteps, settings.words == Settings::COMMON_WORDS, generation);
     };
-    requests.dailyPair = [&work](const std::string& date, const Settings::Band& band) {
+    // The daily's band is Medium's in the list's language.
+    requests.dailyPair = [&work](const std::string& date, const Settings::Band&) {
+        const Settings::Band band = LanguageBands::band(WordListLanguage::current(), Settings::MEDIUM);
         work.findDailyPair(WordListUtil::toWxString(date), band.minSteps, band.maxSteps);
     };
     return requests;
@@ -43,5 +47,7 @@ PlaySession::Outside SessionServices::of(BackgroundWork& work, const Match& matc
     outside.graphReady = [&match] { return match.builtNeighbourGraph() != nullptr; };
     // Where the pair generator and the board read them too: the data folder.
     outside.commonWordsFile = "common_words.txt";
+    outside.listLanguage = WordListLanguage::current();
+    outside.languages = WordListLanguage::available();
     return outside;
 }

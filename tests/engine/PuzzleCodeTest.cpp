@@ -71,7 +71,7 @@ const OpenCase openCases[] = {
     {"FirstCharacterAHigherDigit", "2" + coldWarm.substr(1), PuzzleCode::BAD_CHECKSUM, ""},
     {"FirstCharacterZero", "0" + coldWarm.substr(1), PuzzleCode::BAD_CHECKSUM, ""},
     // 2 is a clue ladder's code, which holds three words or more.
-    {"NewerVersion", PuzzleCodeTestPeer::encodeAs('3', "cold", "warm"), PuzzleCode::NEWER_VERSION, ""},
+    {"NewerVersion", PuzzleCodeTestPeer::encodeAs('4', "cold", "warm"), PuzzleCode::NEWER_VERSION, ""},
     {"LadderVersionWithTwoWords", PuzzleCodeTestPeer::encodeAs('2', "cold", "warm"), PuzzleCode::GARBLED, ""},
     {"NewestVersionDigit", PuzzleCodeTestPeer::encodeAs('9', "cold", "warm"), PuzzleCode::NEWER_VERSION, ""},
     // Whole, but with a first character no version has.
