@@ -313,9 +313,11 @@ SettingsFile::Area screenArea()
 void RungleApp::keepRecords(RungleFrame* frame)
 {
     rememberSettings(frame);
-    statisticsFile.reset(new StatisticsFile(StatisticsFile::defaultPath()));
+    // Each language its own records, its daily streak too, and its own kept
+    // game, whose words are of its list.
+    statisticsFile.reset(new StatisticsFile(StatisticsFile::pathFor(WordListLanguage::current())));
     frame->useStatistics(statisticsFile.get());
-    savedGameFile.reset(new SavedGameFile(SavedGameFile::defaultPath()));
+    savedGameFile.reset(new SavedGameFile(SavedGameFile::pathFor(WordListLanguage::current())));
     frame->useSavedGame(savedGameFile.get());
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -15,7 +16,9 @@
 #include "NeighbourGraphBuilder.h"
 #include "PlaySession.h"
 #include "PuzzleCode.h"
+#include "SavedGameFile.h"
 #include "SettingsFile.h"
+#include "StatisticsFile.h"
 #include "WindowState.h"
 #include "WordLanguage.h"
 #include "WordListUtil.h"
@@ -278,6 +281,41 @@ TEST_F(LanguageSessionTest, AChosenLanguageIsKeptForTheNextStartAndShownChosen)
     EXPECT_EQ(state.languages, (std::vector<std::string>{"en", "de"}));
     EXPECT_TRUE(session.hasNote());
     EXPECT_TRUE(session.note().Contains("English")) << session.note();
+}
+
+// Each language keeps its own statistics, daily streak and kept game; the
+// files of before the languages stay English's.
+TEST_F(LanguageSettingTest, EachLanguageHasFilesOfItsOwnAndEnglishKeepsTheOldOnes)
+{
+    EXPECT_EQ(StatisticsFile::pathFor("en"), StatisticsFile::defaultPath());
+    EXPECT_EQ(SavedGameFile::pathFor("en"), SavedGameFile::defaultPath());
+    std::set<std::string> paths{StatisticsFile::defaultPath(), SavedGameFile::defaultPath()};
+    for (const char* code : {"de", "fr", "es"}) {
+        EXPECT_TRUE(paths.insert(StatisticsFile::pathFor(code)).second) << code;
+        EXPECT_TRUE(paths.insert(SavedGameFile::pathFor(code)).second) << code;
+    }
+}
+
+TEST_F(LanguageSessionTest, AWinCountsInItsLanguagesStatisticsAlone)
+{
+    const fs::path dir = fs::temp_directory_path() / ("rungle-language-records-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string english = (dir / "statistics").string();
+    const std::string german = (dir / "statistics-de").string();
+    {
+        StatisticsFile file(german);
+        PlaySession session(GERMAN, 2, outside(GERMAN, "de"));
+        session.useStatistics(&file);
+        ASSERT_TRUE(session.openCode(wx(PuzzleCode::encode("strahe", SHARP, "de"))).empty());
+        const TypedMove::Result move = session.checkTyped("strasse");
+        ASSERT_TRUE(move.isMove()) << move.reason;
+        session.pick(move.word);
+        EXPECT_EQ(session.stage(), PlaySession::WON);
+    }
+    EXPECT_EQ(StatisticsFile(german).load().total().won, 1);
+    EXPECT_EQ(StatisticsFile(english).load().total().played, 0);
+    fs::remove_all(dir);
 }
 
 } // namespace
