@@ -286,19 +286,19 @@ wxString PlaySession::otherLanguage(const PuzzleCode::Result& opened) const
 }
 
 // A typed word the list does not hold as typed is taken for the list word it
-// folds together with: the next word it means if one does, else any word.
+// folds together with: the next word it means if one does (TypedMove), else
+// any word, for the reason.
 TypedMove::Result PlaySession::checkTyped(const wxString& typed) const
 {
-    TypedMove::Result move = TypedMove::check(play.getCurrentWord(), typed, play.nextWords(), play.getDictionary());
     const LetterFolding folding = LetterFolding::forLanguage(outside.listLanguage);
+    TypedMove::Result move =
+        TypedMove::check(play.getCurrentWord(), typed, play.nextWords(), play.getDictionary(), folding);
     if (!move.isMove() && move.verdict != TypedMove::EMPTY && folding.getRule() != LetterFolding::NONE) {
+        // Why a word that is no next word is refused: the list word it means.
         const std::string asTyped = TypedMove::normalise(typed);
-        std::string meant = folding.meantAmong(asTyped, play.nextWords());
-        if (meant.empty()) {
-            if (!folded)
-                folded = std::make_unique<FoldedWords>(play.getDictionary(), folding);
-            meant = folded->meant(asTyped);
-        }
+        if (!folded)
+            folded = std::make_unique<FoldedWords>(play.getDictionary(), folding);
+        const std::string meant = folded->meant(asTyped);
         if (!meant.empty() && meant != asTyped)
             move = TypedMove::check(play.getCurrentWord(), WordListUtil::toWxString(meant), play.nextWords(),
                                     play.getDictionary());

@@ -174,6 +174,7 @@ WindowState WindowState::of(const PlaySession& session)
     state.status = statusOf(session, stage);
     state.settings = session.settings();
     state.languages = session.languages();
+    state.folding = LetterFolding::forLanguage(session.listLanguage());
     state.language = state.settings.language.empty() ? session.listLanguage() : state.settings.language;
     state.statusFields = state.settings.showDistance ? 2 : 1;
     if (state.settings.showDistance)

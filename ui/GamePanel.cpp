@@ -277,6 +277,7 @@ void GamePanel::showPlayControls(const WindowState& state)
         labelWordListStatus->SetLabel(board.prompt);
     if (newStep) {
         fieldStep = board.stepSerial;
+        field->useFolding(state.folding);
         if (board.fieldFilled)
             field->showStep(board.currentWord, board.nextWords);
         else if (state.stage != PlaySession::FRESH)

@@ -121,7 +121,7 @@ void NextWordField::clearStep()
 void NextWordField::enterTyped()
 {
     closeList();
-    const TypedMove::Result result = TypedMove::check(current, text->GetValue(), offered, dictionary);
+    const TypedMove::Result result = TypedMove::check(current, text->GetValue(), offered, dictionary, folding);
     if (!result.isMove()) {
         showReason(result.reason);
         return;
