@@ -127,7 +127,10 @@ void FirstScreen::showLanguages(const std::vector<std::string>& languages, const
             sendCommand(ID_LANGUAGE_FIRST + static_cast<int>(at - codes.begin()));
         });
         choiceRow->Add(languageChoice->sizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
+        // The buttons of a choice are children of its box, the box this one's.
         wxWindow* last = languageChoice->button(languageChoice->count() - 1);
+        while (last->GetParent() != this)
+            last = last->GetParent();
         buttonNewGame->MoveAfterInTabOrder(last);
         buttonDaily->MoveAfterInTabOrder(buttonNewGame);
         Layout();

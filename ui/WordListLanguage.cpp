@@ -24,6 +24,15 @@ std::string problemOf(const LanguageWords& made)
     return "its files are missing (" + packages + ")";
 }
 
+// Another language's list goes; the next window reads the shipped one.
+void useShippedList()
+{
+    if (prepared != "en")
+        delete Match::instance();
+    PairSettings::useCommonWords({});
+    prepared = "en";
+}
+
 } // namespace
 
 void WordListLanguage::prepare(const Settings& settings, const std::vector<std::string>& available,
@@ -31,26 +40,22 @@ void WordListLanguage::prepare(const Settings& settings, const std::vector<std::
 {
     installed = available;
     const std::string code = WordLanguage::played(settings.language, interfaceLanguage(), available);
-    // The shipped list, which may still be loading on another thread
-    // (WordListPreload): taken over, or read again after another language.
-    Match* loaded = Match::instance();
+    // Another language's list is made afresh: the window that played it
+    // last may have let it go.
     if (code == "en") {
-        if (prepared != "en") {
-            delete loaded;
-            PairSettings::useCommonWords({});
-        }
-        prepared = "en";
+        useShippedList();
         return;
     }
     const LanguageWords made = LanguageWordList::make(code, sources(code));
     if (made.status != LanguageWords::MADE || made.words.empty()) {
         ErrorLine::write("the " + code + " word list could not be made: " + problemOf(made) +
                          "; the English list is played");
-        prepare(Settings(), {"en"}, sources);
-        installed = available;
+        useShippedList();
         return;
     }
-    delete loaded;
+    // The shipped list may still be loading on another thread
+    // (WordListPreload): it is waited for and let go.
+    delete Match::instance();
     Match::instanceFromWords(made.words);
     PairSettings::useCommonWords(made.commonWords);
     prepared = code;
