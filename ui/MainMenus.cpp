@@ -10,9 +10,11 @@
 
 #include "CommandIds.h"
 #include "HintImage.h"
+#include "LanguageBands.h"
 #include "ShortcutsWindow.h"
 #include "ToolImages.h"
 #include "WordLanguage.h"
+#include "WordListLanguage.h"
 
 namespace {
 
@@ -73,13 +75,14 @@ void MainMenus::buildMenuBar()
     frame->SetMenuBar(menuBar);
 }
 
-// The lengths show their bands, so that the player knows what each means.
+// The lengths show their bands, so that the player knows what each means:
+// those of the list's language.
 wxString MainMenus::lengthLabel(Settings::Length length)
 {
     if (length == Settings::ANY_LENGTH)
         return _("&Any Length");
     const wxString labels[] = {wxString(), _("&Easy (%s steps)"), _("&Medium (%s steps)"), _("&Hard (%s steps)")};
-    const Settings::Band steps = Settings::band(length);
+    const Settings::Band steps = LanguageBands::band(WordListLanguage::current(), length);
     const wxString dash(wxUniChar(0x2013));
     const wxString range = wxString::Format("%d", steps.minSteps) + dash + wxString::Format("%d", steps.maxSteps);
     return wxString::Format(labels[length], range);
