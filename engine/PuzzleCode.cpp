@@ -336,8 +336,10 @@ PuzzleCode::Result PuzzleCode::open(const std::string& code, const Dictionary& d
     result.endWord = words.back();
     if (words.size() == 2) {
         result.code = encode(result.startWord, result.endWord, result.language);
-        if (result.language != (dictionaryLanguage.empty() ? "en" : dictionaryLanguage))
+        if (result.language != (dictionaryLanguage.empty() ? "en" : dictionaryLanguage)) {
+            result.problem = OTHER_LANGUAGE;
             return result;
+        }
         return check(result, dictionary, findLadder);
     }
     result.ladder = words;
@@ -410,6 +412,8 @@ const char* PuzzleCode::message(Problem problem)
         return N_("No ladder joins these two words in this game's word list.");
     case NOT_A_LADDER:
         return N_("The words of this clue ladder are not a shortest ladder in this game's word list.");
+    case OTHER_LANGUAGE:
+        return N_("This puzzle is in another language than this game's word list.");
     }
     return "";
 }

@@ -46,7 +46,10 @@ public:
         NOT_CONNECTED,
         // A clue ladder's words are no shortest ladder in this word list: a
         // step that is not one edit, or a shorter ladder found.
-        NOT_A_LADDER
+        NOT_A_LADDER,
+        // A puzzle of another language than this word list's (Result's
+        // language says which): its words are not looked for here.
+        OTHER_LANGUAGE
     };
 
     // The shortest ladder from one word to another, empty when there is none.
@@ -76,9 +79,9 @@ public:
     // taken exactly as given.
     static Result make(const std::string& startWord, const std::string& endWord, const Dictionary& dictionary,
                        const FindLadder& findLadder, const std::string& language = "en");
-    // The puzzle of a code, checked as make checks it when the code is of
-    // the dictionary's language; of another language, only read (with the
-    // language in the result), since its words are not in this dictionary.
+    // The puzzle of a code, checked as make checks it; OTHER_LANGUAGE, with
+    // the words and the language read, for a code of another language than
+    // the dictionary's.
     static Result open(const std::string& code, const Dictionary& dictionary, const FindLadder& findLadder,
                        const std::string& dictionaryLanguage = "en");
 

@@ -193,10 +193,10 @@ wxString PlaySession::openCode(const wxString& code)
 {
     const PuzzleCode::Result opened =
         PuzzleCode::open(WordListUtil::toString(code), play.getDictionary(), outside.ladder, outside.listLanguage);
+    if (opened.problem == PuzzleCode::OTHER_LANGUAGE)
+        return otherLanguage(opened);
     if (!opened.ok())
         return refusal(opened);
-    if (opened.language != outside.listLanguage)
-        return otherLanguage(opened);
     if (!opened.ladder.empty())
         return openClueLadder(opened);
     clearBoard();
@@ -314,10 +314,10 @@ wxString PlaySession::openCodeOnStart(const wxString& code)
         return openCode(code);
     const PuzzleCode::Result checked =
         PuzzleCode::open(WordListUtil::toString(code), play.getDictionary(), outside.ladder, outside.listLanguage);
+    if (checked.problem == PuzzleCode::OTHER_LANGUAGE)
+        return otherLanguage(checked);
     if (!checked.ok())
         return refusal(checked);
-    if (checked.language != outside.listLanguage)
-        return otherLanguage(checked);
     waitingCode = code;
     setNote(_("Your kept game is back: New Game then plays the puzzle of the code."));
     return wxString();
