@@ -70,7 +70,7 @@ void FirstScreen::buildSizers()
     // In the middle of the board when it has the board to itself.
     sizer->AddStretchSpacer();
     sizer->Add(heading, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, GAP);
-    wxBoxSizer* choices = choiceRow = new wxBoxSizer(wxHORIZONTAL);
+    wxBoxSizer* choices = new wxBoxSizer(wxHORIZONTAL);
     choices->Add(lengthChoice->sizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
     choices->Add(wordsChoice->sizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
     sizer->Add(choices, 0, wxALIGN_CENTER_HORIZONTAL);
@@ -106,7 +106,7 @@ void FirstScreen::focusNewGame()
         buttonNewGame->SetFocus();
 }
 
-// Each language under its own name, beside the other choices and before the
+// Each language under its own name, under the other choices and before the
 // buttons in the order of the Tab key.
 void FirstScreen::showLanguages(const std::vector<std::string>& languages, const std::string& language)
 {
@@ -120,13 +120,16 @@ void FirstScreen::showLanguages(const std::vector<std::string>& languages, const
             languageCodes.push_back(code);
             names.Add(WordLanguage::ownName(code));
         }
-        languageChoice.reset(new ChoiceButtons(this, _("Language"), names, 1));
+        // In a row of its own under the others: beside them, the screen
+        // would outgrow a small screen's width at double scale.
+        languageChoice.reset(new ChoiceButtons(this, _("Language"), names, static_cast<int>(names.GetCount())));
         languageChoice->onChoose([this](int item) {
             const std::vector<std::string>& codes = WordLanguage::codes();
             const auto at = std::find(codes.begin(), codes.end(), languageCodes[static_cast<std::size_t>(item)]);
             sendCommand(ID_LANGUAGE_FIRST + static_cast<int>(at - codes.begin()));
         });
-        choiceRow->Add(languageChoice->sizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, GAP);
+        // After the spacer, the heading and the other choices.
+        GetSizer()->Insert(3, languageChoice->sizer(), 0, wxALIGN_CENTER_HORIZONTAL | wxTOP | wxLEFT | wxRIGHT, GAP);
         // The buttons of a choice are children of its box, the box this one's.
         wxWindow* last = languageChoice->button(languageChoice->count() - 1);
         while (last->GetParent() != this)

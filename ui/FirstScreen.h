@@ -7,7 +7,6 @@
 
 #include <wx/button.h>
 #include <wx/panel.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "ChoiceButtons.h"
@@ -45,7 +44,6 @@ private:
     // Made once the languages are known; their codes in its order.
     std::unique_ptr<ChoiceButtons> languageChoice;
     std::vector<std::string> languageCodes;
-    wxBoxSizer* choiceRow = nullptr;
     wxButton* buttonNewGame;
     wxButton* buttonDaily;
 
