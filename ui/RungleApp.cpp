@@ -263,7 +263,7 @@ bool RungleApp::OnInit()
     if (!frame->failedToStart() && !puzzleCode.empty())
         frame->puzzleCommands().openPuzzleOnStart(puzzleCode);
     frame->Show(true);
-    if (settingsFile)
+    if (settingsFile && !frame->failedToStart())
         restoreWindowPlace(frame);
     SetTopWindow(frame);
     if (!frame->failedToStart())
