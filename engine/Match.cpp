@@ -83,6 +83,11 @@ Match* Match::instanceFromFile(const std::string& path)
     return instanceMadeBy([&path] { return new Match(path); });
 }
 
+Match* Match::instanceFromWords(const std::vector<std::string>& words)
+{
+    return instanceMadeBy([&words] { return new Match(words); });
+}
+
 const NeighbourGraph* Match::builtNeighbourGraphOf(const Dictionary& dictionary)
 {
     const Match* match = matchInstance.load(std::memory_order_acquire);
@@ -97,6 +102,10 @@ Match::Match()
 Match::Match(const std::string& path)
 {
     loadWordList(path, dictionary);
+}
+
+Match::Match(const std::vector<std::string>& words) : dictionary(words.begin(), words.end())
+{
 }
 
 // Whoever built or waited for the graph has returned by now: the threads

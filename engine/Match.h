@@ -30,6 +30,9 @@ public:
     // Like instance(), but a first call loads the given word list instead;
     // the dictionary is empty when that file cannot be read.
     static Match* instanceFromFile(const std::string& path);
+    // Like instance(), but a first call takes these words (a language's
+    // list, LanguageWordList, made in memory) instead of reading a file.
+    static Match* instanceFromWords(const std::vector<std::string>& words);
     // Deleting the instance ends the singleton: the next instance() call
     // builds and loads a new one.
     ~Match();
@@ -85,6 +88,7 @@ public:
 private:
     Match();
     explicit Match(const std::string& path);
+    explicit Match(const std::vector<std::string>& words);
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 

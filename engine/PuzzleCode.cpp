@@ -24,6 +24,15 @@ const std::size_t LONGEST_PAYLOAD = 2 * LONGEST_WORD + 1;
 const char LADDER_VERSION = '2';
 const std::size_t LONGEST_LADDER = 16;
 const std::size_t LONGEST_LADDER_PAYLOAD = LONGEST_LADDER * (LONGEST_WORD + 1) - 1;
+// A pair of another language: its two-letter code, a blank, then the pair.
+// A game from before the languages calls it newer.
+const char LANGUAGE_VERSION = '3';
+const std::size_t LANGUAGE_MARK = 3;
+
+bool isLanguageCode(const std::string& text)
+{
+    return text.size() == 2 && text[0] >= 'a' && text[0] <= 'z' && text[1] >= 'a' && text[1] <= 'z' && text != "en";
+}
 
 std::size_t symbolsFor(std::size_t bytes)
 {
@@ -199,9 +208,11 @@ std::string joined(const std::vector<std::string>& words)
 
 } // namespace
 
-std::string PuzzleCode::encode(const std::string& startWord, const std::string& endWord)
+std::string PuzzleCode::encode(const std::string& startWord, const std::string& endWord, const std::string& language)
 {
-    return encodeAs(VERSION, startWord, endWord);
+    if (language.empty() || language == "en")
+        return encodeAs(VERSION, startWord, endWord);
+    return encodeText(LANGUAGE_VERSION, language + " " + startWord + " " + endWord);
 }
 
 std::string PuzzleCode::encodeLadder(const std::vector<std::string>& words)
@@ -243,6 +254,14 @@ PuzzleCode::Problem PuzzleCode::decode(const std::string& code, std::string& sta
 
 PuzzleCode::Problem PuzzleCode::decodeWords(const std::string& code, std::vector<std::string>& words)
 {
+    std::string language;
+    return decodeWords(code, words, language);
+}
+
+PuzzleCode::Problem PuzzleCode::decodeWords(const std::string& code, std::vector<std::string>& words,
+                                            std::string& language)
+{
+    language = "en";
     std::vector<int> symbols;
     // Mail and chat break a code across lines, put no-break spaces in it or
     // marks of direction around it: none of that is the code.
@@ -259,6 +278,9 @@ PuzzleCode::Problem PuzzleCode::decodeWords(const std::string& code, std::vector
     // A pair's code is never as long as a ladder's may be.
     if (symbols.front() == symbolValue(VERSION) && symbols.size() > 1 + symbolsFor(LONGEST_PAYLOAD) + CHECK_SYMBOLS)
         return GARBLED;
+    if (symbols.front() == symbolValue(LANGUAGE_VERSION) &&
+        symbols.size() > 1 + symbolsFor(LANGUAGE_MARK + LONGEST_PAYLOAD) + CHECK_SYMBOLS)
+        return GARBLED;
     std::uint32_t given = 0;
     for (std::size_t i = symbols.size() - CHECK_SYMBOLS; i < symbols.size(); ++i)
         given = (given << 5) | static_cast<std::uint32_t>(symbols[i]);
@@ -269,12 +291,19 @@ PuzzleCode::Problem PuzzleCode::decodeWords(const std::string& code, std::vector
     if (checksum(symbols) != given)
         return BAD_CHECKSUM;
     const bool ladder = symbols.front() == symbolValue(LADDER_VERSION);
-    if (!ladder && symbols.front() != symbolValue(VERSION))
-        return symbols.front() > symbolValue(LADDER_VERSION) && symbols.front() <= 9 ? NEWER_VERSION : GARBLED;
+    const bool marked = symbols.front() == symbolValue(LANGUAGE_VERSION);
+    if (!ladder && !marked && symbols.front() != symbolValue(VERSION))
+        return symbols.front() > symbolValue(LANGUAGE_VERSION) && symbols.front() <= 9 ? NEWER_VERSION : GARBLED;
     std::string bytes;
     if (!fromSymbols(std::vector<int>(symbols.begin() + 1, symbols.end()), bytes))
         return GARBLED;
-    const std::string text = unscramble(bytes);
+    std::string text = unscramble(bytes);
+    if (marked) {
+        if (text.size() <= LANGUAGE_MARK || text[2] != ' ' || !isLanguageCode(text.substr(0, 2)))
+            return GARBLED;
+        language = text.substr(0, 2);
+        text.erase(0, LANGUAGE_MARK);
+    }
     words.assign(2, std::string());
     if (ladder ? !splitLadder(text, words) : !splitWords(text, words[0], words[1]))
         return GARBLED;
@@ -282,29 +311,35 @@ PuzzleCode::Problem PuzzleCode::decodeWords(const std::string& code, std::vector
 }
 
 PuzzleCode::Result PuzzleCode::make(const std::string& startWord, const std::string& endWord,
-                                    const Dictionary& dictionary, const FindLadder& findLadder)
+                                    const Dictionary& dictionary, const FindLadder& findLadder,
+                                    const std::string& language)
 {
     Result result;
     result.startWord = startWord;
     result.endWord = endWord;
+    result.language = language.empty() ? "en" : language;
     result = check(result, dictionary, findLadder);
     if (result.ok())
-        result.code = encode(startWord, endWord);
+        result.code = encode(startWord, endWord, result.language);
     return result;
 }
 
 PuzzleCode::Result PuzzleCode::open(const std::string& code, const Dictionary& dictionary,
-                                    const FindLadder& findLadder)
+                                    const FindLadder& findLadder, const std::string& dictionaryLanguage)
 {
     Result result;
     std::vector<std::string> words;
-    result.problem = decodeWords(code, words);
+    result.problem = decodeWords(code, words, result.language);
     if (!result.ok())
         return result;
     result.startWord = words.front();
     result.endWord = words.back();
     if (words.size() == 2) {
-        result.code = encode(result.startWord, result.endWord);
+        result.code = encode(result.startWord, result.endWord, result.language);
+        if (result.language != (dictionaryLanguage.empty() ? "en" : dictionaryLanguage)) {
+            result.problem = OTHER_LANGUAGE;
+            return result;
+        }
         return check(result, dictionary, findLadder);
     }
     result.ladder = words;
@@ -377,6 +412,8 @@ const char* PuzzleCode::message(Problem problem)
         return N_("No ladder joins these two words in this game's word list.");
     case NOT_A_LADDER:
         return N_("The words of this clue ladder are not a shortest ladder in this game's word list.");
+    case OTHER_LANGUAGE:
+        return N_("This puzzle is in another language than this game's word list.");
     }
     return "";
 }

@@ -19,6 +19,10 @@
 // line breaks, zero-width and direction marks), and takes I and L for 1 and
 // O for 0.
 //
+// A puzzle of another language than English carries its language's code
+// before its words, after a version digit of its own; English codes are as
+// they always were, and a code without a language is English.
+//
 // A clue ladder's code holds every word of its ladder instead, after a
 // version digit of its own (an older game finds it newer, not garbled), so
 // that it opens as the same ladder wherever that ladder is still a shortest
@@ -42,7 +46,10 @@ public:
         NOT_CONNECTED,
         // A clue ladder's words are no shortest ladder in this word list: a
         // step that is not one edit, or a shorter ladder found.
-        NOT_A_LADDER
+        NOT_A_LADDER,
+        // A puzzle of another language than this word list's (Result's
+        // language says which): its words are not looked for here.
+        OTHER_LANGUAGE
     };
 
     // The shortest ladder from one word to another, empty when there is none.
@@ -61,6 +68,8 @@ public:
         // A clue ladder's words, from the starting word to the goal; empty
         // for a code of two words.
         std::vector<std::string> ladder;
+        // The language of the words ("en", "de", ...).
+        std::string language = "en";
 
         bool ok() const { return problem == NONE; }
     };
@@ -69,19 +78,25 @@ public:
     // when both are the same, or when no ladder joins them. The words are
     // taken exactly as given.
     static Result make(const std::string& startWord, const std::string& endWord, const Dictionary& dictionary,
-                       const FindLadder& findLadder);
-    // The puzzle of a code, checked as make checks it.
-    static Result open(const std::string& code, const Dictionary& dictionary, const FindLadder& findLadder);
+                       const FindLadder& findLadder, const std::string& language = "en");
+    // The puzzle of a code, checked as make checks it; OTHER_LANGUAGE, with
+    // the words and the language read, for a code of another language than
+    // the dictionary's.
+    static Result open(const std::string& code, const Dictionary& dictionary, const FindLadder& findLadder,
+                       const std::string& dictionaryLanguage = "en");
 
     // The text alone, with no word list: encode writes any two words that hold
     // no blank; decode gives GARBLED, NEWER_VERSION, BAD_CHECKSUM or NONE.
-    static std::string encode(const std::string& startWord, const std::string& endWord);
+    static std::string encode(const std::string& startWord, const std::string& endWord,
+                              const std::string& language = "en");
     static Problem decode(const std::string& code, std::string& startWord, std::string& endWord);
     // A clue ladder's code: at most 16 words, each as encode takes them.
     // Reading either kind with decodeWords gives every word the code holds,
     // two for a pair; decode gives a ladder's two ends.
     static std::string encodeLadder(const std::vector<std::string>& words);
     static Problem decodeWords(const std::string& code, std::vector<std::string>& words);
+    // The same, with the code's language: "en" for a code without one.
+    static Problem decodeWords(const std::string& code, std::vector<std::string>& words, std::string& language);
 
     // Why a problem refuses the puzzle, in English, with "%s" where the word
     // goes for UNKNOWN_WORD and SAME_WORD; marked for translation. Empty for

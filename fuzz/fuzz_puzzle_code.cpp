@@ -123,6 +123,21 @@ void checkAnyText(const std::string& text)
     }
     FUZZ_CHECK(wordBytesOnly(start) && wordBytesOnly(end) && start.size() + end.size() < 129,
                "a code read holds two words without blanks, no longer together than the longest pair");
+    std::string language;
+    std::vector<std::string> read;
+    FUZZ_CHECK(PuzzleCode::decodeWords(text, read, language) == PuzzleCode::NONE && read == all,
+               "a code reads the same with its language");
+    if (language != "en") {
+        FUZZ_CHECK(opened.problem == PuzzleCode::OTHER_LANGUAGE && opened.language == language,
+                   "a code of another language opens as that language's");
+        std::vector<std::string> marked;
+        std::string markedLanguage;
+        FUZZ_CHECK(PuzzleCode::decodeWords(PuzzleCode::encode(start, end, language), marked, markedLanguage) ==
+                           PuzzleCode::NONE &&
+                       marked == all && markedLanguage == language,
+                   "a language's code round-trips with its language");
+        return;
+    }
     const std::string code = PuzzleCode::encode(start, end);
     FUZZ_CHECK(isCodeText(code), "a code is written in its own alphabet");
     std::string again;

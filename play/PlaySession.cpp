@@ -17,6 +17,7 @@
 #include "SettingsFile.h"
 #include "ShareText.h"
 #include "StringConversion.h"
+#include "WordLanguage.h"
 #include "WordListUtil.h"
 
 namespace {
@@ -191,7 +192,9 @@ void PlaySession::startGame(const PairSupply::Answer& answered)
 wxString PlaySession::openCode(const wxString& code)
 {
     const PuzzleCode::Result opened =
-        PuzzleCode::open(WordListUtil::toString(code), play.getDictionary(), outside.ladder);
+        PuzzleCode::open(WordListUtil::toString(code), play.getDictionary(), outside.ladder, outside.listLanguage);
+    if (opened.problem == PuzzleCode::OTHER_LANGUAGE)
+        return otherLanguage(opened);
     if (!opened.ok())
         return refusal(opened);
     if (!opened.ladder.empty())
@@ -271,10 +274,35 @@ wxString PlaySession::openClueLadder(const PuzzleCode::Result& opened)
     return wxString();
 }
 
+wxString PlaySession::otherLanguage(const PuzzleCode::Result& opened) const
+{
+    const std::vector<std::string>& here = outside.languages;
+    if (std::find(here.begin(), here.end(), opened.language) == here.end())
+        return WordLanguage::notInstalled(opened.language);
+    // TRANSLATORS: the puzzle's language, then its name as the Game menu shows it.
+    return wxString::Format(_("This puzzle is in %s: choose %s in the Game menu and start Word Rungle again to "
+                              "play it."),
+                            WordLanguage::translatedName(opened.language), WordLanguage::ownName(opened.language));
+}
+
+// A typed word the list does not hold as typed is taken for the list word it
+// folds together with: the next word it means if one does (TypedMove), else
+// any word, for the reason.
 TypedMove::Result PlaySession::checkTyped(const wxString& typed) const
 {
-    const TypedMove::Result move =
-        TypedMove::check(play.getCurrentWord(), typed, play.nextWords(), play.getDictionary());
+    const LetterFolding folding = LetterFolding::forLanguage(outside.listLanguage);
+    TypedMove::Result move =
+        TypedMove::check(play.getCurrentWord(), typed, play.nextWords(), play.getDictionary(), folding);
+    if (!move.isMove() && move.verdict != TypedMove::EMPTY && folding.getRule() != LetterFolding::NONE) {
+        // Why a word that is no next word is refused: the list word it means.
+        const std::string asTyped = TypedMove::normalise(typed);
+        if (!folded)
+            folded = std::make_unique<FoldedWords>(play.getDictionary(), folding);
+        const std::string meant = folded->meant(asTyped);
+        if (!meant.empty() && meant != asTyped)
+            move = TypedMove::check(play.getCurrentWord(), WordListUtil::toWxString(meant), play.nextWords(),
+                                    play.getDictionary());
+    }
     if (move.isMove() && !play.fitsClue(WordListUtil::toString(move.word)))
         return TypedMove::notTheClue(move.word);
     return move;
@@ -285,7 +313,9 @@ wxString PlaySession::openCodeOnStart(const wxString& code)
     if (stage() != PLAYING)
         return openCode(code);
     const PuzzleCode::Result checked =
-        PuzzleCode::open(WordListUtil::toString(code), play.getDictionary(), outside.ladder);
+        PuzzleCode::open(WordListUtil::toString(code), play.getDictionary(), outside.ladder, outside.listLanguage);
+    if (checked.problem == PuzzleCode::OTHER_LANGUAGE)
+        return otherLanguage(checked);
     if (!checked.ok())
         return refusal(checked);
     waitingCode = code;
@@ -303,7 +333,8 @@ PlaySession::Made PlaySession::makeCode(const wxString& typedWords) const
         made.refusal = _("Type two words: the starting word and the ending word.");
         return made;
     }
-    const PuzzleCode::Result result = PuzzleCode::make(pair[0], pair[1], play.getDictionary(), outside.ladder);
+    const PuzzleCode::Result result =
+        PuzzleCode::make(pair[0], pair[1], play.getDictionary(), outside.ladder, outside.listLanguage);
     if (result.ok())
         made.code = result.code;
     else
@@ -388,6 +419,18 @@ void PlaySession::toggleShowDistance()
     changeSettings(chosen);
 }
 
+void PlaySession::chooseLanguage(const std::string& code)
+{
+    Settings chosen = supply.settings();
+    chosen.language = code;
+    changeSettings(chosen);
+    if (code != outside.listLanguage)
+        setNote(wxString::Format(_("The words are in %s from the next start of Word Rungle."),
+                                 WordLanguage::ownName(code)));
+    else
+        clearNote();
+}
+
 // A game in play goes on under the settings it was drawn for.
 void PlaySession::changeSettings(const Settings& chosen)
 {
@@ -446,7 +489,7 @@ void PlaySession::gameEnded(const GameResult& result)
     haveResult = true;
     resultCode.clear();
     if (result.kind == GameKind::SHARED)
-        resultCode = PuzzleCode::encode(play.getStartWord(), play.getEndWord());
+        resultCode = PuzzleCode::encode(play.getStartWord(), play.getEndWord(), outside.listLanguage);
     if (result.kind == GameKind::CLUE_LADDER)
         resultCode = PuzzleCode::encodeLadder(play.getClueLadder().words());
 }

@@ -12,6 +12,7 @@
 
 #include "ClueLadderChooser.h"
 #include "DailyRecord.h"
+#include "FoldedWords.h"
 #include "Game.h"
 #include "GameResult.h"
 #include "PairSupply.h"
@@ -62,6 +63,9 @@ public:
         // The language of the word list, "en" for the one shipped: clue
         // ladders speak English only, as WordNet does.
         std::string listLanguage = "en";
+        // The languages whose words can be played here: English and those
+        // whose lists are installed.
+        std::vector<std::string> languages{"en"};
     };
 
     // Where the window stands, which decides most of what it shows.
@@ -144,6 +148,13 @@ public:
     void chooseLength(Settings::Length length);
     void chooseWords(Settings::Words words);
     void toggleShowDistance();
+    // The language of the words, kept for the next start: the word list,
+    // its graph and the pair generator are made for one list as the game
+    // starts.
+    void chooseLanguage(const std::string& code);
+    // The language whose words are played now, and those that can be.
+    const std::string& listLanguage() const { return outside.listLanguage; }
+    const std::vector<std::string>& languages() const { return outside.languages; }
 
     // The path calculator at work, and its answer: the ladder's words
     // joined by blanks, empty for none.
@@ -207,6 +218,8 @@ private:
     void saveSettings();
     void setNote(const wxString& text);
     void clearNote();
+    // A code of another language than the list's, refused with its reason.
+    wxString otherLanguage(const PuzzleCode::Result& opened) const;
     // The game's own status, as the path calculator puts it back.
     wxString gameStatus() const;
 
@@ -233,6 +246,9 @@ private:
     long stepCount = 0;
     // Made with the first clue ladder, as the word graph is then built.
     std::unique_ptr<ClueLadderChooser> chooser;
+    // The list's words by their folded spelling, made when a typed word is
+    // first not found as typed.
+    mutable std::unique_ptr<FoldedWords> folded;
 
     friend struct RungleFrameTestPeer;
 };

@@ -13,6 +13,11 @@ std::string SavedGameFile::defaultPath()
     return DataFile::userFolder() + "/saved-game";
 }
 
+std::string SavedGameFile::pathFor(const std::string& language)
+{
+    return language.empty() || language == "en" ? defaultPath() : defaultPath() + "-" + language;
+}
+
 SavedGameFile::LoadResult SavedGameFile::load(SavedGame& game)
 {
     file.removeLeftovers();

@@ -19,6 +19,9 @@ public:
     // "saved-game" in the user's data folder (XDG_DATA_HOME/rungle, else
     // ~/.local/share/rungle).
     static std::string defaultPath();
+    // The file of a language's words: each language keeps its own, and
+    // English the file it always had.
+    static std::string pathFor(const std::string& language);
 
     enum LoadResult { NONE, LOADED, DAMAGED };
     LoadResult load(SavedGame& game);

@@ -6,6 +6,7 @@ namespace {
 
 const char* const LENGTH_NAMES[] = {"any", "easy", "medium", "hard"};
 const char* const WORDS_NAMES[] = {"any", "common"};
+const char* const LANGUAGE_NAMES[] = {"en", "de", "fr", "es"};
 
 template <typename Choice, std::size_t N>
 bool parseName(const std::string& text, const char* const (&names)[N], Choice& choice)
@@ -54,4 +55,15 @@ bool Settings::parse(const std::string& text, Length& length)
 bool Settings::parse(const std::string& text, Words& words)
 {
     return parseName(text, WORDS_NAMES, words);
+}
+
+bool Settings::parseLanguage(const std::string& text, std::string& language)
+{
+    for (const char* name : LANGUAGE_NAMES) {
+        if (text == name) {
+            language = text;
+            return true;
+        }
+    }
+    return false;
 }

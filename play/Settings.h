@@ -24,13 +24,17 @@ struct Settings
     // Whether the steps still to go at best are shown after each step; a
     // choice of view, which draws no other pairs.
     bool showDistance = false;
+    // The language of the words ("en", "de", "fr", "es"); empty until the
+    // player chooses one, and then WordLanguage::played picks it.
+    std::string language;
 
     bool operator==(const Settings& other) const
     {
-        return drawsLike(other) && showDistance == other.showDistance;
+        return drawsLike(other) && showDistance == other.showDistance && language == other.language;
     }
     bool operator!=(const Settings& other) const { return !(*this == other); }
     // Whether pairs drawn for the one suit the other.
+    // The language takes effect at the next start, so it draws no others.
     bool drawsLike(const Settings& other) const { return length == other.length && words == other.words; }
 
     // Whether pairs are drawn as they always were, two words at random.
@@ -46,6 +50,8 @@ struct Settings
     static std::string name(Words words);
     static bool parse(const std::string& text, Length& length);
     static bool parse(const std::string& text, Words& words);
+    // A language's code as stored: one of WordLanguage::codes().
+    static bool parseLanguage(const std::string& text, std::string& language);
 };
 
 #endif

@@ -14,6 +14,7 @@ namespace {
 
 const char* const LENGTH_KEY = "/Game/Length";
 const char* const WORDS_KEY = "/Game/Words";
+const char* const LANGUAGE_KEY = "/Game/Language";
 const char* const SHOW_DISTANCE_KEY = "/View/ShowDistance";
 
 // Far more than the few lines the game writes.
@@ -125,6 +126,14 @@ bool readChoice(wxFileConfig& file, const char* key, Choice& choice)
     return Settings::parse(text.ToStdString(), choice);
 }
 
+bool readLanguage(wxFileConfig& file, std::string& language)
+{
+    wxString text;
+    if (!file.Read(LANGUAGE_KEY, &text))
+        return true;
+    return Settings::parseLanguage(text.ToStdString(), language);
+}
+
 bool readSwitch(wxFileConfig& file, const char* key, bool& on)
 {
     wxString text;
@@ -222,6 +231,7 @@ bool SettingsFile::parse(const std::string& text, Settings& settings, std::uniqu
     }
     Settings loaded;
     if (!readChoice(*config, LENGTH_KEY, loaded.length) || !readChoice(*config, WORDS_KEY, loaded.words) ||
+        !readLanguage(*config, loaded.language) ||
         !readSwitch(*config, SHOW_DISTANCE_KEY, loaded.showDistance) || !windowPlacesAreNumbers(*config))
         return false;
     settings = loaded;
@@ -233,6 +243,9 @@ void SettingsFile::store(const Settings& settings, wxFileConfig& config)
     config.Write(LENGTH_KEY, wxString(Settings::name(settings.length)));
     config.Write(WORDS_KEY, wxString(Settings::name(settings.words)));
     config.Write(SHOW_DISTANCE_KEY, wxString(settings.showDistance ? "1" : "0"));
+    // Not chosen yet: the default follows the interface's language.
+    if (!settings.language.empty())
+        config.Write(LANGUAGE_KEY, wxString(settings.language));
 }
 
 bool SettingsFile::save(const Settings& settings)

@@ -11,6 +11,11 @@ std::string StatisticsFile::defaultPath()
     return DataFile::userFolder() + "/statistics";
 }
 
+std::string StatisticsFile::pathFor(const std::string& language)
+{
+    return language.empty() || language == "en" ? defaultPath() : defaultPath() + "-" + language;
+}
+
 Statistics StatisticsFile::load()
 {
     file.removeLeftovers();

@@ -18,6 +18,9 @@ public:
     // The file the game uses: "statistics" in the user's data folder
     // (XDG_DATA_HOME/rungle, else ~/.local/share/rungle).
     static std::string defaultPath();
+    // The file of a language's words: each language keeps its own, and
+    // English the file it always had.
+    static std::string pathFor(const std::string& language);
 
     // What the file holds: empty statistics when there is none, or when it
     // is damaged.

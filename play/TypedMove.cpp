@@ -26,9 +26,14 @@ std::string TypedMove::normalise(const wxString& typed)
 }
 
 TypedMove::Result TypedMove::check(const wxString& current, const wxString& typed,
-                                   const std::set<std::string>& nextWords, const Dictionary& dictionary)
+                                   const std::set<std::string>& nextWords, const Dictionary& dictionary,
+                                   const LetterFolding& folding)
 {
-    const std::string word = normalise(typed);
+    const std::string asTyped = normalise(typed);
+    const std::string meant = nextWords.count(asTyped) > 0 || folding.getRule() == LetterFolding::NONE
+                                  ? std::string()
+                                  : folding.meantAmong(asTyped, nextWords);
+    const std::string& word = meant.empty() ? asTyped : meant;
     const std::string from = WordListUtil::toString(current);
     Result result;
     result.word = WordListUtil::toWxString(word);

@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 
+#include "LetterFolding.h"
 #include "WordTypes.h"
 
 // What the player typed as the next word: the move it makes, or why it is
@@ -39,9 +40,11 @@ public:
     // format characters in it (zero-width spaces, direction marks, soft
     // hyphens: InvisibleCharacters) are ignored, and capitals are read as
     // small letters, as the word list holds only small letters; nextWords are
-    // the words one edit from current.
+    // the words one edit from current. A word that is not one of them as
+    // typed is the next word it folds together with under the list's
+    // language's rule, if one does ("strasse" for "straße").
     static Result check(const wxString& current, const wxString& typed, const std::set<std::string>& nextWords,
-                        const Dictionary& dictionary);
+                        const Dictionary& dictionary, const LetterFolding& folding = LetterFolding());
 
     // The next words that begin with typed (read as check reads it), in the
     // order of nextWords. Nothing typed offers them all.

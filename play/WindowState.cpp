@@ -173,6 +173,9 @@ WindowState WindowState::of(const PlaySession& session)
     state.title = titleOf(session, stage);
     state.status = statusOf(session, stage);
     state.settings = session.settings();
+    state.languages = session.languages();
+    state.folding = LetterFolding::forLanguage(session.listLanguage());
+    state.language = state.settings.language.empty() ? session.listLanguage() : state.settings.language;
     state.statusFields = state.settings.showDistance ? 2 : 1;
     if (state.settings.showDistance)
         state.distance = distanceOf(session, stage);

@@ -9,6 +9,7 @@
 
 #include "EndOfGame.h"
 #include "PlaySession.h"
+#include "LetterFolding.h"
 #include "Settings.h"
 
 // What the window shows of a play session, as a plain value: its title,
@@ -78,6 +79,12 @@ struct WindowState
     wxString distance;
     Commands commands;
     Settings settings;
+    // The languages whose words can be played, and the one chosen (the one
+    // played when none is).
+    std::vector<std::string> languages;
+    std::string language;
+    // Which typed letters count as one in the list's language.
+    LetterFolding folding;
     bool firstScreen = true;
     Board board;
     // Once a game is won or given up, in place of the next-word field.

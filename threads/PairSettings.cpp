@@ -36,8 +36,21 @@ bool PairSettings::parse(const std::string& text)
     return true;
 }
 
+namespace {
+
+std::vector<std::string> givenCommonWords;
+
+} // namespace
+
+void PairSettings::useCommonWords(const std::vector<std::string>& words)
+{
+    givenCommonWords = words;
+}
+
 const std::vector<std::string>& PairSettings::commonWords()
 {
+    if (!givenCommonWords.empty())
+        return givenCommonWords;
     // Read by the generator's thread only, once.
     static const std::vector<std::string> words = [] {
         Dictionary read;

@@ -33,8 +33,12 @@ public:
     // The daily pair of the text of a daily job ("YYYY-MM-DD min max").
     bool daily(const NeighbourGraph& graph, const std::string& text, PairDrawer::Pair& pair);
 
-    // The common words, read once from common_words.txt beside the word list.
+    // The common words, read once from common_words.txt beside the word list,
+    // or those given for another language's list.
     static const std::vector<std::string>& commonWords();
+    // Another list's common words, or (empty) the file's again. Only while
+    // no generator runs.
+    static void useCommonWords(const std::vector<std::string>& words);
 
 private:
     std::vector<NeighbourGraph::WordId> ends(const NeighbourGraph& graph, bool commonOnly) const;

@@ -36,7 +36,10 @@ enum
     ID_BUTTON_MAKE_PUZZLE = 44,
     // A puzzle whose every rung has a clue, and a sheet of puzzles to print.
     ID_CLUE_LADDER = 45,
-    ID_PRINT_SHEET = 46
+    ID_PRINT_SHEET = 46,
+    // The languages of the words, in WordLanguage::codes()' order.
+    ID_LANGUAGE_FIRST = 60,
+    ID_LANGUAGE_LAST = 63
 };
 
 #endif

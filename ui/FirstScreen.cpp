@@ -1,5 +1,7 @@
 #include "FirstScreen.h"
 
+#include <algorithm>
+
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
@@ -8,6 +10,7 @@
 #include "CommandIds.h"
 #include "MainMenus.h"
 #include "Settings.h"
+#include "WordLanguage.h"
 
 namespace {
 
@@ -106,4 +109,42 @@ void FirstScreen::focusNewGame()
 {
     if (buttonNewGame->IsEnabled())
         buttonNewGame->SetFocus();
+}
+
+// Each language under its own name, under the other choices and before the
+// buttons in the order of the Tab key.
+void FirstScreen::showLanguages(const std::vector<std::string>& languages, const std::string& language)
+{
+    if (languages.size() < 2)
+        return;
+    if (!languageChoice) {
+        wxArrayString names;
+        for (const std::string& code : WordLanguage::codes()) {
+            if (std::find(languages.begin(), languages.end(), code) == languages.end())
+                continue;
+            languageCodes.push_back(code);
+            names.Add(WordLanguage::ownName(code));
+        }
+        // In a row of its own under the others: beside them, the screen
+        // would outgrow a small screen's width at double scale.
+        languageChoice.reset(new ChoiceButtons(this, _("Language"), names, static_cast<int>(names.GetCount())));
+        languageChoice->onChoose([this](int item) {
+            const std::vector<std::string>& codes = WordLanguage::codes();
+            const auto at = std::find(codes.begin(), codes.end(), languageCodes[static_cast<std::size_t>(item)]);
+            sendCommand(ID_LANGUAGE_FIRST + static_cast<int>(at - codes.begin()));
+        });
+        // After the spacer, the heading and the other choices.
+        GetSizer()->Insert(3, languageChoice->sizer(), 0, wxALIGN_CENTER_HORIZONTAL | wxTOP | wxLEFT | wxRIGHT, GAP);
+        // The buttons of a choice are children of its box, the box this one's.
+        wxWindow* last = languageChoice->button(languageChoice->count() - 1);
+        while (last->GetParent() != this)
+            last = last->GetParent();
+        buttonNewGame->MoveAfterInTabOrder(last);
+        buttonDaily->MoveAfterInTabOrder(buttonNewGame);
+        Layout();
+    }
+    const auto at = std::find(languageCodes.begin(), languageCodes.end(), language);
+    const int item = static_cast<int>(at - languageCodes.begin());
+    if (at != languageCodes.end() && item != languageChoice->selection())
+        languageChoice->select(item);
 }

@@ -2,6 +2,8 @@
 #define RUNGLE_FIRSTSCREEN_H
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -25,6 +27,9 @@ public:
 
     // The choices as chosen, and whether New Game can be taken.
     void show(const Settings& settings, bool newGameOn);
+    // A row of the languages of the words, when there is more than one to
+    // choose from, with the one chosen selected.
+    void showLanguages(const std::vector<std::string>& languages, const std::string& language);
     // Where the keyboard starts.
     void focusNewGame();
 
@@ -36,6 +41,9 @@ private:
     wxStaticText* heading;
     std::unique_ptr<ChoiceButtons> lengthChoice;
     std::unique_ptr<ChoiceButtons> wordsChoice;
+    // Made once the languages are known; their codes in its order.
+    std::unique_ptr<ChoiceButtons> languageChoice;
+    std::vector<std::string> languageCodes;
     wxButton* buttonNewGame;
     wxButton* buttonDaily;
     wxButton* buttonClueLadder;

@@ -176,6 +176,7 @@ bool GamePanel::show(const WindowState& state)
     showLadderArea(state.board.hasLadder || !state.firstScreen);
     showFirstScreen(state.firstScreen);
     firstScreen->show(state.settings, state.commands.newGame);
+    firstScreen->showLanguages(state.languages, state.language);
     if (changed && state.stage == PlaySession::PLAYING)
         focusField();
     return changed || endChanged;
@@ -282,6 +283,7 @@ void GamePanel::showPlayControls(const WindowState& state)
     if (newStep) {
         fieldStep = board.stepSerial;
         field->typeOnly(board.clueLadder ? clueJudge : NextWordField::TypedJudge());
+        field->useFolding(state.folding);
         if (board.fieldFilled)
             field->showStep(board.currentWord, board.nextWords);
         else if (state.stage != PlaySession::FRESH)

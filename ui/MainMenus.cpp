@@ -1,5 +1,7 @@
 #include "MainMenus.h"
 
+#include <algorithm>
+
 #include <wx/iconbndl.h>
 #include <wx/image.h>
 #include <wx/imaggif.h>
@@ -8,8 +10,11 @@
 
 #include "CommandIds.h"
 #include "HintImage.h"
+#include "LanguageBands.h"
 #include "ShortcutsWindow.h"
 #include "ToolImages.h"
+#include "WordLanguage.h"
+#include "WordListLanguage.h"
 
 namespace {
 
@@ -72,13 +77,14 @@ void MainMenus::buildMenuBar()
     frame->SetMenuBar(menuBar);
 }
 
-// The lengths show their bands, so that the player knows what each means.
+// The lengths show their bands, so that the player knows what each means:
+// those of the list's language.
 wxString MainMenus::lengthLabel(Settings::Length length)
 {
     if (length == Settings::ANY_LENGTH)
         return _("&Any Length");
     const wxString labels[] = {wxString(), _("&Easy (%s steps)"), _("&Medium (%s steps)"), _("&Hard (%s steps)")};
-    const Settings::Band steps = Settings::band(length);
+    const Settings::Band steps = LanguageBands::band(WordListLanguage::current(), length);
     const wxString dash(wxUniChar(0x2013));
     const wxString range = wxString::Format("%d", steps.minSteps) + dash + wxString::Format("%d", steps.maxSteps);
     return wxString::Format(labels[length], range);
@@ -118,6 +124,28 @@ wxMenu* MainMenus::buildGameMenu()
     menu->AppendSeparator();
     menu->Append(ID_STATISTICS, _("S&tatistics..."));
     return menu;
+}
+
+// Only where there is a choice; each language under its own name, which
+// its players look for whatever the interface speaks.
+void MainMenus::showLanguages(const WindowState& state)
+{
+    if (state.languages.size() < 2)
+        return;
+    const std::vector<std::string>& codes = WordLanguage::codes();
+    if (!shownOnce) {
+        wxMenu* choices = new wxMenu();
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            if (std::find(state.languages.begin(), state.languages.end(), codes[i]) != state.languages.end())
+                choices->AppendRadioItem(ID_LANGUAGE_FIRST + static_cast<int>(i), WordLanguage::ownName(codes[i]));
+        // After the lengths and the kinds of words, before their separator.
+        const std::size_t place = Settings::LENGTH_COUNT + 1 + Settings::WORDS_COUNT;
+        menuGame->Insert(place, wxID_ANY, _("&Language of the Words"), choices);
+    }
+    const auto at = std::find(codes.begin(), codes.end(), state.language);
+    const int id = ID_LANGUAGE_FIRST + static_cast<int>(at - codes.begin());
+    if (at != codes.end() && menuBar->FindItem(id))
+        menuBar->Check(id, true);
 }
 
 void MainMenus::showWindowIcons()
@@ -174,6 +202,8 @@ void MainMenus::show(const WindowState& state, bool open)
         enable(wxID_REDO, on.redo, false);
     if (!shownOnce || on.share != commands.share)
         enable(ID_SHARE_RESULT, on.share, false);
+    if (!shownOnce || state.language != language)
+        showLanguages(state);
     if (!shownOnce || !(state.settings == settings)) {
         menuBar->Check(ID_LENGTH_ANY + state.settings.length, true);
         menuBar->Check(ID_WORDS_ANY + state.settings.words, true);
@@ -186,6 +216,7 @@ void MainMenus::show(const WindowState& state, bool open)
     }
     commands = on;
     settings = state.settings;
+    language = state.language;
     calculatorOpen = open;
     shownOnce = true;
 }

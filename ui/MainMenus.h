@@ -38,10 +38,12 @@ private:
     wxMenu* buildGameMenu();
     void buildToolBar();
     void enable(int id, bool on, bool tool);
+    void showLanguages(const WindowState& state);
 
     // What the menus show now, so that only a change is written.
     WindowState::Commands commands;
     Settings settings;
+    std::string language;
     bool calculatorOpen = false;
     bool shownOnce = false;
 

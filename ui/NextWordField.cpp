@@ -137,7 +137,7 @@ void NextWordField::enterTyped()
 {
     closeList();
     const TypedMove::Result result = typedJudge ? typedJudge(text->GetValue())
-                                                : TypedMove::check(current, text->GetValue(), offered, dictionary);
+                                                : TypedMove::check(current, text->GetValue(), offered, dictionary, folding);
     if (!result.isMove()) {
         showReason(result.reason);
         return;

@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 
 #include "TypedMove.h"
+#include "LetterFolding.h"
 #include "WordTypes.h"
 
 class CommonWords;
@@ -43,6 +44,8 @@ public:
 
     // Called with the word of every move, typed or picked.
     void onMove(MoveListener listener) { moveListener = listener; }
+    // Which typed letters count as one, as the list's language has it.
+    void useFolding(const LetterFolding& rule) { folding = rule; }
     // Called with the word highlighted in the open list or the completion
     // whenever it changes, and with an empty word when none is.
     void onHighlight(HighlightListener listener);
@@ -121,6 +124,7 @@ private:
     wxString typedNow;
     Edit lastEdit = Edit::NONE;
     MoveListener moveListener;
+    LetterFolding folding;
     HighlightListener highlightListener;
     TypedJudge typedJudge;
     const CommonWords* commonWords = nullptr;

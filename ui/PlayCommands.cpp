@@ -1,5 +1,7 @@
 #include "PlayCommands.h"
 
+#include "WordLanguage.h"
+
 #include <wx/event.h>
 #include <wx/window.h>
 
@@ -21,6 +23,9 @@ PlayCommands::PlayCommands(PlaySession& session, wxWindow* parent, std::function
     };
     bind(ID_HINT, ID_HINT, [this](int) { this->session.hint(); });
     bind(ID_SHOW_DISTANCE, ID_SHOW_DISTANCE, [this](int) { this->session.toggleShowDistance(); });
+    bind(ID_LANGUAGE_FIRST, ID_LANGUAGE_LAST, [this](int id) {
+        this->session.chooseLanguage(WordLanguage::codes()[static_cast<std::size_t>(id - ID_LANGUAGE_FIRST)]);
+    });
     bind(ID_LENGTH_ANY, ID_LENGTH_HARD,
          [this](int id) { this->session.chooseLength(static_cast<Settings::Length>(id - ID_LENGTH_ANY)); });
     bind(ID_WORDS_ANY, ID_WORDS_COMMON,

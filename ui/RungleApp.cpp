@@ -30,6 +30,7 @@
 #include "PuzzleCommands.h"
 #include "SavedGameFile.h"
 #include "SettingsFile.h"
+#include "WordListLanguage.h"
 #include "Translations.h"
 #include "RungleFrame.h"
 #include "StandardStreams.h"
@@ -248,6 +249,10 @@ bool RungleApp::OnInit()
     // toolkit started.
     useInstallPrefix();
     const wxString title = _("Word Rungle");
+    // The settings choose the language of the words before the window is
+    // made for its list.
+    settingsFile.reset(new SettingsFile(SettingsFile::defaultPath()));
+    WordListLanguage::prepare(settingsFile->settings());
     RungleFrame* frame = new RungleFrame(title, wxDefaultPosition, wxSize(450, 500));
     if (frame->failedToStart())
         exitStatus = 1;
@@ -258,7 +263,7 @@ bool RungleApp::OnInit()
     if (!frame->failedToStart() && !puzzleCode.empty())
         frame->puzzleCommands().openPuzzleOnStart(puzzleCode);
     frame->Show(true);
-    if (settingsFile)
+    if (settingsFile && !frame->failedToStart())
         restoreWindowPlace(frame);
     SetTopWindow(frame);
     if (!frame->failedToStart())
@@ -308,15 +313,16 @@ SettingsFile::Area screenArea()
 void RungleApp::keepRecords(RungleFrame* frame)
 {
     rememberSettings(frame);
-    statisticsFile.reset(new StatisticsFile(StatisticsFile::defaultPath()));
+    // Each language its own records, its daily streak too, and its own kept
+    // game, whose words are of its list.
+    statisticsFile.reset(new StatisticsFile(StatisticsFile::pathFor(WordListLanguage::current())));
     frame->useStatistics(statisticsFile.get());
-    savedGameFile.reset(new SavedGameFile(SavedGameFile::defaultPath()));
+    savedGameFile.reset(new SavedGameFile(SavedGameFile::pathFor(WordListLanguage::current())));
     frame->useSavedGame(savedGameFile.get());
 }
 
 void RungleApp::rememberSettings(RungleFrame* frame)
 {
-    settingsFile.reset(new SettingsFile(SettingsFile::defaultPath()));
     frame->useSettings(settingsFile.get());
     persistence.reset(new SettingsPersistence(settingsFile->config()));
     wxPersistenceManager::Set(*persistence);

@@ -4,9 +4,11 @@
 
 #include "BackgroundWork.h"
 #include "ClueFinder.h"
+#include "LanguageBands.h"
 #include "Match.h"
 #include "Meanings.h"
 #include "PuzzleCommands.h"
+#include "WordListLanguage.h"
 #include "WordListUtil.h"
 
 namespace {
@@ -22,10 +24,12 @@ PairSupply::Requests pairRequests(BackgroundWork& work)
             work.drawAnyPairs(generation);
             return;
         }
-        const Settings::Band band = Settings::band(settings.length);
+        const Settings::Band band = LanguageBands::band(WordListLanguage::current(), settings.length);
         work.drawPairs(band.minSteps, band.maxSteps, settings.words == Settings::COMMON_WORDS, generation);
     };
-    requests.dailyPair = [&work](const std::string& date, const Settings::Band& band) {
+    // The daily's band is Medium's in the list's language.
+    requests.dailyPair = [&work](const std::string& date, const Settings::Band&) {
+        const Settings::Band band = LanguageBands::band(WordListLanguage::current(), Settings::MEDIUM);
         work.findDailyPair(WordListUtil::toWxString(date), band.minSteps, band.maxSteps);
     };
     return requests;
@@ -53,5 +57,7 @@ PlaySession::Outside SessionServices::of(BackgroundWork& work, const Match& matc
     const std::shared_ptr<const Meanings> meanings = std::make_shared<const Meanings>();
     if (meanings->isAvailable())
         outside.clue = [meanings](const std::string& word) { return ClueFinder::clueOf(*meanings, word); };
+    outside.listLanguage = WordListLanguage::current();
+    outside.languages = WordListLanguage::available();
     return outside;
 }

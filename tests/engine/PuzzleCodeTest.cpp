@@ -71,7 +71,7 @@ const OpenCase openCases[] = {
     {"FirstCharacterAHigherDigit", "2" + coldWarm.substr(1), PuzzleCode::BAD_CHECKSUM, ""},
     {"FirstCharacterZero", "0" + coldWarm.substr(1), PuzzleCode::BAD_CHECKSUM, ""},
     // 2 is a clue ladder's code, which holds three words or more.
-    {"NewerVersion", PuzzleCodeTestPeer::encodeAs('3', "cold", "warm"), PuzzleCode::NEWER_VERSION, ""},
+    {"NewerVersion", PuzzleCodeTestPeer::encodeAs('4', "cold", "warm"), PuzzleCode::NEWER_VERSION, ""},
     {"LadderVersionWithTwoWords", PuzzleCodeTestPeer::encodeAs('2', "cold", "warm"), PuzzleCode::GARBLED, ""},
     {"NewestVersionDigit", PuzzleCodeTestPeer::encodeAs('9', "cold", "warm"), PuzzleCode::NEWER_VERSION, ""},
     // Whole, but with a first character no version has.
@@ -308,6 +308,41 @@ TEST(PuzzleCodeLadderTest, RefusesALadderThatIsNotAShortestOneHere)
     EXPECT_EQ(PuzzleCode::decodeWords(PuzzleCode::encodeLadder({"cold", "", "warm"}), read), PuzzleCode::GARBLED);
     EXPECT_EQ(PuzzleCode::decodeWords(mistyped(PuzzleCode::encodeLadder(coldToWarm), 6), read),
               PuzzleCode::BAD_CHECKSUM);
+}
+
+// A puzzle of another language carries it; opened by a list of that
+// language it is checked and played, by any other it is refused as such.
+TEST(PuzzleCodeLanguageTest, OpensInItsOwnLanguageAndIsRefusedInAnother)
+{
+    const NeighbourGraph graph = NeighbourGraphBuilder::make(words);
+    const std::string haeuser = "h\xc3\xa4user";
+    const std::string haeusern = "h\xc3\xa4usern";
+    const std::string code = PuzzleCode::encode(haeuser, haeusern, "de");
+    EXPECT_NE(code, PuzzleCode::encode(haeuser, haeusern));
+
+    const PuzzleCode::Result german = PuzzleCode::open(code, words, ladderIn(graph), "de");
+    EXPECT_EQ(german.problem, PuzzleCode::NONE);
+    EXPECT_EQ(german.language, "de");
+    EXPECT_EQ(german.code, code);
+    EXPECT_EQ(german.shortestPath, 1);
+
+    const PuzzleCode::Result english = PuzzleCode::open(code, words, ladderIn(graph));
+    EXPECT_EQ(english.problem, PuzzleCode::OTHER_LANGUAGE);
+    EXPECT_EQ(english.language, "de");
+    EXPECT_EQ(english.startWord, haeuser);
+
+    // An English code, old or new, is English wherever it is opened.
+    const PuzzleCode::Result old = PuzzleCode::open(PuzzleCode::encode("cold", "warm"), words, ladderIn(graph), "de");
+    EXPECT_EQ(old.problem, PuzzleCode::OTHER_LANGUAGE);
+    EXPECT_EQ(old.language, "en");
+    EXPECT_TRUE(PuzzleCode::open(PuzzleCode::encode("cold", "warm"), words, ladderIn(graph)).ok());
+
+    const PuzzleCode::Result made = PuzzleCode::make(haeuser, haeusern, words, ladderIn(graph), "de");
+    EXPECT_EQ(made.code, code);
+    // A mark that is no language's code is no code.
+    std::vector<std::string> read;
+    EXPECT_EQ(PuzzleCode::decodeWords(PuzzleCode::encode("cold", "warm", "EN"), read), PuzzleCode::GARBLED);
+    EXPECT_EQ(PuzzleCode::decodeWords(PuzzleCode::encode("cold", "warm", "deu"), read), PuzzleCode::GARBLED);
 }
 
 } // namespace

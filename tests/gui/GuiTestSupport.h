@@ -84,6 +84,7 @@ struct RungleFrameTestPeer
     static FirstScreen* firstScreen(RungleFrame& f) { return f.panelBottom->firstScreen; }
     static ChoiceButtons* lengthChoice(RungleFrame& f) { return f.panelBottom->firstScreen->lengthChoice.get(); }
     static ChoiceButtons* wordsChoice(RungleFrame& f) { return f.panelBottom->firstScreen->wordsChoice.get(); }
+    static ChoiceButtons* languageChoice(RungleFrame& f) { return f.panelBottom->firstScreen->languageChoice.get(); }
     static wxButton* buttonNewGame(RungleFrame& f) { return f.panelBottom->firstScreen->buttonNewGame; }
     static wxButton* buttonDaily(RungleFrame& f) { return f.panelBottom->firstScreen->buttonDaily; }
     static wxButton* buttonClueLadder(RungleFrame& f) { return f.panelBottom->firstScreen->buttonClueLadder; }

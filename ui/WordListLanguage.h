@@ -1,0 +1,42 @@
+#ifndef RUNGLE_WORDLISTLANGUAGE_H
+#define RUNGLE_WORDLISTLANGUAGE_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Not included: the X11 headers the program reads define Status.
+struct LanguageSources;
+#include "Settings.h"
+
+// The language whose words a window plays, chosen as the game starts: its
+// list becomes the word list (Match::instance()) and its common words the
+// pair generator's. The list, its graph and the threads that search it are
+// made for one list, so a language chosen later takes effect at the next
+// start. Call it while no window holds the word list.
+class WordListLanguage
+{
+public:
+    // Where a language's files are; Debian's in the game.
+    typedef std::function<LanguageSources(const std::string& code)> Sources;
+
+    // Makes the list of the language the settings choose (WordLanguage::
+    // played, with the interface's language) the word list; English, the
+    // shipped list, when that one is English or cannot be made (said on
+    // standard error). available: English and the installed languages.
+    static void prepare(const Settings& settings, const std::vector<std::string>& available,
+                        const Sources& sources);
+    // The same with Debian's files and the data folder (the working folder).
+    static void prepare(const Settings& settings);
+
+    // The language prepared, "en" before any.
+    static const std::string& current();
+    static const std::vector<std::string>& available();
+    // The interface's language ("de", "fr_FR"...), empty for none.
+    static std::string interfaceLanguage();
+
+private:
+    WordListLanguage() = delete;
+};
+
+#endif
