@@ -66,6 +66,10 @@ start() {
   rm -rf "$home"
   mkdir -p "$home/config/gtk-3.0" "$home/data"
   cp "$XDG_CONFIG_HOME/gtk-3.0/settings.ini" "$home/config/gtk-3.0/"
+  # The puzzle is an English one: a German interface would play German
+  # words where their list is installed, so every shot chooses English.
+  mkdir -p "$home/config/rungle"
+  printf '[Game]\nLanguage=en\n' >"$home/config/rungle/settings.conf"
   local -a environment=(XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" LANGUAGE=en LANG=C.UTF-8)
   case "$variant" in
     dark) environment+=(GTK_THEME=Adwaita:dark) ;;
