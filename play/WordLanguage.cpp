@@ -67,3 +67,11 @@ wxString WordLanguage::notInstalled(const std::string& code)
     return wxString::Format(_("This puzzle is in %s, whose word list is not installed (Debian's %s package)."),
                             translatedName(code), package(code));
 }
+
+wxString WordLanguage::statisticsTitle(const std::string& played, const std::vector<std::string>& available)
+{
+    if (available.size() < 2)
+        return _("Statistics");
+    // TRANSLATORS: the statistics window's title, with the language of the words they are of.
+    return wxString::Format(_("Statistics: %s"), translatedName(played));
+}

@@ -30,6 +30,10 @@ public:
     // Why a puzzle of a language that is not available cannot be played.
     static wxString notInstalled(const std::string& code);
 
+    // The statistics window's title: each language keeps its own
+    // statistics, so it names the one played wherever there is a choice.
+    static wxString statisticsTitle(const std::string& played, const std::vector<std::string>& available);
+
 private:
     WordLanguage() = delete;
 };

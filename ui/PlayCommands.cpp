@@ -8,6 +8,7 @@
 #include "CommandIds.h"
 #include "PlaySession.h"
 #include "StatisticsDialog.h"
+#include "WordLanguage.h"
 
 PlayCommands::PlayCommands(PlaySession& session, wxWindow* parent, std::function<void()> refresh)
     : session(session), parent(parent), refresh(std::move(refresh))
@@ -37,5 +38,6 @@ void PlayCommands::statistics()
 {
     session.refreshStatistics();
     StatisticsDialog dialog(parent, session.statistics(), [this] { session.resetStatistics(); });
+    dialog.SetTitle(WordLanguage::statisticsTitle(session.listLanguage(), session.languages()));
     dialog.ShowModal();
 }

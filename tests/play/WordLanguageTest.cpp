@@ -125,6 +125,27 @@ TEST(LanguageNamesTest, AreInTheirOwnLanguage)
     EXPECT_EQ(WordLanguage::ownName("es"), wxString::FromUTF8("Espa\xC3\xB1ol"));
 }
 
+// Each language keeps its own statistics: their window says whose they are
+// wherever another language could be played.
+TEST(LanguageNamesTest, TheStatisticsTitleNamesTheLanguageWhenThereIsAChoice)
+{
+    const struct
+    {
+        const char* played;
+        std::vector<std::string> available;
+        const char* title;
+    } cases[] = {
+        {"en", {"en"}, "Statistics"},
+        {"en", {"en", "de"}, "Statistics: English"},
+        {"de", {"en", "de", "fr"}, "Statistics: German"},
+        {"es", {"en", "es"}, "Statistics: Spanish"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(WordLanguage::statisticsTitle(c.played, c.available), c.title);
+    }
+}
+
 std::string u8(const char* text)
 {
     return std::string(text);
