@@ -33,6 +33,17 @@ WordListLoad CommonWords::load(const std::string& path)
     return read;
 }
 
+void CommonWords::use(const std::vector<std::string>& list)
+{
+    Dictionary given;
+    for (const std::string& word : list)
+        given.insert(word);
+    words.swap(given);
+    read = WordListLoad();
+    loaded = false;
+    notText = false;
+}
+
 const char* CommonWords::problemTemplate() const
 {
     if (!loaded)

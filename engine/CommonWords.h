@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "WordListFile.h"
 #include "WordTypes.h"
@@ -19,6 +20,9 @@ public:
     // character in it, as in a program or an image), leaves no word common;
     // problem() says why.
     WordListLoad load(const std::string& path = "common_words.txt");
+    // Another word list's common words, made rather than read: no file and
+    // no problem to tell.
+    void use(const std::vector<std::string>& list);
     bool isCommon(const std::string& word) const { return words.count(word) != 0; }
     std::size_t size() const { return words.size(); }
 

@@ -15,6 +15,7 @@
 #include "MeaningView.h"
 #include "NextWordField.h"
 #include "WindowState.h"
+#include "WordListLanguage.h"
 #include "WordListUtil.h"
 #include "WordManager.h"
 #include "WordMeaning.h"
@@ -68,7 +69,10 @@ void GamePanel::buildPlayControls()
     if (field)
         return;
     // Without the list no word is marked, and the game is the same.
-    commonWords.load();
+    if (WordListLanguage::commonWords().empty())
+        commonWords.load();
+    else
+        commonWords.use(WordListLanguage::commonWords());
     ladder->useCommonWords(&commonWords);
     labelWordListStatus = new wxStaticText(this, wxID_ANY, _("Select Next Word"));
     field = new NextWordField(this, ID_COMBO_BOX, *dictionary);

@@ -12,6 +12,7 @@ namespace {
 
 std::string prepared = "en";
 std::vector<std::string> installed{"en"};
+std::vector<std::string> languageCommonWords;
 
 // Why a language's list could not be made, in one line.
 std::string problemOf(const LanguageWords& made)
@@ -30,6 +31,7 @@ void useShippedList()
     if (prepared != "en")
         delete Match::instance();
     PairSettings::useCommonWords({});
+    languageCommonWords.clear();
     prepared = "en";
 }
 
@@ -58,6 +60,7 @@ void WordListLanguage::prepare(const Settings& settings, const std::vector<std::
     delete Match::instance();
     Match::instanceFromWords(made.words);
     PairSettings::useCommonWords(made.commonWords);
+    languageCommonWords = made.commonWords;
     prepared = code;
 }
 
@@ -86,4 +89,9 @@ std::string WordListLanguage::interfaceLanguage()
     if (!translations)
         return std::string();
     return translations->GetBestTranslation("rungle", wxLANGUAGE_ENGLISH_US).ToStdString();
+}
+
+const std::vector<std::string>& WordListLanguage::commonWords()
+{
+    return languageCommonWords;
 }

@@ -31,6 +31,8 @@ public:
 
     // The language prepared, "en" before any.
     static const std::string& current();
+    // Its common words when it is not English (whose are common_words.txt).
+    static const std::vector<std::string>& commonWords();
     static const std::vector<std::string>& available();
     // The interface's language ("de", "fr_FR"...), empty for none.
     static std::string interfaceLanguage();

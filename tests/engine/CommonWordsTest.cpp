@@ -47,6 +47,22 @@ TEST_F(CommonWordsTest, AListThatCannotBeReadLeavesNoneCommon)
     EXPECT_FALSE(common.isCommon("cat"));
 }
 
+// Another language's common words are made, not read: they replace a list
+// read before, and a damaged file's problem with it.
+TEST_F(CommonWordsTest, AnotherListsWordsReplaceTheFilesAndItsProblem)
+{
+    CommonWords common;
+    ASSERT_EQ(common.load((directory() / "missing.txt").string()).status, WordListLoad::MISSING);
+    ASSERT_NE(common.problemTemplate(), nullptr);
+    common.use({"stra\xC3\x9F" "e", "haus"});
+    EXPECT_EQ(common.size(), 2u);
+    EXPECT_TRUE(common.isCommon("stra\xC3\x9F" "e"));
+    EXPECT_TRUE(common.isCommon("haus"));
+    EXPECT_FALSE(common.isCommon("strasse")) << "compared exactly, as the list's words are";
+    EXPECT_EQ(common.problemTemplate(), nullptr);
+    EXPECT_TRUE(common.problem().empty());
+}
+
 struct DamagedCase
 {
     const char* name;
