@@ -3,6 +3,7 @@
 #include <wx/translation.h>
 
 #include "ErrorLine.h"
+#include "LanguageListCache.h"
 #include "LanguageWordList.h"
 #include "Match.h"
 #include "PairSettings.h"
@@ -36,7 +37,7 @@ void useShippedList()
 } // namespace
 
 void WordListLanguage::prepare(const Settings& settings, const std::vector<std::string>& available,
-                               const Sources& sources)
+                               const Sources& sources, const std::string& cacheFolder)
 {
     installed = available;
     const std::string code = WordLanguage::played(settings.language, interfaceLanguage(), available);
@@ -46,7 +47,8 @@ void WordListLanguage::prepare(const Settings& settings, const std::vector<std::
         useShippedList();
         return;
     }
-    const LanguageWords made = LanguageWordList::make(code, sources(code));
+    const LanguageWords made = cacheFolder.empty() ? LanguageWordList::make(code, sources(code))
+                                                   : LanguageListCache(cacheFolder).load(code, sources(code));
     if (made.status != LanguageWords::MADE || made.words.empty()) {
         ErrorLine::write("the " + code + " word list could not be made: " + problemOf(made) +
                          "; the English list is played");
@@ -67,7 +69,8 @@ void WordListLanguage::prepare(const Settings& settings)
     for (const std::string& code : LanguageWordList::installed(std::string()))
         available.push_back(code);
     prepare(settings, available,
-            [](const std::string& code) { return LanguageWordList::debianSources(code, std::string()); });
+            [](const std::string& code) { return LanguageWordList::debianSources(code, std::string()); },
+            LanguageListCache::userFolder());
 }
 
 const std::string& WordListLanguage::current()

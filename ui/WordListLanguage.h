@@ -24,9 +24,12 @@ public:
     // played, with the interface's language) the word list; English, the
     // shipped list, when that one is English or cannot be made (said on
     // standard error). available: English and the installed languages.
+    // A list made is kept in cacheFolder (LanguageListCache) and read back
+    // from there at the next start; with no folder it is made each time.
     static void prepare(const Settings& settings, const std::vector<std::string>& available,
-                        const Sources& sources);
-    // The same with Debian's files and the data folder (the working folder).
+                        const Sources& sources, const std::string& cacheFolder = std::string());
+    // The same with Debian's files, the data folder (the working folder)
+    // and the player's cache folder.
     static void prepare(const Settings& settings);
 
     // The language prepared, "en" before any.
