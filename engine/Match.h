@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "WordListFile.h"
@@ -33,6 +34,9 @@ public:
     // Like instance(), but a first call takes these words (a language's
     // list, LanguageWordList, made in memory) instead of reading a file.
     static Match* instanceFromWords(const std::vector<std::string>& words);
+    // The same from views into a buffer the caller keeps until it returns:
+    // a kept list read back (LanguageListCache) without a string a word.
+    static Match* instanceFromWordViews(const std::vector<std::string_view>& words);
     // Deleting the instance ends the singleton: the next instance() call
     // builds and loads a new one.
     ~Match();
@@ -89,6 +93,7 @@ private:
     Match();
     explicit Match(const std::string& path);
     explicit Match(const std::vector<std::string>& words);
+    explicit Match(const std::vector<std::string_view>& words);
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 

@@ -1,14 +1,15 @@
 #include "LanguageListCache.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <wx/utils.h>
 
 #include "ErrorLine.h"
 
@@ -86,8 +87,8 @@ bool parseCount(const std::string& text, std::size_t& at, const char* key, std::
 
 // count lines of body from at, each a word; false for an empty line or one
 // past the body's end.
-bool readLines(const std::string& text, std::size_t& at, std::size_t end, std::size_t count,
-               std::vector<std::string>& lines)
+template <typename Line>
+bool readLines(const std::string& text, std::size_t& at, std::size_t end, std::size_t count, std::vector<Line>& lines)
 {
     if (count > end - at)
         return false;
@@ -96,13 +97,42 @@ bool readLines(const std::string& text, std::size_t& at, std::size_t end, std::s
         const std::size_t stop = text.find('\n', at);
         if (stop == std::string::npos || stop >= end || stop == at)
             return false;
-        lines.emplace_back(text, at, stop - at);
+        lines.emplace_back(text.data() + at, stop - at);
         at = stop + 1;
     }
     return true;
 }
 
-bool strictlySorted(const std::vector<std::string>& words)
+// Read whole in one call, without blocking on a FIFO in its place; only a
+// regular file of at most MAX_BYTES.
+DataFile::ReadResult readWhole(const std::string& path, std::string& text)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? DataFile::MISSING : DataFile::UNREADABLE;
+    struct stat info;
+    DataFile::ReadResult result = DataFile::UNREADABLE;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<unsigned long long>(info.st_size) <= LanguageListCache::MAX_BYTES) {
+        text.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, &text[got], text.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        // A file that changed size while read is caught by its checksum.
+        text.resize(got);
+        result = DataFile::READ;
+    }
+    ::close(fd);
+    return result;
+}
+
+bool strictlySorted(const std::vector<std::string_view>& words)
 {
     for (std::size_t i = 1; i < words.size(); ++i)
         if (!(words[i - 1] < words[i]))
@@ -110,9 +140,9 @@ bool strictlySorted(const std::vector<std::string>& words)
     return true;
 }
 
-bool allHeld(const std::vector<std::string>& common, const std::vector<std::string>& words)
+bool allHeld(const std::vector<std::string>& common, const std::vector<std::string_view>& words)
 {
-    for (const std::string& word : common)
+    for (const std::string_view word : common)
         if (!std::binary_search(words.begin(), words.end(), word))
             return false;
     return true;
@@ -130,7 +160,9 @@ std::string LanguageListCache::userFolder()
     const char* cacheHome = std::getenv("XDG_CACHE_HOME");
     if (cacheHome && cacheHome[0] == '/')
         return std::string(cacheHome) + "/rungle";
-    return wxGetHomeDir().ToStdString(wxConvFile) + "/.cache/rungle";
+    // Not the toolkit's idea of home: this runs on the preload thread too.
+    const char* home = std::getenv("HOME");
+    return home && home[0] == '/' ? std::string(home) + "/.cache/rungle" : std::string();
 }
 
 std::string LanguageListCache::pathOf(const std::string& code) const
@@ -142,8 +174,23 @@ LanguageListCache::Found LanguageListCache::read(const std::string& code, const 
                                                  LanguageWords& words) const
 {
     words = LanguageWords();
-    std::string text;
-    const DataFile::ReadResult got = DataFile(pathOf(code)).read(text);
+    Kept kept;
+    const Found found = read(code, sources, kept);
+    if (found == FRESH) {
+        words.words.assign(kept.words.begin(), kept.words.end());
+        words.commonWords = std::move(kept.commonWords);
+    }
+    return found;
+}
+
+LanguageListCache::Found LanguageListCache::read(const std::string& code, const LanguageSources& sources,
+                                                 Kept& kept) const
+{
+    kept = Kept();
+    if (folder.empty())
+        return MISSING;
+    std::string& text = kept.text;
+    const DataFile::ReadResult got = readWhole(pathOf(code), text);
     if (got == DataFile::MISSING)
         return MISSING;
     if (got != DataFile::READ)
@@ -164,10 +211,10 @@ LanguageListCache::Found LanguageListCache::read(const std::string& code, const 
     at += tag.size();
     std::size_t wordCount = 0, commonCount = 0;
     if (!parseCount(text, at, "words ", wordCount) || !parseCount(text, at, "common ", commonCount) ||
-        !readLines(text, at, trailer, wordCount, words.words) ||
-        !readLines(text, at, trailer, commonCount, words.commonWords) || at != trailer ||
-        !strictlySorted(words.words) || !allHeld(words.commonWords, words.words)) {
-        words = LanguageWords();
+        !readLines(text, at, trailer, wordCount, kept.words) ||
+        !readLines(text, at, trailer, commonCount, kept.commonWords) || at != trailer ||
+        !strictlySorted(kept.words) || !allHeld(kept.commonWords, kept.words)) {
+        kept = Kept();
         return DAMAGED;
     }
     return FRESH;
@@ -177,7 +224,7 @@ bool LanguageListCache::write(const std::string& code, const LanguageSources& so
                               const LanguageWords& words) const
 {
     std::string tag;
-    if (!tagOf(code, sources, tag))
+    if (folder.empty() || !tagOf(code, sources, tag))
         return false;
     std::string text = FORMAT + tag;
     text += "words " + std::to_string(words.words.size()) + "\n";
@@ -192,6 +239,8 @@ bool LanguageListCache::write(const std::string& code, const LanguageSources& so
 
 LanguageWords LanguageListCache::load(const std::string& code, const LanguageSources& sources) const
 {
+    if (folder.empty())
+        return LanguageWordList::make(code, sources);
     LanguageWords kept;
     const Found found = read(code, sources, kept);
     if (found == FRESH)

@@ -1,7 +1,10 @@
 #ifndef RUNGLE_LANGUAGELISTCACHE_H
 #define RUNGLE_LANGUAGELISTCACHE_H
 
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "DataFile.h"
 #include "LanguageWordList.h"
@@ -21,7 +24,8 @@ public:
     // The rename is the system's unless a test needs one that fails.
     explicit LanguageListCache(std::string folder, DataFile::Rename rename = DataFile::Rename());
 
-    // XDG_CACHE_HOME/rungle, else ~/.cache/rungle.
+    // XDG_CACHE_HOME/rungle, else ~/.cache/rungle; empty with neither (no
+    // home), and then load() keeps nothing.
     static std::string userFolder();
     std::string pathOf(const std::string& code) const;
 
@@ -29,6 +33,18 @@ public:
     // The list kept for these sources; FRESH only when its tag matches them
     // and the file is whole.
     Found read(const std::string& code, const LanguageSources& sources, LanguageWords& words) const;
+    // The same without a string a word, for a start that only builds the
+    // word list from them (Match::instanceFromWordViews): the words are
+    // views into text.
+    struct Kept
+    {
+        std::string text;
+        std::vector<std::string_view> words;
+        std::vector<std::string> commonWords;
+    };
+    Found read(const std::string& code, const LanguageSources& sources, Kept& kept) const;
+    // Far more than a language's list; a larger file is not one of ours.
+    static constexpr std::size_t MAX_BYTES = 64 * 1024 * 1024;
     // False when the file could not be written in full; no file is then
     // left half written.
     bool write(const std::string& code, const LanguageSources& sources, const LanguageWords& words) const;

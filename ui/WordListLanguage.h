@@ -32,6 +32,20 @@ public:
     // and the player's cache folder.
     static void prepare(const Settings& settings);
 
+    // Before the toolkit starts, on the thread that starts it: the language
+    // the settings file chooses, as prepare() will find it, read without
+    // the toolkit and without changing the file (a damaged one is
+    // SettingsFile's to report).
+    static std::string chosenBeforeToolkit();
+    // So that a chosen language's list is made while the toolkit starts, as
+    // the English one is read (WordListPreload): expectAhead() on the
+    // starting thread, then prepareAhead() on another; prepare() waits for
+    // it and takes its list when it is the language it would make.
+    // cancelAhead() when no other thread could be started.
+    static void expectAhead(const std::string& code);
+    static void prepareAhead(const std::string& code);
+    static void cancelAhead();
+
     // The language prepared, "en" before any.
     static const std::string& current();
     static const std::vector<std::string>& available();
