@@ -168,7 +168,12 @@ void WordListLanguage::prepare(const Settings& settings)
 
 std::string WordListLanguage::chosenBeforeToolkit()
 {
-    return WordLanguage::played(languageInSettings(settingsPath()), interfaceLanguage(), installedLanguages());
+    return chosenIn(settingsPath(), installedLanguages());
+}
+
+std::string WordListLanguage::chosenIn(const std::string& settingsPath, const std::vector<std::string>& available)
+{
+    return WordLanguage::played(languageInSettings(settingsPath), interfaceLanguage(), available);
 }
 
 void WordListLanguage::expectAhead(const std::string& code)
@@ -179,24 +184,23 @@ void WordListLanguage::expectAhead(const std::string& code)
     ahead.made = false;
 }
 
-void WordListLanguage::prepareAhead(const std::string& code)
+void WordListLanguage::prepareAhead(const std::string& code, const LanguageSources& sources,
+                                    const std::string& cacheFolder)
 {
     // The kept list is read as views into its file, the words never each
     // a string of their own: the start waits for this.
-    const LanguageListCache cache(LanguageListCache::userFolder());
-    const LanguageSources sources = LanguageWordList::debianSources(code, std::string());
+    const LanguageListCache cache(cacheFolder);
     LanguageListCache::Kept kept;
     bool usable = false;
     std::vector<std::string> commonWords;
     if (cache.read(code, sources, kept) == LanguageListCache::FRESH) {
-        Match::instanceFromWordViews(kept.words);
+        // Unless a word list was already made: then prepare() does it all.
+        usable = Match::instanceFromWordViews(kept.words)->getDictionary().size() == kept.words.size();
         commonWords = std::move(kept.commonWords);
-        usable = true;
     } else {
         LanguageWords made = cache.load(code, sources);
-        usable = made.status == LanguageWords::MADE && !made.words.empty();
-        if (usable)
-            Match::instanceFromWords(made.words);
+        usable = made.status == LanguageWords::MADE && !made.words.empty() &&
+                 Match::instanceFromWords(made.words)->getDictionary().size() == made.words.size();
         commonWords = std::move(made.commonWords);
     }
     std::lock_guard<std::mutex> lock(ahead.lock);

@@ -37,13 +37,16 @@ public:
     // the toolkit and without changing the file (a damaged one is
     // SettingsFile's to report).
     static std::string chosenBeforeToolkit();
+    // The same from a settings file and the languages available.
+    static std::string chosenIn(const std::string& settingsPath, const std::vector<std::string>& available);
     // So that a chosen language's list is made while the toolkit starts, as
     // the English one is read (WordListPreload): expectAhead() on the
     // starting thread, then prepareAhead() on another; prepare() waits for
     // it and takes its list when it is the language it would make.
     // cancelAhead() when no other thread could be started.
     static void expectAhead(const std::string& code);
-    static void prepareAhead(const std::string& code);
+    static void prepareAhead(const std::string& code, const LanguageSources& sources,
+                             const std::string& cacheFolder);
     static void cancelAhead();
 
     // The language prepared, "en" before any.

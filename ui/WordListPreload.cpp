@@ -9,6 +9,8 @@
 
 #include <pango/pangocairo.h>
 
+#include "LanguageListCache.h"
+#include "LanguageWordList.h"
 #include "Match.h"
 #include "WordListLanguage.h"
 
@@ -57,7 +59,10 @@ WordListPreload::WordListPreload()
         WordListLanguage::expectAhead(code);
         try {
             // Not yielding: the window waits for it.
-            maker = std::thread([code] { WordListLanguage::prepareAhead(code); });
+            maker = std::thread([code] {
+                WordListLanguage::prepareAhead(code, LanguageWordList::debianSources(code, std::string()),
+                                               LanguageListCache::userFolder());
+            });
         } catch (const std::system_error&) {
             // WordListLanguage::prepare() makes the chosen list itself.
             WordListLanguage::cancelAhead();
