@@ -93,6 +93,14 @@ Match* Match::instanceFromWordViews(const std::vector<std::string_view>& words)
     return instanceMadeBy([&words] { return new Match(words); });
 }
 
+Match* Match::instanceFromWordViews(const std::vector<std::string_view>& words, const std::function<void()>& building)
+{
+    return instanceMadeBy([&words, &building] {
+        building();
+        return new Match(words);
+    });
+}
+
 const NeighbourGraph* Match::builtNeighbourGraphOf(const Dictionary& dictionary)
 {
     const Match* match = matchInstance.load(std::memory_order_acquire);

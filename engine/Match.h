@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,11 @@ public:
     // The same from views into a buffer the caller keeps until it returns:
     // a kept list read back (LanguageListCache) without a string a word.
     static Match* instanceFromWordViews(const std::vector<std::string_view>& words);
+    // The same, calling building() once this instance is being made: from
+    // then on a first caller of instance() waits for it rather than reading
+    // "word_list.txt". Not called when an instance was already there.
+    static Match* instanceFromWordViews(const std::vector<std::string_view>& words,
+                                        const std::function<void()>& building);
     // Deleting the instance ends the singleton: the next instance() call
     // builds and loads a new one.
     ~Match();

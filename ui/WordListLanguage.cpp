@@ -35,7 +35,9 @@ struct Ahead
 {
     std::mutex lock;
     std::condition_variable done;
-    enum { NONE, WORKING, DONE } state = NONE;
+    // BUILDING: the list was read and the word list is being built from
+    // it, which a first Match::instance() waits for.
+    enum { NONE, WORKING, BUILDING, DONE } state = NONE;
     std::string code;
     bool made = false;
     std::vector<std::string> commonWords;
@@ -43,16 +45,22 @@ struct Ahead
 
 Ahead ahead;
 
-// True when the list made ahead is code's, now the word list; the list of
-// another language is let go. Waits for the making.
+// True when the list made ahead is code's, now the word list (or being
+// built into it); the list of another language is let go. Waits for the
+// list to be read, or made.
 bool takeAhead(const std::string& code)
 {
     std::unique_lock<std::mutex> lock(ahead.lock);
     if (ahead.state == Ahead::NONE)
         return false;
-    ahead.done.wait(lock, [] { return ahead.state == Ahead::DONE; });
+    // The window may be made while the word list is built, when it is the
+    // one to play: its Match::instance() waits for it.
+    ahead.done.wait(lock, [&code] {
+        return ahead.state == Ahead::DONE || (ahead.state == Ahead::BUILDING && ahead.code == code);
+    });
+    const bool building = ahead.state == Ahead::BUILDING;
     ahead.state = Ahead::NONE;
-    if (!ahead.made)
+    if (!building && !ahead.made)
         return false;
     if (ahead.code != code) {
         delete Match::instance();
@@ -194,9 +202,25 @@ void WordListLanguage::prepareAhead(const std::string& code, const LanguageSourc
     bool usable = false;
     std::vector<std::string> commonWords;
     if (cache.read(code, sources, kept) == LanguageListCache::FRESH) {
-        // Unless a word list was already made: then prepare() does it all.
-        usable = Match::instanceFromWordViews(kept.words)->getDictionary().size() == kept.words.size();
-        commonWords = std::move(kept.commonWords);
+        // The start goes on once the list is read, while the word list is
+        // built: its common words are ready. Unless a word list was already
+        // made: then prepare() does it all.
+        bool building = false;
+        Match::instanceFromWordViews(kept.words, [&kept, &building] {
+            building = true;
+            std::lock_guard<std::mutex> lock(ahead.lock);
+            ahead.commonWords = std::move(kept.commonWords);
+            ahead.made = true;
+            ahead.state = Ahead::BUILDING;
+            ahead.done.notify_all();
+        });
+        if (building) {
+            std::lock_guard<std::mutex> lock(ahead.lock);
+            if (ahead.state == Ahead::BUILDING)
+                ahead.state = Ahead::DONE;
+            ahead.done.notify_all();
+            return;
+        }
     } else {
         LanguageWords made = cache.load(code, sources);
         usable = made.status == LanguageWords::MADE && !made.words.empty() &&
