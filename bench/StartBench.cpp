@@ -348,6 +348,9 @@ int runBoth(const char* self, int rounds)
                 "after the start\n",
                 median(gameResident), median(gamePeak), median(graphs));
     std::printf("  median of each round's ratio: %.2f\n", median(residentRatios));
+    // The kept German list is some megabytes.
+    std::error_code error;
+    std::filesystem::remove_all(scratch, error);
     return 0;
 }
 
