@@ -20,6 +20,13 @@
 // second argument, the game's children read that word list instead of the
 // shipped one:
 //   rungle_start_bench [ROUNDS [WORD_LIST]]
+// When Debian's German files are installed, each round also starts the game
+// with its settings choosing German words ([Game] Language=de, in a
+// configuration folder of its own), twice: once reading the list kept from
+// the last German start (the cache, made by an untimed start before the
+// rounds) and once with the cache removed first, so that it makes the list
+// from Debian's files as a first German start does. Their medians are
+// printed against the English start's, from the same rounds.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -44,6 +51,8 @@
 #include <wx/stdpaths.h>
 #include <wx/wx.h>
 
+#include "LanguageListCache.h"
+#include "LanguageWordList.h"
 #include "Match.h"
 #include "NeighbourGraph.h"
 #include "PairDrawer.h"
@@ -53,6 +62,7 @@
 #include "StatisticsFile.h"
 #include "Translations.h"
 #include "WallClock.h"
+#include "WordListLanguage.h"
 #include "WordListPreload.h"
 
 extern char** environ;
@@ -62,6 +72,7 @@ namespace {
 double processStartMs = 0;
 double frameMs = 0;
 double filesMs = 0;
+double languageMs = 0;
 bool waitForGraph = false;
 
 // A line of /proc/self/status in MiB ("VmRSS:", "VmHWM:"), 0 when missing.
@@ -94,7 +105,8 @@ gboolean OnFirstDraw(GtkWidget*, cairo_t*, gpointer)
                                                             pair);
     }
     const double pairMs = wallMs() - processStartMs;
-    std::printf("painted %.3f %.3f %.3f %.3f %.3f %.3f\n", frameMs, filesMs, paintedMs, pairMs, residentMiB, peakMiB);
+    std::printf("painted %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", frameMs, filesMs, paintedMs, pairMs, residentMiB,
+                peakMiB, languageMs);
     std::fflush(stdout);
     _exit(0);
 }
@@ -140,10 +152,15 @@ public:
     bool OnInit() override
     {
         SetAppName("rungle");
+        // As the game does: the settings read and the language of the words
+        // prepared before the window is made for its list.
+        const double languageStart = wallMs();
+        settings.reset(new SettingsFile(SettingsFile::defaultPath()));
+        WordListLanguage::prepare(settings->settings());
+        languageMs = wallMs() - languageStart;
         const double start = wallMs();
         RungleFrame* frame = new RungleFrame(_("Word Rungle"), wxDefaultPosition, wxSize(450, 500));
         frameMs = wallMs() - start;
-        settings.reset(new SettingsFile(SettingsFile::defaultPath()));
         frame->useSettings(settings.get());
         statistics.reset(new StatisticsFile(StatisticsFile::defaultPath()));
         frame->useStatistics(statistics.get());
@@ -169,6 +186,7 @@ struct Start {
     double graphMs = 0;
     double residentMiB = 0;
     double peakMiB = 0;
+    double languageMs = 0;
 };
 
 // One child's start to its first paint, or -1 when it did not paint.
@@ -193,8 +211,9 @@ Start timeChild(const char* self, const char* mode)
         char line[256] = "";
         double childMs = 0;
         const bool painted = std::fgets(line, sizeof line, out) &&
-                             std::sscanf(line, "painted %lf %lf %lf %lf %lf %lf", &result.frameMs, &result.filesMs,
-                                         &childMs, &result.graphMs, &result.residentMiB, &result.peakMiB) == 6;
+                             std::sscanf(line, "painted %lf %lf %lf %lf %lf %lf %lf", &result.frameMs,
+                                         &result.filesMs, &childMs, &result.graphMs, &result.residentMiB,
+                                         &result.peakMiB, &result.languageMs) == 7;
         // The paint's own time, not the wait for the graph after it.
         if (painted)
             result.ms = wallMs() - start - (result.graphMs - childMs);
@@ -233,6 +252,20 @@ bool useWordList(const char* path)
     return true;
 }
 
+// The German starts' figures, against the English ones of the same rounds.
+void printGerman(const char* what, const std::vector<Start>& german, const std::vector<double>& english)
+{
+    std::vector<double> ms, language, ratios;
+    for (std::size_t i = 0; i < german.size(); ++i) {
+        ms.push_back(german[i].ms);
+        language.push_back(german[i].languageMs);
+        ratios.push_back(german[i].ms / english[i]);
+    }
+    std::printf("  %-22s median %7.1f ms  mean %7.1f ms  (its list ready in %.1f ms)  against English: %.2f, "
+                "median of each round's ratio %.2f\n",
+                what, median(ms), mean(ms), median(language), median(ms) / median(english), median(ratios));
+}
+
 int runBoth(const char* self, int rounds)
 {
     // The player's own files stay out of it.
@@ -243,6 +276,14 @@ int runBoth(const char* self, int rounds)
     }
     setenv("XDG_CONFIG_HOME", scratch, 1);
     setenv("XDG_DATA_HOME", scratch, 1);
+    setenv("XDG_CACHE_HOME", (std::string(scratch) + "/cache").c_str(), 1);
+    const std::vector<std::string> installed = LanguageWordList::installed(std::string());
+    const bool german = std::find(installed.begin(), installed.end(), "de") != installed.end();
+    std::vector<const char*> modes{"bare", "game"};
+    if (german) {
+        modes.push_back("game-de");
+        modes.push_back("game-de-fresh");
+    }
     std::vector<double> bare;
     std::vector<double> game;
     std::vector<double> frames;
@@ -250,21 +291,25 @@ int runBoth(const char* self, int rounds)
     std::vector<double> ratios;
     std::vector<double> graphs;
     std::vector<double> bareResident, gameResident, gamePeak, residentRatios;
-    // One start of each first, untimed, so that both find the files in the
-    // page cache.
-    timeChild(self, "bare");
-    timeChild(self, "game");
+    std::vector<Start> germanKept, germanMade;
+    // One start of each first, untimed, so that all find the files in the
+    // page cache, and the German list is kept for the next German start.
+    for (const char* mode : modes)
+        timeChild(self, mode);
     for (int round = 0; round < rounds; ++round) {
-        // Alternately first, so that neither always follows the other.
-        const bool bareFirst = round % 2 == 0;
-        const Start first = timeChild(self, bareFirst ? "bare" : "game");
-        const Start second = timeChild(self, bareFirst ? "game" : "bare");
-        const Start& b = bareFirst ? first : second;
-        const Start& g = bareFirst ? second : first;
-        if (b.ms < 0 || g.ms < 0) {
-            std::fprintf(stderr, "a child did not paint: is there an X server (DISPLAY)?\n");
-            return 1;
+        // Each in turn first, so that none always follows another.
+        std::vector<Start> starts(modes.size());
+        for (std::size_t k = 0; k < modes.size(); ++k) {
+            const std::size_t which = (k + static_cast<std::size_t>(round)) % modes.size();
+            starts[which] = timeChild(self, modes[which]);
         }
+        for (const Start& start : starts)
+            if (start.ms < 0) {
+                std::fprintf(stderr, "a child did not paint: is there an X server (DISPLAY)?\n");
+                return 1;
+            }
+        const Start& b = starts[0];
+        const Start& g = starts[1];
         bare.push_back(b.ms);
         ratios.push_back(g.ms / b.ms);
         game.push_back(g.ms);
@@ -275,6 +320,10 @@ int runBoth(const char* self, int rounds)
         gameResident.push_back(g.residentMiB);
         gamePeak.push_back(g.peakMiB);
         residentRatios.push_back(g.residentMiB / b.residentMiB);
+        if (german) {
+            germanKept.push_back(starts[2]);
+            germanMade.push_back(starts[3]);
+        }
     }
     std::printf("start to first paint, %d starts each:\n", rounds);
     std::printf("  bare frame   median %7.1f ms  mean %7.1f ms\n", median(bare), mean(bare));
@@ -286,13 +335,38 @@ int runBoth(const char* self, int rounds)
     // a shared machine slows both: the median of the rounds' own ratios
     // leaves such spells out where the ratio of the medians does not.
     std::printf("  median of each round's ratio: %.2f\n", median(ratios));
+    if (german) {
+        std::printf("the game window with German words (settings [Game] Language=de), same rounds:\n");
+        printGerman("its kept list read", germanKept, game);
+        printGerman("its list made afresh", germanMade, game);
+    } else {
+        std::printf("the German start is left out: Debian's German files are not installed\n");
+    }
     std::printf("resident memory (medians):\n");
     std::printf("  bare frame at its first paint     %7.1f MiB\n", median(bareResident));
     std::printf("  game window with its graph built  %7.1f MiB (at most %.1f MiB on the way), its first pair %.0f ms "
                 "after the start\n",
                 median(gameResident), median(gamePeak), median(graphs));
     std::printf("  median of each round's ratio: %.2f\n", median(residentRatios));
+    // The kept German list is some megabytes.
+    std::error_code error;
+    std::filesystem::remove_all(scratch, error);
     return 0;
+}
+
+// A German start: settings of its own that choose German words, in a
+// configuration folder beside the English starts' (which stays empty, so
+// that theirs are first starts); afresh, without the list kept by the last.
+void chooseGerman(bool afresh)
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::string folder = std::string(config ? config : "/tmp") + "/german";
+    std::error_code error;
+    std::filesystem::create_directories(folder + "/rungle", error);
+    std::ofstream(folder + "/rungle/settings.conf") << "[Game]\nLanguage=de\n";
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    if (afresh)
+        std::filesystem::remove(LanguageListCache(LanguageListCache::userFolder()).pathOf("de"), error);
 }
 
 } // namespace
@@ -304,7 +378,10 @@ int main(int argc, char** argv)
         wxApp::SetInstance(new BareStart());
         return wxEntry(argc, argv);
     }
-    if (argc >= 2 && std::strcmp(argv[1], "game") == 0) {
+    const bool germanStart = argc == 2 && std::strncmp(argv[1], "game-de", 7) == 0;
+    if (germanStart)
+        chooseGerman(std::strcmp(argv[1], "game-de-fresh") == 0);
+    if ((argc >= 2 && std::strcmp(argv[1], "game") == 0) || germanStart) {
         prepareAsTheGameDoes();
         waitForGraph = true;
         // Another list, as its copy named word_list.txt in a folder of its own.

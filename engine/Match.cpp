@@ -88,6 +88,19 @@ Match* Match::instanceFromWords(const std::vector<std::string>& words)
     return instanceMadeBy([&words] { return new Match(words); });
 }
 
+Match* Match::instanceFromWordViews(const std::vector<std::string_view>& words)
+{
+    return instanceMadeBy([&words] { return new Match(words); });
+}
+
+Match* Match::instanceFromWordViews(const std::vector<std::string_view>& words, const std::function<void()>& building)
+{
+    return instanceMadeBy([&words, &building] {
+        building();
+        return new Match(words);
+    });
+}
+
 const NeighbourGraph* Match::builtNeighbourGraphOf(const Dictionary& dictionary)
 {
     const Match* match = matchInstance.load(std::memory_order_acquire);
@@ -106,6 +119,17 @@ Match::Match(const std::string& path)
 
 Match::Match(const std::vector<std::string>& words) : dictionary(words.begin(), words.end())
 {
+}
+
+// Room for every byte first: a large list is not copied as its store grows.
+Match::Match(const std::vector<std::string_view>& words)
+{
+    std::size_t bytes = 0;
+    for (const std::string_view word : words)
+        bytes += word.size();
+    dictionary.reserve(words.size(), bytes);
+    for (const std::string_view word : words)
+        dictionary.insert(word);
 }
 
 // Whoever built or waited for the graph has returned by now: the threads

@@ -3,9 +3,11 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "WordListFile.h"
@@ -33,6 +35,14 @@ public:
     // Like instance(), but a first call takes these words (a language's
     // list, LanguageWordList, made in memory) instead of reading a file.
     static Match* instanceFromWords(const std::vector<std::string>& words);
+    // The same from views into a buffer the caller keeps until it returns:
+    // a kept list read back (LanguageListCache) without a string a word.
+    static Match* instanceFromWordViews(const std::vector<std::string_view>& words);
+    // The same, calling building() once this instance is being made: from
+    // then on a first caller of instance() waits for it rather than reading
+    // "word_list.txt". Not called when an instance was already there.
+    static Match* instanceFromWordViews(const std::vector<std::string_view>& words,
+                                        const std::function<void()>& building);
     // Deleting the instance ends the singleton: the next instance() call
     // builds and loads a new one.
     ~Match();
@@ -89,6 +99,7 @@ private:
     Match();
     explicit Match(const std::string& path);
     explicit Match(const std::vector<std::string>& words);
+    explicit Match(const std::vector<std::string_view>& words);
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 

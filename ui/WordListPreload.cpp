@@ -1,5 +1,6 @@
 #include "WordListPreload.h"
 
+#include <string>
 #include <system_error>
 
 #include <sys/resource.h>
@@ -8,7 +9,10 @@
 
 #include <pango/pangocairo.h>
 
+#include "LanguageListCache.h"
+#include "LanguageWordList.h"
 #include "Match.h"
+#include "WordListLanguage.h"
 
 namespace {
 
@@ -46,11 +50,30 @@ void yieldToTheWindow()
 
 WordListPreload::WordListPreload()
 {
+    // The list of the language the settings choose, rather than the shipped
+    // one that would then be read for nothing; made beside the font
+    // configuration rather than after it, since it takes longer than the
+    // toolkit's start.
+    const std::string code = WordListLanguage::chosenBeforeToolkit();
+    if (code != "en") {
+        WordListLanguage::expectAhead(code);
+        try {
+            // Not yielding: the window waits for it.
+            maker = std::thread([code] {
+                WordListLanguage::prepareAhead(code, LanguageWordList::debianSources(code, std::string()),
+                                               LanguageListCache::userFolder());
+            });
+        } catch (const std::system_error&) {
+            // WordListLanguage::prepare() makes the chosen list itself.
+            WordListLanguage::cancelAhead();
+        }
+    }
     try {
-        reader = std::thread([] {
+        reader = std::thread([code] {
             yieldToTheWindow();
             readFontConfiguration();
-            Match::instance();
+            if (code == "en")
+                Match::instance();
         });
     } catch (const std::system_error&) {
         // No thread to spare: the first caller of Match::instance() loads.
@@ -61,4 +84,6 @@ WordListPreload::~WordListPreload()
 {
     if (reader.joinable())
         reader.join();
+    if (maker.joinable())
+        maker.join();
 }

@@ -8,8 +8,9 @@
 // parts are made: the window's first text needs the one, and the frame's
 // own Match::instance() waits for the other. Start it as soon as the
 // working directory is the data folder, before the toolkit; the destructor
-// joins the thread. When no thread can be started the frame simply reads
-// the list itself.
+// joins the threads. When the settings choose another language, its list
+// is made instead, on a thread of its own (WordListLanguage::prepareAhead).
+// When no thread can be started the frame simply reads the list itself.
 class WordListPreload
 {
 public:
@@ -20,6 +21,8 @@ public:
 
 private:
     std::thread reader;
+    // Another language's list, when the settings choose one.
+    std::thread maker;
 };
 
 #endif

@@ -26,8 +26,9 @@ start_xvfb() {
   fi
   export DISPLAY=":$number" GDK_BACKEND=x11 NO_AT_BRIDGE=1
   unset WAYLAND_DISPLAY
-  # The player's own settings, statistics and game in play stay out of it.
-  export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data
+  # The player's own settings, statistics, game in play and kept word lists
+  # stay out of it.
+  export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data XDG_CACHE_HOME=$scratch/cache
   mkdir -p "$XDG_CONFIG_HOME/gtk-3.0" "$XDG_DATA_HOME"
   printf '[Settings]\ngtk-cursor-blink=false\ngtk-enable-animations=false\n' \
     >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
