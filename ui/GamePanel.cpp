@@ -50,8 +50,10 @@ void GamePanel::buildControls()
     // The ladder takes the board's height; at the least a few rungs, so that
     // the board fits a small screen at large text.
     ladder = new LadderView(this, wxID_ANY, LadderView::LEAST_RUNGS);
-    // Without WordNet's data the board shows no meanings at all.
-    if (meanings.isAvailable())
+    // Without WordNet's data the board shows no meanings at all, and with
+    // another language's words neither: WordNet's are English, and would
+    // give many a German or French word an English word's sense.
+    if (meanings.isAvailable() && WordListLanguage::current() == "en")
         meaning = new MeaningView(this, meanings);
     if (meaning) {
         ladder->useMeanings(&meanings);

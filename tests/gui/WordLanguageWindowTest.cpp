@@ -146,8 +146,11 @@ TEST_F(WordLanguageWindowTest, DeutschChosenIsPlayedFromTheNextStartWithItsOwnLe
     EXPECT_TRUE(Peer::menuBar(*frame)->IsChecked(ID_LANGUAGE_FIRST + 1));
     EXPECT_EQ(SettingsFile(wxString::FromUTF8(settingsPath.c_str())).settings().language, "de");
 
+    const bool englishMeanings = Peer::gamePanel(*frame)->meaningView() != nullptr;
     restart({"en", "de"});
     EXPECT_TRUE(Peer::languageChoice(*frame)->button(1)->GetValue()) << "the choice is remembered";
+    // WordNet's senses are English: a German word would get an English one's.
+    EXPECT_EQ(Peer::gamePanel(*frame)->meaningView(), nullptr) << "English meanings shown: " << englishMeanings;
     EXPECT_TRUE(Peer::menuBar(*frame)->IsChecked(ID_LANGUAGE_FIRST + 1));
     // A pair dealt by the generator on the German list.
     frame->ProcessCommand(ID_NEW_GAME);
