@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Utf8.h"
+
 namespace {
 
 struct Range {
@@ -31,45 +33,6 @@ bool inRanges(const Range (&ranges)[N], char32_t c)
     return after != std::begin(ranges) && c <= (after - 1)->last;
 }
 
-// The character whose UTF-8 sequence starts at text[at], and its length in
-// bytes; a length of 0 when no well-formed sequence starts there (a stray
-// continuation byte, a sequence cut short, an overlong form, a surrogate).
-std::size_t decodeAt(const std::string& text, std::size_t at, char32_t& c)
-{
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 0;
-    char32_t smallest = 0;
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        c = lead & 0x1F;
-        smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        c = lead & 0x0F;
-        smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        c = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (text.size() - at < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (next & 0x3F);
-    }
-    if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return 0;
-    return length;
-}
-
 template <typename Drop>
 std::string without(const std::string& text, Drop drop)
 {
@@ -77,7 +40,7 @@ std::string without(const std::string& text, Drop drop)
     kept.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         char32_t c = 0;
-        const std::size_t length = decodeAt(text, at, c);
+        const std::size_t length = Utf8::decode(text, at, c);
         if (length == 0) {
             kept.push_back(text[at++]);
             continue;
