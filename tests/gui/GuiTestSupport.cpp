@@ -146,6 +146,18 @@ const std::vector<std::string>& fixtureWords()
     return words;
 }
 
+LanguageSources writeGermanSources(const WorkDir& dir)
+{
+    dir.writeFile("ngerman", "Bor\nTor\nT\xC3\xBCr\nT\xC3\xBCre\n");
+    dir.writeFile("de_DE.lm", "\n\\data\\\nngram 1=2\n\n\\1-grams:\n1 <unk>\n300 Tor\n200 T\xC3\xBCr\n\n\\end\\\n");
+    dir.writeFile("word_list.de.blocked", "");
+    LanguageSources german;
+    german.wordList = dir.path() + "/ngerman";
+    german.frequencyModel = dir.path() + "/de_DE.lm";
+    german.blockList = dir.path() + "/word_list.de.blocked";
+    return german;
+}
+
 std::string longLadder()
 {
     std::string ladder;

@@ -27,6 +27,7 @@
 #include "PathCalculatorPanel.h"
 #include "PlaySession.h"
 #include "Queue.h"
+#include "LanguageWordList.h"
 #include "RungleFrame.h"
 #include "StartEndPair.h"
 #include "ThreadJob.h"
@@ -172,6 +173,11 @@ private:
 //   a ladder of thirteen 12-letter words from aaaaaaaaaaaa to bbbbbbbbbbbb,
 //   changing one more a into b at each step; zebra alone.
 const std::vector<std::string>& fixtureWords();
+// A German list and model in the folder, shaped like wngerman's list and
+// onboard's model (nouns capitalised, one word a line; "tor", "tür" and
+// "bor" one edit from each other and "tür" from "türe"), with an empty
+// block list; the sources that read them.
+LanguageSources writeGermanSources(const WorkDir& dir);
 // The long ladder of the fixture, words joined by single blanks.
 std::string longLadder();
 

@@ -24,21 +24,13 @@ using namespace std::chrono_literals;
 
 namespace fs = std::filesystem;
 
-// Shaped like wngerman's list and onboard's model: nouns capitalised, one
-// word a line; "tor", "tür" and "bor" one edit from each other and "tür"
-// from "türe".
-const char* const GERMAN_LIST = "Bor\nTor\nT\xC3\xBCr\nT\xC3\xBCre\n";
-const char* const GERMAN_MODEL = "\n\\data\\\nngram 1=2\n\n\\1-grams:\n1 <unk>\n300 Tor\n200 T\xC3\xBCr\n\n\\end\\\n";
-
 class WordLanguageWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         dir.reset(new WorkDir(fixtureWords()));
-        dir->writeFile("ngerman", GERMAN_LIST);
-        dir->writeFile("de_DE.lm", GERMAN_MODEL);
-        dir->writeFile("word_list.de.blocked", "");
+        german = writeGermanSources(*dir);
         settingsPath = dir->path() + "/settings.conf";
     }
     void TearDown() override
@@ -52,16 +44,8 @@ protected:
 
     WordListLanguage::Sources sources() const
     {
-        const std::string folder = dir->path();
-        return [folder](const std::string& code) {
-            LanguageSources given;
-            if (code == "de") {
-                given.wordList = folder + "/ngerman";
-                given.frequencyModel = folder + "/de_DE.lm";
-                given.blockList = folder + "/word_list.de.blocked";
-            }
-            return given;
-        };
+        const LanguageSources given = german;
+        return [given](const std::string& code) { return code == "de" ? given : LanguageSources(); };
     }
 
     // A start of the game as the program makes it: the settings read, the
@@ -124,6 +108,7 @@ protected:
     }
 
     std::unique_ptr<WorkDir> dir;
+    LanguageSources german;
     std::string settingsPath;
     std::unique_ptr<SettingsFile> settings;
     RungleFrame* frame = nullptr;

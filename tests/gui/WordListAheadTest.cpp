@@ -62,22 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsCase{"NoFile", nullptr, ""}),
     [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.name); });
 
-// Shaped like wngerman's list and onboard's model.
-const char* const GERMAN_LIST = "Bor\nTor\nT\xC3\xBCr\nT\xC3\xBCre\n";
-const char* const GERMAN_MODEL = "\n\\data\\\nngram 1=2\n\n\\1-grams:\n1 <unk>\n300 Tor\n200 T\xC3\xBCr\n\n\\end\\\n";
-
 class WordListAheadTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         dir.reset(new WorkDir(fixtureWords()));
-        dir->writeFile("ngerman", GERMAN_LIST);
-        dir->writeFile("de_DE.lm", GERMAN_MODEL);
-        dir->writeFile("word_list.de.blocked", "");
-        german.wordList = dir->path() + "/ngerman";
-        german.frequencyModel = dir->path() + "/de_DE.lm";
-        german.blockList = dir->path() + "/word_list.de.blocked";
+        german = writeGermanSources(*dir);
         cacheFolder = dir->path() + "/cache";
         // No word list yet, as at the start.
         delete Match::instance();
