@@ -33,13 +33,6 @@ namespace {
 
 const double WORST_MS = 50;
 
-double cpuMs()
-{
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
 struct Timing
 {
     double cpuMean = 0;

@@ -35,13 +35,6 @@ const int ROUNDS = 20;
 const char* const LONG_START = "yammering";
 const char* const LONG_END = "yammered";
 
-double cpuMs()
-{
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
 struct Timing
 {
     double cpuMean = 0;

@@ -13,4 +13,13 @@ inline double wallMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+// Milliseconds of this thread's CPU time: what a piece of work cost, less
+// the time the shared machine gave to others.
+inline double cpuMs()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 #endif
